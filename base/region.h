@@ -1,0 +1,53 @@
+// Bump-region allocation. Callers pass the region (the spec's "address of the
+// free pointer"); the session handle's own region is its stStorage.
+#pragma once
+
+#include <new>
+#include <type_traits>
+
+#include "base/types.h"
+
+namespace qx {
+
+// Allocates the region's block of `units`, zero-filled. 1, or 0 on failure.
+template <class T>
+int region_alloc(Region<T>* r, long units);
+// Frees the block and every chunk; the region becomes empty.
+template <class T>
+void region_free(Region<T>* r);
+// Moves free back to base and drops the spill chunks.
+template <class T>
+void region_reset(Region<T>* r);
+// Retires the current block (kept readable until region_free) and starts a
+// fresh zero-filled one of the full size. 1, or 0 when it cannot be had.
+template <class T>
+int region_renew(Region<T>* r);
+// n units, uninitialised, aligned for T; never past the block's end.
+template <class T>
+T* ralloc(Region<T>* r, size_t n);
+
+// Byte-region allocation with an alignment (a power of two).
+void* balloc(BRegion* r, size_t bytes, size_t align);
+
+// A zero-initialised object of type C in a byte region.
+template <class C>
+C* rnew(BRegion* r) {
+  static_assert(std::is_trivially_destructible_v<C>, "region objects are never destroyed");
+  void* p = balloc(r, sizeof(C), alignof(C));
+  return new (p) C{};
+}
+
+// Open strings: append one unit at the free pointer without terminating.
+// Near the end of the block the unit is dropped (one unit stays reserved
+// for the terminator) and the overflow is reported.
+void radd(WRegion* r, wchar_t c);
+void radd(BRegion* r, char c);
+// Terminates an open string begun at `start` and answers it.
+wchar_t* rterm(WRegion* r, wchar_t* start);
+char* rterm(BRegion* r, char* start);
+
+// Reports an overflow once per reset: error bit 1 and a message.
+template <class T>
+void region_overflow(Region<T>* r);
+
+}  // namespace qx

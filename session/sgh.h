@@ -1,0 +1,168 @@
+// The session handle: one record per session, passed first to nearly every
+// function. It owns the session's regions, buffers, streams, switches and
+// hooks. Subsystems keep their larger state in blocks it points to.
+#pragma once
+
+#include <cstdio>
+
+#include "base/types.h"
+#include "session/sgflags.h"
+
+namespace qx {
+
+struct token;
+struct span;
+struct phrase;
+struct lexicon;
+struct hashtab;
+
+// Region sizes of a session (Linux sizes; code points or bytes).
+inline constexpr long kStStorage = 2000000;
+inline constexpr long kScratch = 1000000;
+inline constexpr long kPtStorage = 10000000;
+inline constexpr long kPstStorage = 1500000;
+inline constexpr long kPptStorage = 2000000;
+inline constexpr long kFixed1 = 100000, kFixed2 = 400000, kFixed3 = 100000, kFixed4 = 100000;
+inline constexpr long kGsbufBytes = 5600, kGbufBytes = 3200;
+inline constexpr int kInitAtoms = 1000;
+
+// Error-word bits.
+enum ErrBit : unsigned {
+  ERR_MEMORY = 1,
+  ERR_LEXMEMORY = 2,
+  ERR_FILE = 4,
+  ERR_LEXICON = 8,
+};
+
+// Session hooks, in table order; each takes the handle first.
+struct SessionHooks {
+  int (*run_begin)(sgh*);
+  int (*run_end)(sgh*);
+  int (*pending_text)(sgh*, st text);
+  int (*token_hook)(sgh*, long line, long chars, long* o1, long* o2, long* o3);
+  int (*per_parse)(sgh*, int parseno, phrase* top);
+  int (*before_parse)(sgh*, int parseno, phrase* top);
+  int (*parse_graph)(sgh*, void* graph);
+  int (*chart_veto)(sgh*);
+  int (*unparsed)(sgh*, int noparse, list* tokens, void* markup);
+  int (*tok_hook10)(sgh*, token*);
+  int (*tok_hook11)(sgh*, token*);
+  int (*tok_hook12)(sgh*, token*);
+  int (*parse_list)(sgh*, int count, list* parses);
+  int (*statistics)(sgh*);
+  int (*line)(sgh*, st text, list* tokens);
+  int (*long_segment)(sgh*, st text, list* tokens);
+  int (*flag_hook)(sgh*, int sign, st name);
+  int (*flag_hook2)(sgh*, int sign, st name);
+  int (*lexentry)(sgh*, void* entry);
+  int (*file_begin)(sgh*, st name);
+  int (*file_end)(sgh*);
+  int (*console_cmd)(sgh*, char** argv);
+};
+static_assert(sizeof(SessionHooks) == 22 * sizeof(void*));
+
+// An atom index entry: (name, number), kept sorted by name.
+struct AtomIndex {
+  wchar_t* name;
+  intptr_t num;
+};
+
+struct sgh {
+  // Regions. stStorage comes first: the handle stands for its string region.
+  WRegion stStorage;
+  BRegion scratch;
+  BRegion ptStorage;
+  WRegion PstStorage;
+  BRegion fixed1;
+  BRegion PptStorage;
+  BRegion fixed2, fixed3, fixed4;
+  // Small buffers for names and nodes of lexicon lists (Mkgst, Mkglist).
+  // The shared load points these at the process-wide pair; otherwise they
+  // are the session's own.
+  WRegion* gsb;
+  BRegion* gb;
+  WRegion own_gsb;
+  BRegion own_gb;
+
+  // Input line buffer.
+  wchar_t* lineptr;
+  wchar_t* linebuf;
+  long linecap;
+  long lineno;
+  long carried;
+
+  // Output: result buffer and held-output buffer (not regions: they grow).
+  wchar_t* rsfree;
+  wchar_t* rsbase;
+  long rscap;
+  wchar_t* hrsfree;
+  wchar_t* hrsbase;
+  long hrscap;
+  int rsmode;     // 0: output stream; 1: append to rsbuf
+  int segment;    // 1: cut input into segments; 0: copy through
+  wchar_t* outprefix;
+
+  SessionHooks hooks;
+
+  int contin;     // 1 while a continued translation call runs
+  int charset;    // 0 ISO-8859-1, 1 UTF-16 at the API
+  int flush;      // 1 when the current driver call has no input
+
+  FILE* in;
+  FILE* out;
+  FILE* spare;
+  FILE* log;
+  FILE* aux;
+  char auxname[64];
+  wchar_t infile[500];
+
+  // Atom table.
+  int atcount;
+  int maxatoms;
+  wchar_t** atnames;
+  term** atdefs;
+  AtomIndex* atindex;
+  const int* const* posf;      // feature print lists by part of speech
+  const int* const* simpposf;
+
+  // SG flags by index; sgflagnames[i] is the name of flags[i].
+  int flags[kSgFlags + 1];
+  const char* const* sgflagnames;
+  int euphoria;
+
+  unsigned err;   // error word (ErrBit)
+  int srclang;    // 21 Spanish, 5 English
+  int tgtlang;    // -1 until session start sets it
+  wchar_t* segsrc;  // source text of the current segment
+  int nopath;
+  wchar_t* lexpath;
+  int endofinput;
+
+  // Limits.
+  int maxsentlen;  // 60 words
+  int maxtoklen;   // 75
+  int maxcaprun;   // 60
+  int maxpropn;    // 20
+  long seglimitms; // time limit per segment, 15,000 ms
+
+  // Run statistics.
+  long stuse, stmaxuse, ptuse, ptmaxuse;
+  double goodfiller;  // parser margin, 1e-15
+  long nwords, nsegs, nlines;
+
+  // Blocks owned by the handle, defined by their subsystems.
+  void* lang;   // language block
+  void* tran;   // transformation table
+  void* tmorph; // target morphology
+  void* morph;  // morphology block
+  void* tokst;  // tokenizer and markup state
+  void* lexset; // lexicon set and search lists
+};
+
+// The handle used as the address of its string region.
+inline WRegion* SR(sgh* g) { return &g->stStorage; }
+inline BRegion* PR(sgh* g) { return &g->ptStorage; }
+
+inline int& sgflag(sgh* g, SgFlag f) { return g->flags[f]; }
+
+}  // namespace qx

@@ -1,0 +1,116 @@
+// Regions: bounded ends, limits, renewal of permanent regions, reset.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "base/region.h"
+#include "session/storage.h"
+
+using namespace qx;
+
+namespace {
+
+struct Session {
+  sgh* g = getsgh();
+  Session(long st = 0, long pt = 0) {
+    if (st) g->stStorage.size = st;
+    if (pt) g->ptStorage.size = pt;
+    EXPECT_EQ(tallocate_storage(g), 1);
+    EXPECT_EQ(pallocate_storage(g), 1);
+  }
+  ~Session() { sghfree(g); }
+};
+
+}  // namespace
+
+TEST(Storage, RegionRefusesToRunPastItsEnd) {
+  Session s(100, 256);
+  testing::internal::CaptureStderr();
+  wchar_t* a = ralloc(&s.g->stStorage, 90);
+  wchar_t* b = ralloc(&s.g->stStorage, 20);  // does not fit: served elsewhere
+  std::string msg = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(a, s.g->stStorage.base);
+  EXPECT_TRUE(b < s.g->stStorage.base || b >= s.g->stStorage.end);
+  std::wmemset(b, L'x', 20);  // writable without touching the block
+  EXPECT_EQ(msg, "*** stStorage: Insufficient storage.\n");
+  EXPECT_TRUE(s.g->err & ERR_MEMORY);
+  EXPECT_EQ(okstor(s.g), 0);
+  clear_storage(s.g);
+  EXPECT_EQ(okstor(s.g), 1);
+  EXPECT_EQ(s.g->stStorage.free, s.g->stStorage.base);
+}
+
+TEST(Storage, OpenStringStopsAtTheEnd) {
+  Session s(8, 256);
+  testing::internal::CaptureStderr();
+  wchar_t* start = s.g->stStorage.free;
+  for (int i = 0; i < 20; ++i) radd(&s.g->stStorage, L'a');
+  wchar_t* out = rterm(&s.g->stStorage, start);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::wcslen(out), 7u);
+  EXPECT_EQ(s.g->stStorage.free, s.g->stStorage.end);
+}
+
+TEST(Storage, OkstorAtTheLimitAndOneAbove) {
+  Session s(1000, 1000);
+  EXPECT_EQ(s.g->stStorage.lim, 600);
+  EXPECT_EQ(s.g->ptStorage.lim, 600);
+  s.g->ptStorage.free = s.g->ptStorage.base + 600;
+  EXPECT_EQ(okstor(s.g), 1);
+  s.g->ptStorage.free += 1;
+  EXPECT_EQ(okstor(s.g), 0);
+  clear_storage(s.g);
+  s.g->stStorage.free = s.g->stStorage.base + 601;
+  EXPECT_EQ(okstor(s.g), 0);
+}
+
+TEST(Storage, PermanentRegionRenewsAndKeepsOldStrings) {
+  sgh* g = getsgh();
+  g->PstStorage.size = 100;
+  ASSERT_EQ(pallocate_storage(g), 1);
+  wchar_t* old = ralloc(&g->PstStorage, 85);
+  std::wmemset(old, L'k', 84);
+  old[84] = 0;
+  wchar_t* oldbase = g->PstStorage.base;
+  EXPECT_EQ(chkpst(g), 1);
+  EXPECT_NE(g->PstStorage.base, oldbase);
+  EXPECT_EQ(g->PstStorage.used(), 0);
+  EXPECT_EQ(std::wcslen(old), 84u);  // still readable
+  EXPECT_EQ(chkpst(g), 1);           // below the limit: unchanged
+  sghfree(g);
+}
+
+TEST(Storage, ClearStorageResetsOnlyTemporaryRegions) {
+  Session s;
+  ralloc(&s.g->stStorage, 10);
+  balloc(&s.g->ptStorage, 10, 8);
+  balloc(&s.g->scratch, 10, 1);
+  ralloc(&s.g->PstStorage, 10);
+  balloc(&s.g->PptStorage, 10, 8);
+  clear_storage(s.g);
+  EXPECT_EQ(s.g->stStorage.used(), 0);
+  EXPECT_EQ(s.g->ptStorage.used(), 0);
+  EXPECT_EQ(s.g->scratch.used(), 0);
+  EXPECT_EQ(s.g->PstStorage.used(), 10);
+  EXPECT_GE(s.g->PptStorage.used(), 10);
+}
+
+TEST(Storage, ReallocatedTemporaryRegionsAreFreshAndZeroed) {
+  Session s(50, 64);
+  std::wmemset(ralloc(&s.g->stStorage, 50), L'z', 50);
+  tfree_storage(s.g);
+  ASSERT_EQ(tallocate_storage(s.g), 1);
+  EXPECT_EQ(s.g->stStorage.size, 50);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(s.g->stStorage.base[i], 0);
+}
+
+TEST(Storage, FlagDefaults) {
+  sgh* g = getsgh();
+  EXPECT_EQ(sgflag(g, SG_usealex), 1);
+  EXPECT_EQ(sgflag(g, SG_linemode), 0);
+  EXPECT_EQ(sgflag(g, SG_chklexdup), 1);
+  EXPECT_STREQ(g->sgflagnames[SG_doUTF8], "doUTF8");
+  EXPECT_STREQ(sgflagdefs[kSgFlags].name, "");
+  EXPECT_EQ(sgflagdefs[kSgFlags].value, 2);
+  sghfree(g);
+}

@@ -19,3 +19,6 @@ inline constexpr bool kSpanishSource = false;
 #endif
 
 }  // namespace qx
+
+// Marks the symbols a host may call; everything else stays hidden.
+#define QX_EXPORT __attribute__((visibility("default")))

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite twice: a normal build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then the thread tests
+# under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -12,3 +13,10 @@ run() {
 }
 run build
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run build-asan -DQX_SANITIZE=ON -DQX_BENCH=OFF
+# ThreadSanitizer over the multi-threaded session tests only, to keep the
+# run short: eight sessions translating at once while the shared data loads.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_TSAN=ON -DQX_BENCH=OFF >/dev/null
+cmake --build build-tsan -j "$jobs" --target test_api_esen test_api_enes
+for v in esen enes; do
+  TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/test_api_$v --gtest_filter='Threads.*'
+done

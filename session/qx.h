@@ -11,10 +11,88 @@ extern "C" {
 #endif
 
 /* ---- Session API ---- */
-/* (filled in with the session entry points) */
+#ifndef QX_EXPORT
+#define QX_EXPORT __attribute__((visibility("default")))
+#endif
+
+/* Text crosses the interface as ISO-8859-1 bytes, or, with the option
+ * "*charset=unicode", as UTF-16 big-endian units without a byte-order mark.
+ * Lengths are in bytes. Codes: 0 success, 1 no session, 2 bad file
+ * arguments or a failed file run, 12 no memory for the input copy. */
+
+/* Opens a session configured by the option string ("*key=value" items; null
+ * for the defaults). The handle, or null after a message on stderr. */
+QX_EXPORT void* qxBeginTranslation(const char* options);
+/* Translates a complete text (anything kept by qxExtTranslate is dropped).
+ * *result points into the session (NUL-ended, or ended by a zero unit) and
+ * stays valid until the next translation call or the session's end; null
+ * and *rlen 0 for an empty translation. */
+QX_EXPORT int qxTranslate(void* session, const char* text, int len, char** result, int* rlen);
+/* As qxTranslate for one piece of a longer text: an unfinished last
+ * segment is kept for the next call; a null text or len 0 flushes it. */
+QX_EXPORT int qxExtTranslate(void* session, const char* text, int len, char** result, int* rlen);
+/* qxTranslate into the caller's buffer of size bytes (at least 4): at most
+ * size - 4 bytes of the translation and four zero bytes, never more than
+ * size bytes. Answers the length of the whole translation. */
+QX_EXPORT int qxRBTranslate(void* session, const char* text, int len, char* buf, int size);
+/* Translates the file in (a name holding '*' runs every matching file of
+ * its directory) into the file out. 0, 1 or 2. */
+QX_EXPORT int qxFile(void* session, const char* in, const char* out);
+/* Answers the keyed request in the session's encoding, or null. The answer
+ * stays in the session until the next qxInformation, qxSInformation or
+ * qxLookup call. */
+QX_EXPORT char* qxInformation(void* session, const char* key, const char* arg);
+/* qxInformation copied into buf of size bytes: at most size - 1 bytes and
+ * a NUL (the buffer is never written past size). Answers the full length of
+ * the answer, 0 when there is none or size < 1. Meant for ISO-8859-1. */
+QX_EXPORT int qxSInformation(void* session, const char* key, const char* arg, int size, char* buf);
+/* Writes "word < source entry > target entry" into *buf (size bytes, never
+ * more) when both lexicon lists hold the word; *len its length, else 0. */
+QX_EXPORT void qxLookup(void* session, const char* word, int size, char** buf, int* len);
+/* Ends the session and frees everything it owns. */
+QX_EXPORT void qxEndTranslation(void* session);
+
+/* Second names of the entry points above, forwarding unchanged. */
+QX_EXPORT void* qxSBeginTranslation(const char* options);
+QX_EXPORT int qxSTranslate(void* session, const char* text, int len, char** result, int* rlen);
+QX_EXPORT int qxSExtTranslate(void* session, const char* text, int len, char** result, int* rlen);
+QX_EXPORT int qxSRBTranslate(void* session, const char* text, int len, char* buf, int size);
+QX_EXPORT int qxSFile(void* session, const char* in, const char* out);
+QX_EXPORT void qxSEndTranslation(void* session);
+
+/* Frees the data shared by all sessions; call only when no session is
+ * open. A later session start loads it again. Answers 0. */
+QX_EXPORT int closemtlexes(void);
+/* Allocates / frees the session's temporary storage regions. 1, or 0. */
+QX_EXPORT int tallocate_storage(void* session);
+QX_EXPORT int tfree_storage(void* session);
 
 /* ---- File helpers ---- */
-/* (filled in with the exported file and string helpers) */
+/* `session` is the handle returned at session start. Names are opened along
+ * the session's data search path; bytes are read as code points 0..255 and
+ * written as the low byte of each code point. */
+
+/* Size in bytes of the named file; 0 when it cannot be opened. */
+long filebytes(void* session, const wchar_t* name);
+/* The whole file as one new 0-terminated wide string in *text; 1, or 0.
+ * The caller frees *text with free(). */
+int file_st(void* session, const wchar_t* name, wchar_t** text);
+/* The file's lines (newlines replaced by 0) in one new buffer, with a new
+ * array of line starts ending in an empty line; *count lines. 1, or 0.
+ * The caller frees (*lines)[0] and then *lines with free(). */
+int file_ar(void* session, const wchar_t* name, wchar_t*** lines, int* count);
+/* Writes the low byte of each code point of text to the named file (created
+ * or truncated; no search), or to standard output for a null or empty name.
+ * 1, or 0 when the file cannot be opened. */
+int st_file(void* session, const wchar_t* text, const wchar_t* name);
+/* As st_file, writing exactly the first n code points. */
+int stn_file(void* session, const wchar_t* text, long n, const wchar_t* name);
+/* s widened byte by byte into the session's string storage (valid until the
+ * session's next segment or request); null for null. */
+wchar_t* str_wst(void* session, const char* s);
+/* s narrowed to the low byte of each code point into the session's scratch
+ * storage (valid until the next segment or request); null for null. */
+char* wst_str(void* session, const wchar_t* s);
 
 #ifdef __cplusplus
 }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "base/sort.h"
 #include "base/types.h"
 #include "session/sgflags.h"
 
@@ -23,7 +24,8 @@ inline constexpr long kPtStorage = 10000000;
 inline constexpr long kPstStorage = 1500000;
 inline constexpr long kPptStorage = 2000000;
 inline constexpr long kFixed1 = 100000, kFixed2 = 400000, kFixed3 = 100000, kFixed4 = 100000;
-inline constexpr long kGsbufBytes = 5600, kGbufBytes = 3200;
+// gbuf holds 400 list nodes; a 64-bit node is 16 bytes, so 6,400 bytes.
+inline constexpr long kGsbufBytes = 5600, kGbufBytes = 400 * long(sizeof(list));
 inline constexpr int kInitAtoms = 1000;
 
 // Error-word bits.
@@ -62,10 +64,7 @@ struct SessionHooks {
 static_assert(sizeof(SessionHooks) == 22 * sizeof(void*));
 
 // An atom index entry: (name, number), kept sorted by name.
-struct AtomIndex {
-  wchar_t* name;
-  intptr_t num;
-};
+using AtomIndex = StNum;
 
 struct sgh {
   // Regions. stStorage comes first: the handle stands for its string region.
@@ -101,6 +100,7 @@ struct sgh {
   int rsmode;     // 0: output stream; 1: append to rsbuf
   int segment;    // 1: cut input into segments; 0: copy through
   wchar_t* outprefix;
+  const wchar_t* lasttag;  // last structural tag name, kept by the tokenizer; null = none
 
   SessionHooks hooks;
 
@@ -155,8 +155,11 @@ struct sgh {
   void* tran;   // transformation table
   void* tmorph; // target morphology
   void* morph;  // morphology block
-  void* tokst;  // tokenizer and markup state
+  struct TokSt* tokst;  // tokens, markup and special words (session/token.h)
   void* lexset; // lexicon set and search lists
+  struct TextIn* textin;  // line reader, tokenizer and segmenter state (session/textin.h)
+  struct GramTabs* gtabs;  // feature masks, slot-option tables, rule-language state (base/feas.h)
+  struct ApiSt* api;  // session start, options and driver state (session/start.h)
 };
 
 // The handle used as the address of its string region.

@@ -1,0 +1,84 @@
+// Feature sets: a small fixed bit set per phrase, word frame, modifier and
+// slot option. The part of speech sits in the low 4 bits of word 0; every
+// other bit belongs to a feature atom, whose test and set masks the grammar
+// puts into the session's tables. Code reads and changes sets only by atom.
+#pragma once
+
+#include <cstdint>
+
+#include "base/qxconfig.h"
+#include "base/types.h"
+
+namespace qx {
+
+struct feaset {
+  uint32_t w[kFeaWords];
+};
+
+// Atoms that may carry a feature mask (0..999, 0..799 in English-source).
+#ifdef QX_SRC_ES
+inline constexpr int kFeaAtoms = 1000;
+#else
+inline constexpr int kFeaAtoms = 800;
+#endif
+inline constexpr int kDefOpts = 130;  // default option table entries
+inline constexpr uint32_t kPosMask = 0xF;
+inline constexpr int kNoPos = 15;
+// Nesting bound of the rule language's evaluator and matcher; deeper
+// (usually cyclic) structures fail instead of exhausting the stack.
+inline constexpr int kSglMaxDepth = 2000;
+inline constexpr int kSglMaxActive = 64;
+
+struct slotopt;
+
+// Per-session grammar tables and the rule language's call state
+// (g->gtabs). Made by init_gramtabs; zero masks mean "no feature".
+struct GramTabs {
+  feaset ftest[kFeaAtoms];   // feature test masks by atom
+  feaset fset[kFeaAtoms];    // feature set masks by atom
+  list* adjopts[kFeaAtoms];  // adjunct option lists by slot atom
+  slotopt* defopts[kDefOpts];
+  int slotno;                // slot serial counter, reset per segment
+  // Rule language: nesting depth and the binding lists of the rule
+  // predicates without "rec" that are being evaluated.
+  int depth;
+  int nactive;
+  term* active[kSglMaxActive];
+};
+
+// Allocates g->gtabs (zero-filled, part-of-speech codes preset) unless
+// present. 1, or 0 with error bit 1.
+int init_gramtabs(sgh* g);
+void free_gramtabs(sgh* g);
+// Sets an atom's test and set masks (the grammar's feature codes).
+int setfeacode(sgh* g, int atom, const feaset* test, const feaset* set);
+
+void Feacpy(feaset* to, const feaset* from);
+int feasteq(const feaset* a, const feaset* b);
+int Feaeq(const feaset* s, uint32_t v);
+int Isdeffea(sgh* g, int atom);
+int Hasffea(sgh* g, const feaset* s, int atom);
+int Haszffea(sgh* g, const feaset* s, int atom);
+int fein(sgh* g, int atom, const feaset* s);
+int Addffea(sgh* g, feaset* s, int atom);
+int Delffea(sgh* g, feaset* s, int atom);
+int Hasefea(sgh* g, const feaset* s, int atom);
+int Dellfea(sgh* g, feaset* s, int atom);
+int Ffeamatch(const feaset* a, const feaset* m, const feaset* v);
+int agreefeas(sgh* g, feaset* s, feaset* t, int f, int gf);
+// A full-width set: words 0 and 1 as given, any further word zero.
+feaset* Mkfeast(BRegion* r, uint32_t w0, uint32_t w1);
+inline int feapos(const feaset* s) { return static_cast<int>(s->w[0] & kPosMask); }
+
+// The masks of an atom (an all-zero entry outside the tables).
+const feaset* ftestmask(sgh* g, int atom);
+const feaset* fsetmask(sgh* g, int atom);
+
+// Text of a set: appended to the open string in stStorage, or new.
+void fea_stadd(sgh* g, const feaset* s);
+st fea_st(sgh* g, const feaset* s);
+int prt_feas(sgh* g, const feaset* s);
+st feas_st(sgh* g, const feaset* s);
+int Prfeas(sgh* g, const feaset* s);
+
+}  // namespace qx

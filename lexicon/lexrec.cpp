@@ -1,0 +1,324 @@
+// Lexicon lookups: binary search of the sorted keys, values from memory or
+// read on demand (and deciphered) from the value file, the value splitters,
+// and session copies of on-demand lexicons.
+#include <cstring>
+#include <cwchar>
+
+#include "base/region.h"
+#include "lexicon/lexpriv.h"
+#include "lexicon/lexset.h"
+#include "session/sgh.h"
+#include "session/storage.h"
+
+namespace qx {
+
+int lexfind(cst word, const lexicon* lex) {
+  if (!lex || !word || lex->count <= 0 || !lex->keys) return -1;
+  int low = 0, high = lex->count - 1;
+  while (low <= high) {
+    int mid = (low + high) / 2;
+    int c = wcscmp(word, lex->keys[mid]);
+    if (c == 0) return mid;
+    if (c < 0)
+      high = mid - 1;
+    else
+      low = mid + 1;
+  }
+  return -1;
+}
+
+namespace {
+
+// Offset of entry i's value in the value file; 0 when it cannot be had.
+uint32_t value_offset(lexicon* lex, int i) {
+  if (lex->valueindex) return lex->valueindex[i];
+  if (!lex->ifile) return 0;
+  unsigned char b[4];
+  if (std::fseek(lex->ifile, 4L * i, SEEK_SET) != 0 || std::fread(b, 1, 4, lex->ifile) != 4) return 0;
+  return lx_be32(b);
+}
+
+// Reads the bytes at off up to a 0 byte or the end of the file into
+// stStorage, deciphered when asked.
+st read_value(sgh* g, lexicon* lex, uint32_t off, bool decipher) {
+  if (!lex->vfile || off < 8 || (lex->vsize >= 0 && off > lex->vsize)) return nullptr;
+  LexStream s{};
+  bool enc = decipher && (lex->flags & LX_CIPHER);
+  if (enc && !lexstream(g, lexkeyslot(lex->flags), off - 8, lex->base, &s)) return nullptr;
+  if (std::fseek(lex->vfile, off, SEEK_SET) != 0) return nullptr;
+  WRegion* r = SR(g);
+  wchar_t* start = r->free;
+  int c;
+  while ((c = std::fgetc(lex->vfile)) != EOF) {
+    unsigned char b = static_cast<unsigned char>(c);
+    if (enc) b ^= s.next();
+    if (b == 0) break;
+    radd(r, static_cast<wchar_t>(b));
+  }
+  return rterm(r, start);
+}
+
+}  // namespace
+
+st lexvalue(sgh* g, lexicon* lex, int i) {
+  if (!lex || i < 0 || i >= lex->count) return nullptr;
+  if (lex->values) return lex->values[i];
+  if (lex->flags & LX_TERMS) return nullptr;  // term values are read by slooklex
+  return read_value(g, lex, value_offset(lex, i), true);
+}
+
+// Raw value (never deciphered): the readers of unenciphered lexicons.
+static st plainvalue(sgh* g, lexicon* lex, int i) {
+  if (lex->values) return lex->values[i];
+  return read_value(g, lex, value_offset(lex, i), false);
+}
+
+st looklex(sgh* g, cst word, lexicon* lex) {
+  int i = lexfind(word, lex);
+  return i < 0 ? nullptr : lexvalue(g, lex, i);
+}
+
+st looklexi(sgh* g, cst word, lexicon* lex, int* index) {
+  int i = lexfind(word, lex);
+  *index = i < 0 ? 0 : i;
+  return i < 0 ? nullptr : lexvalue(g, lex, i);
+}
+
+list* llooklex(sgh* g, cst word, lexicon* lex) {
+  st v = looklex(g, word, lex);
+  return v ? splitlexval(g, v, static_cast<char>(lex->sep & 0xff)) : nullptr;
+}
+
+list* tllooklex(sgh* g, cst word, lexicon* lex) {
+  st v = looklex(g, word, lex);
+  return v ? tsplitlexval(g, v, static_cast<char>(lex->sep & 0xff)) : nullptr;
+}
+
+namespace {
+
+// Cuts a value at sep into strings of sr and nodes of nr.
+template <class StrAlloc>
+list* split_into(BRegion* nr, cst value, wchar_t sep, StrAlloc mk) {
+  if (!value) return nullptr;
+  list *head = nullptr, *tail = nullptr;
+  const wchar_t* p = value;
+  for (;;) {
+    const wchar_t* q = p;
+    while (*q && *q != sep) ++q;
+    lx_append(nr, &head, &tail, mk(p, static_cast<size_t>(q - p)));
+    if (!*q) break;
+    p = q + 1;
+  }
+  return head;
+}
+
+}  // namespace
+
+list* splitlexval(sgh* g, cst value, char sep) {
+  wchar_t s = static_cast<unsigned char>(sep);
+  return split_into(PR(g), value, s, [g](cst p, size_t n) { return lx_rstr(SR(g), p, n); });
+}
+
+list* tsplitlexval(sgh* g, cst value, char sep) {
+  wchar_t s = static_cast<unsigned char>(sep);
+  return split_into(&g->fixed4, value, s, [g](cst p, size_t n) {
+    auto* w = static_cast<wchar_t*>(balloc(&g->fixed2, (n + 1) * sizeof(wchar_t), alignof(wchar_t)));
+    wmemcpy(w, p, n);
+    w[n] = 0;
+    return w;
+  });
+}
+
+// Parts of a transfer value: the head and "<" parts to one list, ">"
+// parts to the other. bsplit drops an empty last part after a final mark.
+static int split_marks(sgh* g, cst value, list** lt, list** gt, bool bsplit) {
+  *lt = *gt = nullptr;
+  if (!value) return 0;
+  list *lt_tail = nullptr, *gt_tail = nullptr;
+  const wchar_t* p = value;
+  wchar_t mark = L'<';
+  if (bsplit && !*p) return 1;
+  for (;;) {
+    const wchar_t* q = p;
+    while (*q && *q != L'<' && *q != L'>') ++q;
+    if (!(bsplit && q == p && !*q && p != value)) {
+      st part = lx_rstr(SR(g), p, static_cast<size_t>(q - p));
+      if (mark == L'<')
+        lx_append(PR(g), lt, &lt_tail, part);
+      else
+        lx_append(PR(g), gt, &gt_tail, part);
+    }
+    if (!*q) break;
+    mark = *q;
+    p = q + 1;
+  }
+  return 1;
+}
+
+int lsplitlexval(sgh* g, cst value, list** lt, list** gt) { return split_marks(g, value, lt, gt, false); }
+int bsplitlexval(sgh* g, cst value, list** lt, list** gt) { return split_marks(g, value, lt, gt, true); }
+
+// Initial comparison: 0 and *covered when key begins the text, each blank
+// of the key matching a run of white space; else text char minus key char.
+static int lx_initcmp(cst text, cst key, int* covered) {
+  const wchar_t* t = text;
+  for (const wchar_t* k = key; *k; ++k) {
+    if (*k == L' ' && lx_space(*t)) {
+      while (lx_space(*t)) ++t;
+      continue;
+    }
+    if (*t != *k) return static_cast<int>(*t) - static_cast<int>(*k);
+    ++t;
+  }
+  *covered = static_cast<int>(t - text);
+  return 0;
+}
+
+static bool begins_with(cst s, cst prefix) {
+  size_t n = wcslen(prefix);
+  return wcsncmp(s, prefix, n) == 0;
+}
+
+int inlooklex(sgh* g, cst text, lexicon* lex, st* key, int* len, st* value) {
+  if (!lex || !text || lex->count <= 0) return 0;
+  int low = 0, high = lex->count - 1, mid = -1, cov = 0;
+  bool found = false;
+  while (low <= high) {
+    mid = (low + high) / 2;
+    while (mid > low && begins_with(lex->keys[mid], lex->keys[mid - 1])) --mid;
+    int c = lx_initcmp(text, lex->keys[mid], &cov);
+    if (c == 0) {
+      found = true;
+      break;
+    }
+    if (c < 0)
+      high = mid - 1;
+    else
+      low = mid + 1;
+  }
+  if (!found) return 0;
+  int best = mid, bestcov = cov;
+  for (int i = mid + 1; i < lex->count && begins_with(lex->keys[i], lex->keys[best]); ++i)
+    if (lx_initcmp(text, lex->keys[i], &cov) == 0) best = i, bestcov = cov;
+  *key = lex->keys[best];
+  *len = bestcov;
+  *value = plainvalue(g, lex, best);
+  return 1;
+}
+
+int inlookllex(sgh* g, cst text, list* lexes, st* key, int* len, st* value) {
+  for (list* l = lexes; l; l = l->next)
+    if (inlooklex(g, text, static_cast<lexicon*>(l->p), key, len, value)) return 1;
+  return 0;
+}
+
+int cilcmp(cst word, cst key, int mode) {
+  for (;; ++word, ++key) {
+    wchar_t a = lx_lower(*word), b = lx_lower(*key);
+    if (mode == 1 && !a) return 0;
+    if (a != b) return static_cast<int>(a) - static_cast<int>(b);
+    if (!a) return 0;
+  }
+}
+
+static bool ci_contains(cst key, cst word) {
+  size_t n = wcslen(word);
+  for (const wchar_t* k = key; *k || n == 0; ++k) {
+    size_t j = 0;
+    while (j < n && k[j] && lx_lower(k[j]) == lx_lower(word[j])) ++j;
+    if (j == n) return true;
+    if (!*k) break;
+  }
+  return false;
+}
+
+list* cilooklex(sgh* g, cst word, lexicon* lex, int mode) {
+  list *head = nullptr, *tail = nullptr;
+  if (!lex || !word || lex->count <= 0) return nullptr;
+  auto add = [&](int i) {
+    lx_append(PR(g), &head, &tail, lex->keys[i]);
+    lx_append(PR(g), &head, &tail, plainvalue(g, lex, i));
+  };
+  if (mode == 2) {
+    for (int i = 0; i < lex->count; ++i)
+      if (ci_contains(lex->keys[i], word)) add(i);
+    return head;
+  }
+  int low = 0, high = lex->count - 1, hit = -1;
+  while (low <= high) {
+    int mid = (low + high) / 2;
+    int c = cilcmp(word, lex->keys[mid], mode);
+    if (c == 0) {
+      hit = mid;
+      break;
+    }
+    if (c < 0)
+      high = mid - 1;
+    else
+      low = mid + 1;
+  }
+  if (hit < 0) return nullptr;
+  while (hit > 0 && cilcmp(word, lex->keys[hit - 1], mode) == 0) --hit;
+  for (int i = hit; i < lex->count && cilcmp(word, lex->keys[i], mode) == 0; ++i) add(i);
+  return head;
+}
+
+int fcopylex(sgh* g, lexicon* lex, lexicon** copy) {
+  if (!lex || !lex->ifile || !lex->vfile) {
+    *copy = lex;
+    return 1;
+  }
+  std::wstring in = lx_setname(lex, L'i'), vn = lx_setname(lex, L'v');
+  FILE* fi = lx_open(g, in.c_str(), "rb");
+  FILE* fv = fi ? lx_open(g, vn.c_str(), "rb") : nullptr;
+  if (!fi || !fv) {
+    if (fi) std::fclose(fi);
+    std::fprintf(stderr, "*** fcopylex: Cannot open lexical file %s.\n", lx_narrow((fi ? vn : in).c_str()).c_str());
+    return 0;
+  }
+  lexicon* c = Mklexicon(&g->PptStorage, *lex);
+  c->ifile = fi;
+  c->vfile = fv;
+  c->ownarrays = 0;
+  c->keytext = c->valtext = nullptr;
+  c->image = nullptr;
+  c->auxfile1 = c->auxfile2 = nullptr;
+  *copy = c;
+  return 1;
+}
+
+int ffreelex(lexicon* copy) {
+  if (!copy) return 1;
+  if (copy->ifile) std::fclose(copy->ifile);
+  if (copy->vfile) std::fclose(copy->vfile);
+  copy->ifile = copy->vfile = nullptr;
+  return 1;
+}
+
+int freelex(lexicon* lex) {
+  if (!lex) return 1;
+  if (lex->ownarrays) {
+    safefree(lex->keys);
+    safefree(lex->values);
+    safefree(lex->valueterms);
+  }
+  safefree(lex->keytext);
+  safefree(lex->valtext);
+  lx_free_image(lex->image);
+  lex->keys = lex->values = nullptr;
+  lex->valueterms = nullptr;
+  lex->keytext = lex->valtext = nullptr;
+  lex->image = nullptr;
+  lex->count = lex->capacity = 0;
+  int ok = 1;
+  for (FILE** f : {&lex->auxfile1, &lex->auxfile2, &lex->ifile, &lex->vfile})
+    if (*f) {
+      if (std::fclose(*f) != 0) ok = 0;
+      *f = nullptr;
+    }
+  return ok;
+}
+
+int mmaplexload() { return 0; }
+
+}  // namespace qx

@@ -1,0 +1,114 @@
+// The session's lexicon set (main and addenda lists, ontology, domains,
+// statistics lexicons), the cipher key slots, star lexicons and the
+// once-per-process load of the shared set.
+#pragma once
+
+#include <mutex>
+
+#include "lexicon/lexicon.h"
+
+namespace qx {
+
+// A key with a set of words per key, both sorted: relation tests cost two
+// binary searches.
+struct starlex {
+  int count;
+  st* keys;
+  st** words;
+  int* wordcounts;
+  wchar_t* text;  // block of every key and word text
+  st* wordptrs;   // block of every word pointer
+};
+
+// Cipher state of one stream: position within a key slot's key.
+struct LexStream {
+  const wchar_t* key;
+  int len;
+  int pos;
+  unsigned char next() {
+    unsigned char k = static_cast<unsigned char>(key[pos] & 0xff);
+    if (++pos >= len) pos = 0;
+    return k;
+  }
+};
+
+// Per-session lexicon state (sgh::lexset).
+struct LexSession {
+  wchar_t* key[16];
+  int keylen[16];
+  const char* const* lkeya;  // key pieces handed over by the special-word setup
+  const char* const* lkeyb;  // key pieces handed over by the flag setup
+  const char* const* auxlexkey;
+  int shared;
+  list* mlexes;
+  list* alexes;
+  st mlexnames, alexnames;
+  starlex* ontology;
+  st ontname;
+  lexicon* ontwn;
+  st ontwnname;
+  lexicon* domains;
+  st domname;
+  lexicon* lexstat;
+  lexicon* lexwstat;
+  st lexstatname, lexwstatname;
+  list* copies;  // per-session fcopylex copies, closed at session end
+};
+
+// The session's lexicon block, made with its defaults on first use (null
+// only when memory is short).
+LexSession* lexsession(sgh* g);
+// Closes the session's private copies and frees the block.
+void end_lexsession(sgh* g);
+
+// ---- Cipher ----
+int setlex(sgh* g);
+// Sets key slot n from 8-bit bytes (a session setting; tests, tools).
+int setlexkey(sgh* g, int slot, const char* key);
+// A stream for key slot n at the given key position; 0 with a message
+// naming the lexicon when the slot has no key.
+int lexstream(sgh* g, int slot, long pos, cst lexname, LexStream* s);
+int cryptfile(sgh* g, int slot, cst in, cst out);
+
+// ---- Star lexicons ----
+int lex_starlex(sgh* g, lexicon* lex, starlex** out);
+int ar_starlex(sgh* g, const char* const (*pairs)[2], starlex** out);
+int instarlex(cst word, starlex* s);
+int relstarlex(cst w1, cst w2, starlex* s);
+int sortstarlex(sgh* g, starlex* s);
+int prstarlex(sgh* g, starlex* s);
+int freestarlex(starlex* s);
+
+// ---- Lexicon set ----
+// The load mutex: the session start and the rule language's lexicon
+// tables take it too, so shared lexicons are loaded exactly once.
+std::mutex& lexload_mutex();
+int initlexicons(sgh* g);
+int initelex(sgh* g);
+void setglex(sgh* g);
+void zeroglex();
+int hinitlexicons(sgh* g);
+int closelexicons();
+int setlexes(sgh* g, cst names, list** out);
+int inlexes(sgh* g, cst word, list* lexes);
+int einlexes(sgh* g, cst word, list* lexes);
+int inlexicon(sgh* g, cst word);
+// Values of a source word in search order: the first main lexicon that
+// has the word, then (with usealex) every addenda lexicon that has it.
+list* lookset(sgh* g, cst word);
+// Number of loads of a main lexicon list so far (tests).
+int lexset_loads();
+
+// Entry points for the session start. The first session loads the shared
+// set (takes the lexicon load mutex; loads only what is missing and
+// publishes it); every session then attaches it, with private copies of
+// lexicons read from disk. end_lexsession closes those copies.
+int load_shared_lexicons(sgh* g);
+int attach_shared_lexicons(sgh* g);
+
+// ---- Rule-language lexicon tables ----
+// Binds lexconsult and looklex as the lexicon access of lextables (done
+// once at program start; calling it again is harmless).
+int bind_sgl_lexicons();
+
+}  // namespace qx

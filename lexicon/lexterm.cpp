@@ -1,0 +1,144 @@
+// Lookups that answer sense terms: a value's parts read as terms, or the
+// binary term image stored for the entry; prefix lookup and the
+// part-of-speech tests over the main lexicon list.
+#include <cstring>
+#include <string>
+
+#include "base/atom.h"
+#include "base/region.h"
+#include "base/sexpr.h"
+#include "base/term.h"
+#include "base/termimage.h"
+#include "lexicon/lexpriv.h"
+#include "lexicon/lexset.h"
+#include "session/sgh.h"
+#include "session/storage.h"
+
+namespace qx {
+
+// The key of a cipher slot for the binary term image reader and writer.
+cst cipher_key(sgh* g, int slot) {
+  int len = 0;
+  cst k = lx_slotkey(g, slot, &len);
+  return len > 0 ? k : nullptr;
+}
+
+void lx_free_image(void* image) {
+  auto* img = static_cast<LexImage*>(image);
+  if (!img) return;
+  region_free(&img->cells);
+  region_free(&img->strs);
+  safefree(img->raw);
+  safefree(img);
+}
+
+term* lvalterm(sgh* g, cst value) {
+  if (!value) return nullptr;
+  term *head = nullptr, *tail = nullptr;
+  const wchar_t* p = value;
+  for (;;) {
+    const wchar_t* q = wcschr(p, L'<');
+    size_t n = q ? static_cast<size_t>(q - p) : wcslen(p);
+    std::wstring text = L"(" + std::wstring(p, n) + L")";
+    term* t = St_term(g, PR(g), SR(g), text.c_str());
+    term* cell = Cons(PR(g), t, nullptr);
+    if (tail)
+      tail->cdr = cell;
+    else
+      head = cell;
+    tail = cell;
+    if (!q) break;
+    p = q + 1;
+  }
+  return head;
+}
+
+namespace {
+
+// The stored term of entry i: a binary image at its value offset, read
+// with the cipher positioned for that offset.
+term* image_term(sgh* g, lexicon* lex, int i) {
+  if (!lex->ifile || !lex->vfile) return nullptr;
+  unsigned char b[4];
+  if (std::fseek(lex->ifile, 4L * i, SEEK_SET) != 0 || std::fread(b, 1, 4, lex->ifile) != 4) return nullptr;
+  uint32_t off = lx_be32(b);
+  if (off < 8 || (lex->vsize >= 0 && off > lex->vsize) || std::fseek(lex->vfile, off, SEEK_SET) != 0) return nullptr;
+  int flags = static_cast<int>(lex->flags & (LX_CIPHER | 0xf0));
+  const wchar_t* cursor = nullptr;
+  if (flags & LX_CIPHER) {
+    LexStream s{};
+    if (!lexstream(g, lexkeyslot(lex->flags), off - 8, lex->base, &s)) return nullptr;
+    cursor = s.key + s.pos;
+  }
+  term* t = nullptr;
+  return breadt(g, flags, cursor, lex->vfile, &t) ? t : nullptr;
+}
+
+term* senses_of(sgh* g, lexicon* lex, int i) {
+  if (lex->values) return lvalterm(g, lex->values[i]);
+  if (lex->valueterms) return lex->valueterms[i];
+  if (lex->flags & LX_TERMS) return image_term(g, lex, i);
+  return lvalterm(g, lexvalue(g, lex, i));
+}
+
+}  // namespace
+
+term* slooklex(sgh* g, cst word, lexicon* lex) {
+  int i = lexfind(word, lex);
+  return i < 0 ? nullptr : senses_of(g, lex, i);
+}
+
+list* ilooklex(sgh* g, cst word, lexicon* lex, int n) {
+  if (!lex || !word || lex->count <= 0) return nullptr;
+  int low = 0, high = lex->count - 1, hit = -1;
+  while (low <= high) {
+    int mid = (low + high) / 2;
+    int c = wcsncmp(word, lex->keys[mid], n);
+    if (c == 0) {
+      hit = mid;
+      break;
+    }
+    if (c < 0)
+      high = mid - 1;
+    else
+      low = mid + 1;
+  }
+  if (hit < 0) return nullptr;
+  while (hit > 0 && wcsncmp(word, lex->keys[hit - 1], n) == 0) --hit;
+  list *head = nullptr, *tail = nullptr;
+  for (int i = hit; i < lex->count && wcsncmp(word, lex->keys[i], n) == 0; ++i) {
+    size_t klen = wcslen(lex->keys[i]);
+    if (wcsncmp(word, lex->keys[i], klen) != 0) continue;  // the key must begin the word
+    lx_append(PR(g), &head, &tail, lex->keys[i]);
+    lx_append(PR(g), &head, &tail, senses_of(g, lex, i));
+  }
+  return head;
+}
+
+namespace {
+
+term* main_senses(sgh* g, cst word) {
+  LexSession* ls = lexsession(g);
+  for (list* l = ls ? ls->mlexes : nullptr; l; l = l->next)
+    if (lexfind(word, static_cast<lexicon*>(l->p)) >= 0) return slooklex(g, word, static_cast<lexicon*>(l->p));
+  return nullptr;
+}
+
+}  // namespace
+
+int haspos(sgh* g, cst word, int posatom) {
+  for (term* s = main_senses(g, word); s; s = s->cdr)
+    if (ispair(s->car) && ateq(s->car->car, posatom)) return 1;
+  return 0;
+}
+
+int hasposfea(sgh* g, cst word, int posatom, cst fea) {
+  for (term* s = main_senses(g, word); s; s = s->cdr) {
+    if (!ispair(s->car) || !ateq(s->car->car, posatom)) continue;
+    for (term* e = s->car->cdr; e; e = e->cdr)
+      if (isatom(e->car) && wcscmp(atint_st(g, e->car->n), fea) == 0) return 1;
+  }
+  return 0;
+}
+
+}  // namespace qx

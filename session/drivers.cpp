@@ -1,0 +1,643 @@
+// Text drivers: the segment loop over a text in memory, a loaded buffer or
+// an input stream, the single-segment and nested drivers, and the file
+// driver with pattern expansion.
+#include "session/drivers.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+#include "base/list.h"
+#include "base/output.h"
+#include "base/region.h"
+#include "base/wstr.h"
+#include "session/hook.h"
+#include "session/markup.h"
+#include "session/start.h"
+#include "session/storage.h"
+#include "session/textin.h"
+#include "session/token.h"
+
+#if __has_include("session/segment.h")
+#include "session/segment.h"
+#define QX_HAVE_SEGMENTER 1
+#endif
+
+namespace qx {
+
+namespace {
+
+// ---- The segmenter seam ----
+
+// Until the segmenter is linked, a segment is the text up to a sentence end
+// (".", "!" or "?" before white space), with markup kept whole; in a
+// continuation call an unfinished segment (or a tag without its ">") is
+// left for the next call. Each segment is one token carrying its text.
+list* plain_segment(sgh* g, wchar_t** pos, int* ntoks, int* boundary) {
+  *ntoks = 0;
+  *boundary = 1;
+  wchar_t* p = *pos;
+  if (!*p) {
+    g->endofinput = 1;
+    return nullptr;
+  }
+  bool more = g->contin && !g->flush;  // more text may follow this call
+  wchar_t* q = p;
+  for (;; ++q) {
+    if (!*q) {
+      g->endofinput = 1;
+      if (more) return nullptr;
+      break;
+    }
+    if (*q == L'<') {
+      wchar_t* e = std::wcschr(q, L'>');
+      if (!e) {
+        q += std::wcslen(q) - 1;
+        continue;
+      }
+      q = e;
+      continue;
+    }
+    if (*q == L'.' || *q == L'!' || *q == L'?') {
+      wchar_t c = q[1];
+      if (c == L' ' || c == L'\t' || c == L'\n' || c == L'\r') {
+        ++q;
+        break;
+      }
+    }
+  }
+  long n = q - p;
+  st text = ralloc(&g->stStorage, static_cast<size_t>(n) + 1);
+  std::wmemcpy(text, p, static_cast<size_t>(n));
+  text[n] = 0;
+  token* t = Mktoken(&g->ptStorage, wordtok, 0, text, text, text, emptyst(), nullptr);
+  *pos = q;
+  *ntoks = 1;
+  *boundary = 0;
+  return Mklist(&g->ptStorage, t, nullptr);
+}
+
+#ifdef QX_HAVE_SEGMENTER
+// Calls the segmenter when its declared form is the one this loop drives.
+template <class F>
+list* call_segmenter(F f, sgh* g, wchar_t* start, wchar_t** pos, int* ntoks, int* boundary) {
+  if constexpr (std::is_invocable_r_v<list*, F, sgh*, int, wchar_t*, wchar_t**, int*, int*>) {
+    return f(g, 0, start, pos, ntoks, boundary);
+  } else {
+    return plain_segment(g, pos, ntoks, boundary);
+  }
+}
+[[maybe_unused]] constexpr bool kRealSegmenter =
+    std::is_invocable_r_v<list*, decltype(&getsegment), sgh*, int, wchar_t*, wchar_t**, int*, int*>;
+#endif
+
+list* next_segment(sgh* g, wchar_t* start, wchar_t** pos, int* ntoks, int* boundary) {
+#ifdef QX_HAVE_SEGMENTER
+  return call_segmenter(&getsegment, g, start, pos, ntoks, boundary);
+#else
+  (void)start;
+  return plain_segment(g, pos, ntoks, boundary);
+#endif
+}
+
+// Tokens read by the segmenter that still wait for a segment.
+bool segmenter_holds(sgh* g) {
+#ifdef QX_HAVE_SEGMENTER
+  return segment_held(g) != 0;
+#else
+  (void)g;
+  return false;
+#endif
+}
+
+// Markup state saved before a segment, restored when a continuation call
+// keeps the segment for later.
+struct MarkSave {
+  DisplayState disp[3];
+  int ntags, storeused;
+  st pending;
+};
+
+void save_markup(sgh* g, MarkSave* s) {
+  TextIn* t = g->textin;
+  if (t) {
+    std::memcpy(s->disp, t->disp, sizeof(s->disp));
+    s->pending = t->pending;
+  }
+  TokSt* k = g->tokst;
+  s->ntags = k ? k->ntags : 0;
+  s->storeused = k ? k->storeused : 0;
+}
+
+void restore_markup(sgh* g, const MarkSave* s) {
+  if (TextIn* t = g->textin) {
+    std::memcpy(t->disp, s->disp, sizeof(s->disp));
+    t->pending = nullptr;
+  }
+  if (TokSt* k = g->tokst) {
+    k->ntags = s->ntags;
+    k->storeused = s->storeused;
+  }
+}
+
+void clear_segment_markup(sgh* g) {
+  if (TextIn* t = g->textin) std::memset(t->disp, 0, sizeof(t->disp));
+  if (TokSt* k = g->tokst) k->ntags = k->storeused = 0;
+}
+
+void write_pending(sgh* g) {
+  TextIn* t = g->textin;
+  if (!t || !t->pending || !*t->pending) return;
+  st p = t->pending;
+  t->pending = nullptr;
+  cdumphrs(g, p);
+  Prst(g, p);
+}
+
+// Display states that keep a segment from being parsed.
+bool display_skips(sgh* g) {
+  TextIn* t = g->textin;
+  if (!t) return false;
+  if (t->disp[DISP_HIDDEN].active || t->disp[DISP_SECOND].active) return true;
+  return t->disp[DISP_MAIN].active && !sgflag(g, SG_dodisplays);
+}
+
+void advance_displays(sgh* g) {
+  TextIn* t = g->textin;
+  if (!t) return;
+  for (auto& d : t->disp) {
+    if (d.startpend) {
+      d.active = 1;
+      d.startpend = 0;
+    }
+    if (d.endpend) {
+      d.active = 0;
+      d.endpend = 0;
+    }
+  }
+}
+
+bool should_parse(sgh* g) {
+  TokSt* k = g->tokst;
+  if (!k || !k->revmode) return true;
+  bool open = k->openrevs != nullptr;
+  TextIn* t = g->textin;
+  bool parse = open || (sgflag(g, SG_sgml) && ((t && t->revboundary) || istagon(g)));
+  setrevoffs(g);
+  if (t) t->revboundary = 0;
+  return parse;
+}
+
+void keep_segment_text(sgh* g, list* toks) {
+  ApiSt* a = apist(g);
+  if (!a || !a->segtext) return;
+  st s = Toks_st(&g->stStorage, toks);
+  size_t n = s ? std::wcslen(s) : 0;
+  if (n > static_cast<size_t>(kSegTextMax)) n = kSegTextMax;
+  if (n) std::wmemcpy(a->segtext, s, n);
+  a->segtext[n] = 0;
+}
+
+// What the loop does with a text: the driver sets the stop rules.
+struct LoopCtl {
+  bool contin = false;  // continuation call with text
+  bool toksout = false; // sgdo_stf under toksout
+};
+
+enum LoopEnd { LE_DONE, LE_CARRY };
+
+// The segment loop over the text at g->lineptr. Answers LE_CARRY when an
+// unfinished segment was moved back to the start of the line buffer.
+LoopEnd segment_loop(sgh* g, const LoopCtl& c) {
+  ApiSt* a = apist(g);
+  int stuck = 0;
+  for (;;) {
+    write_pending(g);
+    clear_storage(g);
+    if (!*g->lineptr && !segmenter_holds(g)) return LE_DONE;
+    if (a && a->seglimit > 0 && g->nsegs >= a->seglimit) return LE_DONE;
+    long rsat = g->rsbase ? static_cast<long>(g->rsfree - g->rsbase) : 0;
+    MarkSave ms{};
+    save_markup(g, &ms);
+    wchar_t* segstart = g->lineptr;
+    int ntoks = 0, boundary = 0;
+    list* toks = next_segment(g, g->linebuf, &g->lineptr, &ntoks, &boundary);
+    if (!toks && g->endofinput && c.contin) {
+      long n = static_cast<long>(std::wcslen(segstart));
+      std::wmemmove(g->linebuf, segstart, static_cast<size_t>(n) + 1);
+      g->carried = n;
+      g->lineptr = g->linebuf + n;
+      if (g->rsbase) g->rsfree = g->rsbase + rsat;
+      restore_markup(g, &ms);
+      return LE_CARRY;
+    }
+    if (!toks) {
+      // A segmenter that neither reads text nor hands out tokens several
+      // times in a row is stuck: the rest goes through rather than loop.
+      stuck = g->lineptr == segstart && !g->endofinput ? stuck + 1 : 0;
+      if (stuck > 3) {
+        Prst(g, g->lineptr);
+        g->lineptr += std::wcslen(g->lineptr);
+      }
+      if (g->endofinput) {
+        write_pending(g);
+        return LE_DONE;
+      }
+      continue;
+    }
+    stuck = 0;
+    ++g->nsegs;
+    if (a) ++a->nsegs2;
+    if (ntoks == 0 || display_skips(g) || c.toksout) continue;
+    keep_segment_text(g, toks);
+    if (should_parse(g)) parse_segment(g, toks, ntoks);
+    advance_displays(g);
+  }
+}
+
+int grow_linebuf(sgh* g, long need, cstr who) {
+  if (need <= g->linecap && g->linebuf) return 1;
+  auto* nb = static_cast<wchar_t*>(std::realloc(g->linebuf, static_cast<size_t>(need) * sizeof(wchar_t)));
+  if (!nb) {
+    g->err |= ERR_MEMORY;
+    std::fprintf(stderr, "*** %s: Insufficient memory for dsbuf.\n", who);
+    return 0;
+  }
+  g->lineptr = nb + (g->lineptr && g->linebuf ? g->lineptr - g->linebuf : 0);
+  g->linebuf = nb;
+  g->linecap = need;
+  return 1;
+}
+
+// rsbuf of at least cap code points; a smaller one is replaced, not kept.
+int fresh_rsbuf(sgh* g, long cap, cstr who) {
+  if (cap < kRsbufMin) cap = kRsbufMin;
+  if (!g->rsbase || cap > g->rscap) {
+    safefree(g->rsbase);
+    g->rsbase = static_cast<wchar_t*>(safemalloc(static_cast<size_t>(cap) * sizeof(wchar_t)));
+    g->rscap = g->rsbase ? cap : 0;
+    if (!g->rsbase) {
+      g->rsfree = nullptr;
+      g->err |= ERR_MEMORY;
+      std::fprintf(stderr, "*** %s: Insufficient memory for rsbuf.\n", who);
+      return 0;
+    }
+  }
+  g->rsfree = g->rsbase;
+  return 1;
+}
+
+void end_rsbuf(sgh* g) {
+  if (chkrs(g, 1)) *g->rsfree = 0;
+}
+
+void set_strmode(sgh* g, int on) {
+  if (TextIn* t = textin(g)) t->strmode = on;
+}
+
+}  // namespace
+
+int sgdo_st(sgh* g, int contin, cst text, long len, wchar_t** result, long* rlen) {
+  long n = text ? len / static_cast<long>(sizeof(wchar_t)) : 0;
+  *result = nullptr;
+  *rlen = 0;
+  g->flush = !text;
+  if (!contin) g->carried = 0;
+  long need = g->carried + 1000 + n;
+  if (!grow_linebuf(g, need, "sgdo_st")) return 0;
+  g->lineptr = g->linebuf;
+  if (n) std::wmemcpy(g->linebuf + g->carried, text, static_cast<size_t>(n));
+  g->linebuf[g->carried + n] = 0;
+  if (sgflag(g, SG_doUTF8) || sgflag(g, SG_rvk)) {
+    int m = 0;
+    UTF8Unicode(g, g->linebuf, &m);
+  }
+  if (!contin && g->segment && std::wcsncmp(g->linebuf, L"%PDF-", 5) == 0) g->segment = 0;
+  long total = static_cast<long>(std::wcslen(g->linebuf));
+  g->carried = 0;
+  g->rsmode = 1;
+  if (!fresh_rsbuf(g, 2 * need, "sgdo_st")) return 0;
+  g->lineno = 1;
+  g->contin = contin;
+  g->endofinput = 0;
+  set_strmode(g, 1);
+  if (!g->segment) {
+    std::wmemcpy(g->rsfree, g->linebuf, static_cast<size_t>(total));
+    g->rsfree += total;
+    g->lineptr += total;
+    g->endofinput = 1;
+  } else {
+    LoopCtl c;
+    c.contin = contin && text;
+    segment_loop(g, c);
+  }
+  if (sgflag(g, SG_holdrs)) dumphrs(g);
+  g->contin = 0;
+  g->flush = 0;
+  end_rsbuf(g);
+  long out = static_cast<long>(g->rsfree - g->rsbase);
+  if (out) *result = g->rsbase;
+  *rlen = out * static_cast<long>(sizeof(wchar_t));
+  if (!contin || !text) {
+    if (contin) clear_segment_markup(g);
+    g->segment = 1;
+    g->nsegs = 0;
+    if (ApiSt* a = apist(g)) a->nsegs2 = 0;
+  }
+  g->rsmode = 0;
+  return 1;
+}
+
+int sgdo_seg(sgh* g, cst text, wchar_t** result, long* o1, long* o2) {
+  *result = nullptr;
+  *o1 = *o2 = 0;
+  if (!text) text = L"";
+  long n = static_cast<long>(std::wcslen(text));
+  if (!fresh_rsbuf(g, 2 * (n + 1000), "sgdo_seg")) return 0;
+  if (!grow_linebuf(g, n + 1000, "sgdo_seg")) return 0;
+  std::wmemcpy(g->linebuf, text, static_cast<size_t>(n) + 1);
+  g->lineptr = g->linebuf;
+  g->rsmode = 1;
+  g->endofinput = 0;
+  g->contin = 0;
+  sgflag(g, SG_linemode) = 1;
+  set_strmode(g, 1);
+  clear_storage(g);
+  int ntoks = 0, boundary = 0;
+  list* toks = next_segment(g, g->linebuf, &g->lineptr, &ntoks, &boundary);
+  if (toks && ntoks) {
+    keep_segment_text(g, toks);
+    parse_segment(g, toks, ntoks);
+    end_rsbuf(g);
+    *result = g->rsbase;
+  }
+  sgflag(g, SG_linemode) = 0;
+  g->rsmode = 0;
+  return 1;
+}
+
+int sgdo_spec(sgh* g, cst text, wchar_t** result) {
+  *result = nullptr;
+  // Everything the nested parse may touch is saved and put back.
+  WRegion st0 = g->stStorage;
+  BRegion sc0 = g->scratch, pt0 = g->ptStorage;
+  int eoi = g->endofinput, contin = g->contin, lm = sgflag(g, SG_linemode), rsm = g->rsmode;
+  wchar_t *rsb = g->rsbase, *rsf = g->rsfree, *lp = g->lineptr;
+  long rsc = g->rscap;
+  ApiSt* a = apist(g);
+  wchar_t* seg0 = a ? a->segtext : nullptr;
+  auto* nrs = static_cast<wchar_t*>(safemalloc(10000 * sizeof(wchar_t)));
+  if (!nrs) {
+    g->err |= ERR_MEMORY;
+    std::fputs("*** sgdo_spec: Insufficient memory for new rsbuf.\n", stderr);
+    return 0;
+  }
+  auto* nseg = static_cast<wchar_t*>(safemalloc((kSegTextMax + 2) * sizeof(wchar_t)));
+  if (!nseg) {
+    safefree(nrs);
+    g->err |= ERR_MEMORY;
+    std::fputs("*** sgdo_spec: Could not allocate space.\n", stderr);
+    return 0;
+  }
+  g->rsbase = g->rsfree = nrs;
+  g->rscap = 10000;
+  if (a) a->segtext = nseg;
+  g->rsmode = 1;
+  g->endofinput = 0;
+  g->contin = 0;
+  sgflag(g, SG_linemode) = 1;
+  clear_parse(g);
+  std::wstring copy = text ? text : L"";
+  wchar_t* p = copy.data();
+  int ntoks = 0, boundary = 0;
+  list* toks = next_segment(g, p, &p, &ntoks, &boundary);
+  if (toks && ntoks) {
+    keep_segment_text(g, toks);
+    parse_segment(g, toks, ntoks);
+  }
+  end_rsbuf(g);
+  *result = g->rsbase;  // may have grown while the nested text was written
+  g->stStorage = st0;
+  g->scratch = sc0;
+  g->ptStorage = pt0;
+  g->endofinput = eoi;
+  g->contin = contin;
+  sgflag(g, SG_linemode) = lm;
+  g->rsmode = rsm;
+  g->rsbase = rsb;
+  g->rsfree = rsf;
+  g->rscap = rsc;
+  g->lineptr = lp;
+  if (a) a->segtext = seg0;
+  safefree(nseg);
+  return 1;
+}
+
+int sgdo_stf(sgh* g) {
+  if (!g->linebuf) return 1;
+  g->lineptr = g->linebuf;
+  g->endofinput = 0;
+  g->contin = 0;
+  set_strmode(g, 1);
+  LoopCtl c;
+  c.toksout = sgflag(g, SG_toksout) != 0;
+  segment_loop(g, c);
+  if (sgflag(g, SG_holdrs)) dumphrs(g);
+  return 1;
+}
+
+// Reads the whole stream into the line buffer; on standard input the line
+// "sgstop." ends the text.
+static int read_stream(sgh* g, FILE* f) {
+  std::wstring w;
+  std::string line;
+  int ch;
+  while ((ch = std::fgetc(f)) != EOF) {
+    line += static_cast<char>(ch);
+    if (ch == '\n') {
+      if (f == stdin && (line == "sgstop.\n" || line == "sgstop.\r\n")) break;
+      for (unsigned char c : line) w += static_cast<wchar_t>(c);
+      line.clear();
+      ++g->nlines;
+    }
+  }
+  if (!(f == stdin && line == "sgstop.")) {
+    for (unsigned char c : line) w += static_cast<wchar_t>(c);
+    if (!line.empty()) ++g->nlines;
+  }
+  if (!grow_linebuf(g, static_cast<long>(w.size()) + 1000, "sgdo_in")) return 0;
+  std::wmemcpy(g->linebuf, w.c_str(), w.size() + 1);
+  g->lineptr = g->linebuf;
+  return 1;
+}
+
+int sgdo_in(sgh* g, cstr name, int report) {
+  close_in(g);
+  if (name && *name) {
+    size_t i = 0;
+    for (; name[i] && i < 499; ++i) g->infile[i] = static_cast<unsigned char>(name[i]);
+    g->infile[i] = 0;
+    FILE* f = std::fopen(name, "rb");
+    if (!f) {
+      if (report) {
+        g->err |= ERR_FILE;
+        std::fprintf(stderr, "*** Input file %s not found.\n", name);
+      }
+      return 0;
+    }
+    g->in = f;
+  }
+  if (!read_stream(g, g->in)) return 0;
+  int rsm = g->rsmode;
+  g->rsmode = 0;
+  g->endofinput = 0;
+  g->contin = 0;
+  if (sgflag(g, SG_doUTF8) || sgflag(g, SG_rvk)) {
+    int m = 0;
+    UTF8Unicode(g, g->linebuf, &m);
+  }
+  set_strmode(g, 1);
+  segment_loop(g, LoopCtl{});
+  if (sgflag(g, SG_holdrs)) dumphrs(g);
+  g->rsmode = rsm;
+  return 1;
+}
+
+namespace {
+
+std::string narrow(cst s) {
+  std::string r;
+  for (; s && *s; ++s) r += static_cast<char>(*s & 0xFF);
+  return r;
+}
+
+int run_pattern(sgh* g, int mode, const std::string& in) {
+  size_t slash = in.rfind('/');
+  std::string dir = slash == std::string::npos ? "./" : in.substr(0, slash + 1);
+  std::string pat = dir + (slash == std::string::npos ? in : in.substr(slash + 1));
+  DIR* d = opendir(dir.c_str());
+  if (!d) {
+    g->err |= ERR_FILE;
+    std::fprintf(stderr, "*** Input file %s not found.\n", in.c_str());
+    return 0;
+  }
+  while (dirent* e = readdir(d)) {
+    std::string full = dir + e->d_name;
+    struct stat sb;
+    if (stat(full.c_str(), &sb) != 0 || S_ISDIR(sb.st_mode)) continue;
+    if (!wmatch(pat.c_str(), full.c_str())) continue;
+    if (mode == 2 || sgflag(g, SG_shownumsent)) std::printf("\n\nProcessing file %s...\n", full.c_str());
+    sgdo_in(g, full.c_str(), 0);
+  }
+  closedir(d);
+  return 1;
+}
+
+}  // namespace
+
+int sgdofile(sgh* g, int mode, cst in, cst out) {
+  close_out(g);
+  std::string i = narrow(in);
+  // A missing single input is reported before the output is opened, so an
+  // existing output file is not emptied by a run that cannot happen.
+  if (!i.empty() && (mode == 0 || i.find('*') == std::string::npos)) {
+    FILE* probe = std::fopen(i.c_str(), "rb");
+    if (!probe) {
+      g->err |= ERR_FILE;
+      std::fprintf(stderr, "*** Input file %s not found.\n", i.c_str());
+      return 0;
+    }
+    std::fclose(probe);
+  }
+  if (out && *out) {
+    std::string o = narrow(out);
+    FILE* f = std::fopen(o.c_str(), "wb");
+    if (!f) {
+      std::wstring m = L"*** Output file " + std::wstring(out) + L" cannot be opened.\n";
+      Tell_error(g, ERR_FILE, m.c_str());
+      return 0;
+    }
+    g->out = f;
+  }
+  if (g->hooks.file_begin && sgflag(g, SG_zjo) && !g->hooks.file_begin(g, const_cast<st>(in ? in : L"")))
+    return 0;
+  if (g->outprefix && *g->outprefix) {
+    fputststr(g->outprefix, g->out);
+    std::fputc('\n', g->out);
+  }
+  if (g->hooks.run_begin) g->hooks.run_begin(g);
+  int ok = 1;
+  if (mode != 0 && i.find('*') != std::string::npos) ok = run_pattern(g, mode, i);
+  else ok = sgdo_in(g, i.empty() ? nullptr : i.c_str(), 1);
+  if (g->log) {
+    if (!i.empty()) std::fprintf(g->log, "\nFinished file %s.\n", i.c_str());
+    std::fprintf(g->log, "Number of words = %ld\nNumber of segments = %ld\nNumber of lines = %ld\n", g->nwords,
+                 g->nsegs, g->nlines);
+  }
+  if (g->hooks.run_end) g->hooks.run_end(g);
+  if (g->hooks.file_end && sgflag(g, SG_zjo)) g->hooks.file_end(g);
+  close_out(g);
+  g->nsegs = 0;
+  if (ApiSt* a = apist(g)) a->nsegs2 = 0;
+  return ok;
+}
+
+int sgdopat(sgh* g, cst in, cst out) { return sgdofile(g, 1, in, out); }
+int sgdo(sgh* g, cst in, cst out) { return sgdofile(g, 0, in, out); }
+
+int init_do(sgh* g, FILE* f, cstr name) {
+  close_out(g);
+  g->in = f ? f : stdin;
+  if (g->hooks.file_begin && sgflag(g, SG_zjo)) {
+    std::wstring w;
+    for (const char* p = name; p && *p; ++p) w += static_cast<wchar_t>(static_cast<unsigned char>(*p));
+    if (!g->hooks.file_begin(g, w.data())) return 0;
+  }
+  std::printf("Doing file %s.", name ? name : "");
+  return 1;
+}
+
+void close_in(sgh* g) {
+  if (g->in && g->in != stdin) std::fclose(g->in);
+  g->in = stdin;
+  g->infile[0] = 0;
+  g->lineptr = g->linebuf;
+  if (g->linebuf) g->linebuf[0] = 0;
+  g->lineno = 0;
+  g->endofinput = 0;
+  if (TextIn* t = g->textin) {
+    std::memset(t->disp, 0, sizeof(t->disp));
+    t->pending = nullptr;
+    textin_reset_input(g);
+  }
+}
+
+void close_out(sgh* g) {
+  close_in(g);
+  if (g->out && g->out != stdout) std::fclose(g->out);
+  g->out = stdout;
+  if (g->aux) std::fclose(g->aux);
+  g->aux = nullptr;
+  g->nsegs = g->nwords = g->nlines = 0;
+  g->stuse = g->stmaxuse = g->ptuse = g->ptmaxuse = 0;
+}
+
+int setrevoffs(sgh* g) {
+  TokSt* k = g->tokst;
+  if (!k) return 1;
+  list* keep = nullptr;
+  for (list* o = k->openrevs; o; o = o->next) {
+    bool closing = false;
+    for (list* c = k->closerevs; c && !closing; c = c->next)
+      closing = std::wcscmp(static_cast<cst>(o->p), static_cast<cst>(c->p)) == 0;
+    if (!closing) keep = Mklist(&g->PptStorage, o->p, keep);
+  }
+  k->openrevs = keep;
+  k->closerevs = nullptr;
+  return 1;
+}
+
+}  // namespace qx

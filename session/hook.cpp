@@ -1,0 +1,136 @@
+// The per-segment translation hook: transfer, transformations, surface
+// order, inflection and output, each step behind the storage test, with the
+// source text standing in when storage runs out.
+#include "session/hook.h"
+
+#include <atomic>
+#include <cwchar>
+#include <string>
+
+#include "base/list.h"
+#include "base/output.h"
+#include "base/region.h"
+#include "session/start.h"
+#include "session/storage.h"
+#include "session/token.h"
+
+namespace qx {
+
+namespace {
+
+int no_transfer(sgh*, phrase*, list** nodes) {
+  *nodes = nullptr;
+  return 0;
+}
+int no_restructure(sgh*, list**) { return 1; }
+void* no_top(sgh*, list* nodes) { return nodes ? nodes->p : nullptr; }
+list* no_daughters(void*) { return nullptr; }
+int no_inflection(sgh*, void*, list*) { return 1; }
+int no_print(sgh*, list*, list*) { return 0; }
+
+const TranOps kDefaultOps = {no_transfer, no_restructure, no_top, no_daughters, no_inflection, no_print};
+std::atomic<const TranOps*> g_ops{&kDefaultOps};
+
+// The source text in the held-output path: unchanged, with a newline added
+// when it lacks one (the English-to-Spanish library adds none).
+void write_source(sgh* g, cst s) {
+  size_t n = std::wcslen(s);
+  if (!kSpanishSource || (n && s[n - 1] == L'\n')) hPrst(g, s);
+  else hPnl(g, s);
+}
+
+}  // namespace
+
+void set_tranops(const TranOps* ops) { g_ops.store(ops ? ops : &kDefaultOps); }
+const TranOps* tranops() { return g_ops.load(); }
+
+int session_aborted(sgh* g) {
+  ApiSt* a = apist(g);
+  return a ? a->abort : 0;
+}
+
+void set_abort(sgh* g, int on) {
+  if (ApiSt* a = apist(g)) a->abort = on;
+}
+
+list* order_surface(sgh* g, list* acc, void* node) {
+  if (!node) return nullptr;
+  const TranOps* ops = tranops();
+  list* d = ops->daughters(node);
+  if (!d) return acc;
+  list* self = d;
+  for (; self && self->p != node; self = self->next) acc = order_surface(g, acc, self->p);
+  if (!self) return acc;
+  acc = Mklist(&g->ptStorage, node, acc);
+  for (list* r = self->next; r; r = r->next) acc = order_surface(g, acc, r->p);
+  return acc;
+}
+
+int rvkhook(sgh* g, int parseno, phrase* top) {
+  (void)parseno;
+  ApiSt* a = apist(g);
+  bool wordentry = a && a->nowordtrans;
+  if (!okstor(g)) set_abort(g, 1);
+  if (okstor(g) && !session_aborted(g) && !wordentry) {
+    const TranOps* ops = tranops();
+    LangBlock* lb = langblock(g);
+    if (lb) lb->posbase = g->nwords + 1;
+    list* nodes = nullptr;
+    if (ops->transfer(g, top, &nodes) && nodes) {
+      if ((!lb || !lb->skiprestructure) && okstor(g)) ops->restructure(g, &nodes);
+      if (okstor(g)) {
+        void* t = ops->nl_top(g, nodes);
+        list* lastfirst = order_surface(g, nullptr, t);
+        ops->inflection(g, t, Reverse(&g->ptStorage, lastfirst));
+        if (okstor(g) && ops->print_target(g, nodes, lastfirst)) return 1;
+      }
+      if (g->segsrc && *g->segsrc) Pnl(g, g->segsrc);
+      return 1;
+    }
+  }
+  if (!okstor(g)) set_abort(g, 1);
+  if (g->segsrc && *g->segsrc) write_source(g, g->segsrc);
+  return 1;
+}
+
+int longhk0(sgh* g, st text, list* tokens) {
+  (void)tokens;
+  if (!text) return 1;
+  if (sgflag(g, SG_echoseg)) Pnl(g, text);
+  write_source(g, text);
+  return 1;
+}
+
+int islflag0(sgh* g, int sign, st name) {
+  LangBlock* lb = langblock(g);
+  if (!lb || !name) return 0;
+  int v = sign == '+';
+  if (std::wcscmp(name, L"ascii") == 0) lb->fascii = v;
+  else if (std::wcscmp(name, L"wdisp") == 0) lb->fwdisp = v;
+  else if (std::wcscmp(name, L"$link") == 0) lb->flink = v;
+  else if (std::wcscmp(name, L"outoff") == 0) lb->foutoff = v;
+  else return 0;
+  return 1;
+}
+
+int parse_segment(sgh* g, list* tokens, int ntoks) {
+  (void)ntoks;
+  set_abort(g, 0);
+  // The source text exactly as read: every token's text with the white
+  // space and markup set aside before it.
+  std::wstring src;
+  for (list* l = tokens; l; l = l->next) {
+    auto* t = static_cast<token*>(l->p);
+    if (t && t->spword) src += t->spword;
+  }
+  st s = ralloc(&g->stStorage, src.size() + 1);
+  std::wmemcpy(s, src.c_str(), src.size() + 1);
+  g->segsrc = s;
+  // No parser is linked: the segment cannot be translated and its source
+  // text stands for it, unchanged.
+  hPrst(g, s);
+  g->segsrc = emptyst();
+  return 1;
+}
+
+}  // namespace qx

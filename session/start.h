@@ -1,0 +1,112 @@
+// Session start and end: the two stages that build an API session around
+// its option string, the language block, the user-dictionary selection, the
+// once-per-process load of the shared data and the order in which a
+// session is taken apart.
+#pragma once
+
+#include "base/types.h"
+
+namespace qx {
+
+inline constexpr int kMaxActiveUdf = 20;
+inline constexpr int kAnswerBytes = 104224;
+inline constexpr int kLexPathMax = 4090;  // code points of the lexicon path
+inline constexpr int kSegTextMax = 10000; // code points of the segment text buffer
+
+// The language block: the per-session record of target-language data. This
+// subsystem fills the fields below; transfer and generation own the rest.
+struct LangBlock {
+  int posbase;     // first position number for nodes transfer creates
+  int installed;
+  list* tlexes;    // transfer lexicons of the session
+  list* tsups;     // supplement lexicons
+  void* ulexsrc, *ulextgt;  // the session's user lexicons
+  st ulxnames;     // user dictionary names given to this session (heap)
+  st baseulx;      // the process-wide base names this session reads (heap copy)
+  int active[kMaxActiveUdf + 1];  // active user dictionaries, ended by -1
+  void* hooks[17];                // target-language hook table
+  cst link;        // currency-link prefix
+  cst linkcolor;   // "FF0000"
+  int textlex;     // transfer lexicons and transformations read as text
+  int transformUDF;
+  int fascii, fwdisp, flink, foutoff;  // the language-block flags
+  int skiprestructure;  // rvkhook leaves out the transformations
+  int w592;
+  int dispmode;
+  cst entities[65];        // HTML entity names of U+00BF..U+00FF
+  unsigned char cpbytes[65];  // code page 437 bytes of the same characters
+  wchar_t* answer;         // answer buffer (kAnswerBytes)
+};
+
+// Per-session state of this subsystem (sgh::api).
+struct ApiSt {
+  int abort;        // set when the storage test fails; transfer stops
+  int optstate;     // the allcap option was given
+  int showunfound;  // list unfound words in the output
+  int nowordtrans;  // the console's word-entry switch
+  int seglimit;     // segments per run, 0: none
+  long nsegs2;      // second segment counter
+  st subjects;      // active subject areas, blank-separated (heap)
+  wchar_t* segtext; // segment text buffer (kSegTextMax + 2)
+};
+
+ApiSt* apist(sgh* g);  // null for a handle not made by init1_sgh
+LangBlock* langblock(sgh* g);
+
+// Session stages.
+sgh* init1_sgh(long stcap, long ptsize, int sentlen);
+void init_tnames(sgh* g, st* tlexnames, st* trnfile);
+int init2a_sgh(sgh* g, cst tlexnames, cst trnfile);
+int init_tfeas(sgh* g);
+void cleanup(sgh* g);
+void end_rvk(sgh* g);
+// The whole session end behind qxEndTranslation.
+void end_session(sgh* g);
+
+// Options that reach process-wide state.
+void set_lex_mem(int v);
+int lex_mem();
+void set_metacontent(int v);
+int metacontent();
+// Process-wide lexicon names ("" when unset); copies are kept.
+enum LexNameKind { LN_MAIN, LN_ADDENDA, LN_TRANSFER, LN_ONTOLOGY };
+void set_lexname(LexNameKind k, cst name);
+st get_lexname(WRegion* r, LexNameKind k);  // copy into r
+
+// Subject areas (mode 1 adds, else replaces).
+void set_subjects(sgh* g, cstr text, int mode);
+
+// User dictionary selection.
+void init_base_ulx(sgh* g);
+int find_idx(sgh* g, cst name, cst names);
+void set_active_ulx(sgh* g);
+int active_udf(sgh* g, int index);
+void free_base_ulx(sgh* g);
+// Stores the comma-separated user dictionary names for the session.
+int set_ulxnames(sgh* g, cst names);
+
+// The shared data loaded once per process by the first session. Each
+// loader loads its part under the load mutex (answer 0 fails the start and
+// leaves the data unloaded), attaches it to every session, and frees it.
+struct SharedLoader {
+  const char* name;
+  int (*load)(sgh* g);
+  int (*attach)(sgh* g);
+  void (*release)();
+  const char* failmsg;  // printed when load fails, or null
+};
+// Adds a loader to the process-wide table (kept until the process ends;
+// called before the first session). 1, or 0 when the table is full.
+int register_shared_loader(const SharedLoader* l);
+// Removes it again (tests).
+void unregister_shared_loader(const SharedLoader* l);
+// The loader of the shared lexicon set (main, addenda, ontology, domains,
+// statistics), ready to register once the data files ship.
+extern const SharedLoader kLexiconLoader;
+// Number of completed loads of the shared data in this process.
+int shared_loads();
+int shared_loaded();
+// Frees the shared data; the next session start loads it again.
+void closemtlexes_impl();
+
+}  // namespace qx

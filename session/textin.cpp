@@ -1,0 +1,44 @@
+// The text-input block of a session: allocation, release, input reset.
+#include "session/textin.h"
+
+#include <cstdio>
+
+#include "base/output.h"
+#include "session/sgh.h"
+#include "session/storage.h"
+
+namespace qx {
+
+TextIn* textin(sgh* g) {
+  if (g->textin) return g->textin;
+  g->textin = static_cast<TextIn*>(safemalloc(sizeof(TextIn)));
+  if (!g->textin) {
+    g->err |= ERR_MEMORY;
+    std::fputs("*** Insufficient memory for text input.\n", stderr);
+    return nullptr;
+  }
+  g->textin->pending = emptyst();
+  return g->textin;
+}
+
+void textin_free(sgh* g) {
+  held_clear(g);
+  safefree(g->textin);
+  g->textin = nullptr;
+}
+
+void tin_echo(sgh* g, cst s, long n) {
+  for (long i = 0; i < n && s[i]; ++i) Prc(g, s[i]);
+}
+
+void textin_reset_input(sgh* g) {
+  g->lineno = 0;
+  g->endofinput = 0;
+  if (TextIn* t = g->textin) {
+    t->exhausted = 0;
+    t->strmode = 0;
+    t->brkpend = 0;
+  }
+}
+
+}  // namespace qx

@@ -1,0 +1,352 @@
+// Session start: the option string, the once-per-process load of the shared
+// data, user-dictionary selection, and the per-segment hook's pieces.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/files.h"
+#include "base/list.h"
+#include "session/hook.h"
+#include "session/options.h"
+#include "session/qx.h"
+#include "session/sgh.h"
+#include "session/start.h"
+
+using namespace qx;
+
+namespace {
+
+sgh* G(void* s) { return static_cast<sgh*>(s); }
+
+struct OptCase {
+  const char* options;
+  SgFlag flag;  // kSgFlags: check `field` instead
+  int value;
+  int meta;     // -1: not checked
+};
+
+}  // namespace
+
+// The option string's edge cases, one row each.
+TEST(Options, EdgeCases) {
+  const OptCase cases[] = {
+      {"*charset=unicode*format=html", SG_html, 1, 1},
+      {"*allcap=weak*format=html", SG_allcapprop, 0, 1},
+      {"*format=html*allcap=weak", SG_allcapprop, 0, 1},
+      {"*format=html*allcap=weak", SG_allcappropl, 0, -1},
+      {"*format=html", SG_allcapprop, 1, 1},
+      {"*format=otext", SG_otext, 1, 0},
+      {"*format=HTML ", SG_html, 1, 1},
+      {"*format=htmlx", SG_html, 0, 0},
+      {"*allcap=medium", SG_allcappropl, 1, -1},
+      {"*bilingual=on*format=html", SG_holdrs, 0, -1},
+      {"*format=html*bilingual=on", SG_holdrs, 1, -1},
+      {"*metacontent=1", SG_html, 0, 0},
+      {"*metacontent=0", SG_html, 0, 1},
+      {"*metacontent=1*format=text", SG_html, 0, 1},
+      {"*linemode=0", SG_linemode, 0, -1},
+      {"*linemode=yes", SG_linemode, 1, -1},
+      {"*spacelinecut=0", SG_spacelinecut, 1, -1},
+      {"*regtst=1", SG_echosegext, 0, -1},
+      {"*regtst=1", SG_echoseg, 1, -1},
+      {"ignored before the first star*linemode=1", SG_linemode, 1, -1},
+      {"*abcdefghijklmnop=1*linemode=1", SG_linemode, 1, -1},  // 16-letter key ignored
+      {"*nosuchkey=1", SG_linemode, 0, -1},
+      {"*timeout= ", SG_linemode, 0, -1},
+      {"*linemode=", SG_linemode, 0, -1},  // an empty value is ignored
+      {"**", SG_linemode, 0, -1},
+  };
+  for (auto& c : cases) {
+    void* s = qxBeginTranslation(c.options);
+    ASSERT_NE(s, nullptr) << c.options;
+    EXPECT_EQ(sgflag(G(s), c.flag), c.value) << c.options;
+    if (c.meta >= 0) {
+      EXPECT_EQ(metacontent(), c.meta) << c.options;
+    }
+    qxEndTranslation(s);
+  }
+}
+
+TEST(Options, SessionFields) {
+  struct {
+    const char* options;
+    int charset, sentlen;
+  } cases[] = {
+      {nullptr, 0, 60},
+      {"*CHARSET = Unicode", 1, 60},
+      {"*charset=unicode*charset=ISO-8859-1", 0, 60},
+      {"*charset=ebcdic", 0, 60},
+      {"*sentlen=150", 0, 99},
+      {"*sentlen=10", 0, 10},
+      {"*sentlen= 42 *charset=unicode", 1, 42},
+  };
+  for (auto& c : cases) {
+    void* s = qxBeginTranslation(c.options);
+    ASSERT_NE(s, nullptr) << (c.options ? c.options : "null");
+    EXPECT_EQ(G(s)->charset, c.charset) << (c.options ? c.options : "null");
+    EXPECT_EQ(G(s)->maxsentlen, c.sentlen) << (c.options ? c.options : "null");
+    qxEndTranslation(s);
+  }
+}
+
+TEST(Options, PathListsEachDirectoryWithThePairFirst) {
+  void* s = qxBeginTranslation("*path=d1;d2/ ");
+  ASSERT_NE(s, nullptr);
+  std::wstring pair = kSpanishSource ? L"esen" : L"enes";
+  EXPECT_EQ(std::wstring(G(s)->lexpath), L"d1/" + pair + L";d1;d2/" + pair + L";d2;" + pair + L";");
+  qxEndTranslation(s);
+  // A list too long for the path is ignored whole.
+  std::string longp = "*path=" + std::string(3000, 'd');
+  s = qxBeginTranslation(longp.c_str());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(std::wstring(G(s)->lexpath), pair + L";");
+  qxEndTranslation(s);
+}
+
+// A malformed option fails the start with a message naming the option.
+TEST(Options, MalformedOptionsFailTheStart) {
+  const char* bad[] = {"*charset=   ", "*sentlen=abc", "*sentlen=0", "*charset=*format=html", "*=html",
+                       "*format=html*  =x"};
+  for (const char* o : bad) {
+    testing::internal::CaptureStderr();
+    void* s = qxBeginTranslation(o);
+    std::string msg = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s, nullptr) << o;
+    EXPECT_NE(msg.find("*** qxBeginTranslation: Option "), std::string::npos) << o << ": " << msg;
+    qxEndTranslation(s);
+  }
+  std::string huge = "*format=" + std::string(5000, 'h');
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(qxBeginTranslation(huge.c_str()), nullptr);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("too long"), std::string::npos);
+}
+
+TEST(Options, TextRoutines) {
+  struct {
+    const char* a;
+    const char* b;
+    int eq;
+  } eqs[] = {{"html", "HTML", 1},   {"  html", "html", 1},     {"html more", "html", 1}, {"html5", "html", 0},
+             {"htm", "html", 0},    {"", "", 1},               {nullptr, nullptr, 1},    {nullptr, "", 0},
+             {"Unicode ", "unicode", 1}, {"ISO-8859-1", "iso-8859-1", 1}};
+  for (auto& c : eqs) EXPECT_EQ(str_eq(c.a, c.b), c.eq) << (c.a ? c.a : "null") << " / " << (c.b ? c.b : "null");
+  struct {
+    const char* t;
+    long n;
+  } sizes[] = {{"5", 5}, {" x12y3", 12}, {"none", 0}, {nullptr, 0}, {"007", 7}};
+  for (auto& c : sizes) EXPECT_EQ(get_wl_size(c.t), c.n) << (c.t ? c.t : "null");
+  struct {
+    const char* t;
+    int ok;
+  } getvoc[] = {{"w=casa", 0}, {"w=*d=n", 0}, {"w=casa*d=", 0}, {"w casa*d n", 0}};
+  for (auto& c : getvoc) EXPECT_EQ(call_getvoc(nullptr, c.t), c.ok) << c.t;
+}
+
+// ---- Shared data ----
+
+namespace {
+
+std::atomic<int> g_counted{0};
+int counting_load(sgh*) {
+  g_counted.fetch_add(1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // widen the window for a second loader
+  return 1;
+}
+const SharedLoader kCounting = {"counting", counting_load, nullptr, nullptr, nullptr};
+
+// A data file that must be found along the session's path.
+int needs_file(sgh* g) {
+  FILE* f = sgopen(g, L"qxdata.trn", "r");
+  if (!f) return 0;
+  std::fclose(f);
+  return 1;
+}
+const SharedLoader kNeedsFile = {"transformations", needs_file, nullptr, nullptr,
+                                 "*** Could not read binary transformations.\n"};
+
+}  // namespace
+
+TEST(Threads, EightSessionsAtOnceLoadTheSharedDataOnce) {
+  closemtlexes();
+  ASSERT_EQ(register_shared_loader(&kCounting), 1);
+  g_counted = 0;
+  int before = shared_loads();
+  std::vector<std::thread> ts;
+  std::atomic<int> good{0};
+  for (int i = 0; i < 8; ++i) {
+    ts.emplace_back([i, &good] {
+      void* s = qxBeginTranslation(i % 2 ? "*charset=unicode" : "*format=html");
+      if (!s) return;
+      std::string text = "Hilo " + std::to_string(i) + ". <p>Texto</p> de prueba! ";
+      for (int k = 0; k < 5; ++k) {
+        if (i % 2) {
+          std::string u;
+          for (char c : text) {
+            u += '\0';
+            u += c;
+          }
+          text = u;
+        }
+        char* r = nullptr;
+        int n = 0;
+        if (qxTranslate(s, text.data(), static_cast<int>(text.size()), &r, &n) == 0 && r &&
+            std::string(r, static_cast<size_t>(n)) == text)
+          good.fetch_add(1);
+        if (i % 2) text = "Hilo " + std::to_string(i) + ". <p>Texto</p> de prueba! ";
+      }
+      qxEndTranslation(s);
+    });
+  }
+  for (auto& t : ts) t.join();
+  EXPECT_EQ(good.load(), 40);
+  EXPECT_EQ(g_counted.load(), 1);
+  EXPECT_EQ(shared_loads(), before + 1);
+  unregister_shared_loader(&kCounting);
+}
+
+TEST(SharedData, StartAfterClosingReloads) {
+  ASSERT_EQ(register_shared_loader(&kCounting), 1);
+  void* s = qxBeginTranslation(nullptr);
+  ASSERT_NE(s, nullptr);
+  qxEndTranslation(s);
+  int loads = g_counted.load();
+  closemtlexes();
+  EXPECT_EQ(shared_loaded(), 0);
+  s = qxBeginTranslation(nullptr);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(g_counted.load(), loads + 1);
+  char* r = nullptr;
+  int n = 0;
+  EXPECT_EQ(qxTranslate(s, "Otra vez.", 9, &r, &n), 0);
+  EXPECT_EQ(n, 9);
+  qxEndTranslation(s);
+  unregister_shared_loader(&kCounting);
+}
+
+TEST(SharedData, MissingDataFileFailsTheStartUntilItIsThere) {
+  const std::string dir = testing::TempDir() + "qxdata";
+  ASSERT_EQ(std::system(("mkdir -p " + dir + " && rm -f " + dir + "/qxdata.trn").c_str()), 0);
+  closemtlexes();
+  ASSERT_EQ(register_shared_loader(&kNeedsFile), 1);
+  const std::string opt = "*path=" + dir;
+  testing::internal::CaptureStderr();
+  void* s = qxBeginTranslation(opt.c_str());
+  std::string msg = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(s, nullptr);
+  EXPECT_NE(msg.find("*** Could not read binary transformations.\n"), std::string::npos) << msg;
+  EXPECT_EQ(shared_loaded(), 0);
+  std::ofstream(dir + "/qxdata.trn") << "x\n";
+  s = qxBeginTranslation(opt.c_str());
+  EXPECT_NE(s, nullptr);
+  EXPECT_EQ(shared_loaded(), 1);
+  qxEndTranslation(s);
+  unregister_shared_loader(&kNeedsFile);
+}
+
+TEST(SharedData, UserDictionariesSelectAmongTheFirstSessionsNames) {
+  closemtlexes();
+  void* first = qxBeginTranslation("*lexicons=a,b");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(langblock(G(first))->active[0], 0);
+  EXPECT_EQ(langblock(G(first))->active[1], 1);
+  EXPECT_EQ(langblock(G(first))->active[2], -1);
+  void* second = qxBeginTranslation("*lexicons=b");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(active_udf(G(second), 1), 1);
+  EXPECT_EQ(active_udf(G(second), 0), 0);
+  void* third = qxBeginTranslation("*lexicons=c");
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(langblock(G(third))->active[0], -1);
+  // A udf request replaces the base names; sessions begun earlier keep
+  // their own copy.
+  EXPECT_EQ(qxInformation(third, "udf", "c,d"), nullptr);
+  EXPECT_EQ(std::wstring(langblock(G(third))->baseulx), L"c,d");
+  EXPECT_EQ(active_udf(G(third), 0), 1);
+  EXPECT_EQ(std::wstring(langblock(G(second))->baseulx), L"a,b");
+  qxEndTranslation(first);
+  qxEndTranslation(second);
+  qxEndTranslation(third);
+  closemtlexes();
+}
+
+TEST(SharedData, FindIdx) {
+  struct {
+    const wchar_t* name;
+    const wchar_t* list;
+    int idx;
+  } cases[] = {{L"a", L"a,b", 0}, {L"b", L"a,b", 1}, {L"b,c", L"a,b", 1}, {L"c", L"a,b", -1},
+               {L"", L"a", -1},   {nullptr, L"a", -1}, {L"a", nullptr, -1}, {L"ab", L"a,ab", 1}};
+  for (auto& c : cases) EXPECT_EQ(find_idx(nullptr, c.name, c.list), c.idx);
+}
+
+// ---- The hook's pieces ----
+
+namespace {
+struct Node {
+  list* daughters;
+};
+list* node_daughters(void* n) { return static_cast<Node*>(n)->daughters; }
+}  // namespace
+
+TEST(Hook, SurfaceOrderRunsLastNodeFirst) {
+  void* s = qxBeginTranslation(nullptr);
+  sgh* g = G(s);
+  TranOps ops = *tranops();
+  ops.daughters = node_daughters;
+  set_tranops(&ops);
+  // top has a left daughter l (with its own left daughter ll) and a right
+  // daughter r; a node without a daughter list has no surface position.
+  Node ll{nullptr}, l{nullptr}, r{nullptr}, top{nullptr}, nopos{nullptr};
+  ll.daughters = Mklist(&g->ptStorage, &ll, nullptr);
+  l.daughters = Mklist(&g->ptStorage, &ll, Mklist(&g->ptStorage, &l, nullptr));
+  r.daughters = Mklist(&g->ptStorage, &r, Mklist(&g->ptStorage, &nopos, nullptr));
+  top.daughters = Mklist(&g->ptStorage, &l, Mklist(&g->ptStorage, &top, Mklist(&g->ptStorage, &r, nullptr)));
+  std::vector<void*> got;
+  for (list* x = order_surface(g, nullptr, &top); x; x = x->next) got.push_back(x->p);
+  EXPECT_EQ(got, (std::vector<void*>{&r, &top, &l, &ll}));
+  EXPECT_EQ(order_surface(g, nullptr, nullptr), nullptr);
+  set_tranops(nullptr);
+  qxEndTranslation(s);
+}
+
+TEST(Hook, LanguageBlockFlags) {
+  void* s = qxBeginTranslation(nullptr);
+  sgh* g = G(s);
+  wchar_t wdisp[] = L"wdisp", caps[] = L"WDISP", outoff[] = L"outoff";
+  EXPECT_EQ(langblock(g)->fwdisp, 1);
+  EXPECT_EQ(g->hooks.flag_hook2(g, '-', wdisp), 1);
+  EXPECT_EQ(langblock(g)->fwdisp, 0);
+  EXPECT_EQ(islflag0(g, '-', caps), 0);
+  EXPECT_EQ(islflag0(g, '+', outoff), 1);
+  EXPECT_EQ(langblock(g)->foutoff, 1);
+  qxEndTranslation(s);
+}
+
+TEST(Hook, StorageExhaustionWritesTheSourceTextAndSetsAbort) {
+  void* s = qxBeginTranslation(nullptr);
+  sgh* g = G(s);
+  wchar_t src[] = L"Fuente sin traducir";
+  g->segsrc = src;
+  g->rsmode = 1;
+  g->rsfree = g->rsbase;
+  g->ptStorage.free = g->ptStorage.base + g->ptStorage.lim + 1;  // one byte past the limit
+  rvkhook(g, 1, nullptr);
+  EXPECT_EQ(session_aborted(g), 1);
+  std::wstring out(g->rsbase, static_cast<size_t>(g->rsfree - g->rsbase));
+  EXPECT_EQ(out, kSpanishSource ? L"Fuente sin traducir\n" : L"Fuente sin traducir");
+  g->ptStorage.free = g->ptStorage.base;
+  g->rsmode = 0;
+  g->segsrc = emptyst();
+  // The next segment starts clean.
+  char* r = nullptr;
+  int n = 0;
+  EXPECT_EQ(qxTranslate(s, "Siguiente.", 10, &r, &n), 0);
+  EXPECT_EQ(std::string(r, static_cast<size_t>(n)), "Siguiente.");
+  qxEndTranslation(s);
+}

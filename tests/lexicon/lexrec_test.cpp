@@ -1,0 +1,116 @@
+// Lookups: exact, longest-match, case-insensitive; value splitters; values
+// read on demand and deciphered at any offset.
+#include "tests/lexicon/lextest.h"
+
+namespace qx::test {
+
+class LexRec : public LexTest {
+ protected:
+  lexicon* mem(const std::string& body) {
+    lexicon* lex = nullptr;
+    std::wstring name = text("m.lx", body);
+    EXPECT_EQ(filetolex(g, name.c_str(), &lex), 1);
+    return lex;
+  }
+};
+
+TEST_F(LexRec, EmptyLexiconFindsNothing) {
+  lexicon* lex = mem("");
+  EXPECT_EQ(lex->count, 0);
+  EXPECT_EQ(looklex(g, L"a", lex), nullptr);
+  EXPECT_EQ(llooklex(g, L"a", lex), nullptr);
+  int idx = 7;
+  EXPECT_EQ(looklexi(g, L"a", lex, &idx), nullptr);
+  EXPECT_EQ(idx, 0);
+  freelex(lex);
+}
+
+TEST_F(LexRec, ExactLookupIsCaseSensitive) {
+  // Code-point and folded order agree here, as cilooklex needs.
+  lexicon* lex = mem("Casa < n\npato < v < adj\nperro < n\n");
+  EXPECT_EQ(value(lex, "casa"), "<null>");
+  EXPECT_EQ(value(lex, "Casa"), "n");
+  int idx = -1;
+  ASSERT_NE(looklexi(g, L"perro", lex, &idx), nullptr);
+  EXPECT_EQ(idx, 2);
+  EXPECT_EQ(strings(llooklex(g, L"pato", lex)), (std::vector<std::string>{"v", "adj"}));
+  EXPECT_EQ(strings(tllooklex(g, L"pato", lex)), (std::vector<std::string>{"v", "adj"}));
+  list* ci = cilooklex(g, L"casa", lex, 0);
+  EXPECT_EQ(strings(ci), (std::vector<std::string>{"Casa", "n"}));
+  freelex(lex);
+}
+
+TEST_F(LexRec, Splitters) {
+  using V = std::vector<std::string>;
+  struct {
+    const wchar_t* value;
+    V parts;
+  } split[] = {{L"a<<b", {"a", "", "b"}}, {L"a<", {"a", ""}}, {L"", {""}}, {L"abc", {"abc"}}};
+  for (auto& c : split) EXPECT_EQ(strings(splitlexval(g, c.value, '<')), c.parts) << N(c.value);
+  EXPECT_EQ(splitlexval(g, nullptr, '<'), nullptr);
+  list *lt, *gt;
+  ASSERT_EQ(lsplitlexval(g, L"n sg<v>go>went", &lt, &gt), 1);
+  EXPECT_EQ(strings(lt), (V{"n sg", "v"}));
+  EXPECT_EQ(strings(gt), (V{"go", "went"}));
+  ASSERT_EQ(lsplitlexval(g, L"<a", &lt, &gt), 1);
+  EXPECT_EQ(strings(lt), (V{"", "a"}));
+  ASSERT_EQ(bsplitlexval(g, L"a<", &lt, &gt), 1);
+  EXPECT_EQ(strings(lt), (V{"a"}));
+  EXPECT_EQ(gt, nullptr);
+  ASSERT_EQ(bsplitlexval(g, L"", &lt, &gt), 1);
+  EXPECT_EQ(lt, nullptr);
+  EXPECT_EQ(bsplitlexval(g, nullptr, &lt, &gt), 0);
+}
+
+TEST_F(LexRec, LongestKeyThatBeginsTheText) {
+  lexicon* lex = mem("nev < x\nnew < a\nnew\\ york < b\nnewark < c\nzoo < z\n");
+  st key = nullptr, val = nullptr;
+  int len = 0;
+  ASSERT_EQ(inlooklex(g, L"new   york city", lex, &key, &len, &val), 1);
+  EXPECT_EQ(N(key), "new york");
+  EXPECT_EQ(len, 10);
+  EXPECT_EQ(N(val), "b");
+  ASSERT_EQ(inlooklex(g, L"new jersey", lex, &key, &len, &val), 1);
+  EXPECT_EQ(N(key), "new");
+  EXPECT_EQ(len, 3);
+  EXPECT_EQ(inlooklex(g, L"old", lex, &key, &len, &val), 0);
+  list one{{lex}, nullptr};
+  ASSERT_EQ(inlookllex(g, L"zoology", &one, &key, &len, &val), 1);
+  EXPECT_EQ(N(key), "zoo");
+  freelex(lex);
+}
+
+TEST_F(LexRec, CaseInsensitiveModes) {
+  lexicon* lex = mem("Abc < 1\nabd < 2\nxabq < 3\n");
+  ASSERT_EQ(cilexsort(g, lex), 1);
+  using V = std::vector<std::string>;
+  EXPECT_EQ(strings(cilooklex(g, L"ABC", lex, 0)), (V{"Abc", "1"}));
+  EXPECT_EQ(strings(cilooklex(g, L"ab", lex, 1)), (V{"Abc", "1", "abd", "2"}));
+  EXPECT_EQ(strings(cilooklex(g, L"AB", lex, 2)), (V{"Abc", "1", "abd", "2", "xabq", "3"}));
+  EXPECT_EQ(cilooklex(g, L"q", lex, 0), nullptr);
+  freelex(lex);
+}
+
+// Values read on demand from an enciphered value file agree with the whole
+// load for offsets on both sides of key-length boundaries.
+TEST_F(LexRec, EncipheredOnDemandMatchesWhole) {
+  ASSERT_EQ(setlexkey(g, 5, "abcde"), 1);
+  std::string body;
+  for (int i = 0; i < 40; ++i) body += "k" + std::to_string(100 + i) + " < " + std::string(i % 7, 'v') + "\n";
+  lexicon* lex = mem(body);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(mklexfiles(g, 1 | (5 << 4), 0, 0, lex, nullptr, W(dir).c_str()), 1);
+  testing::internal::GetCapturedStdout();
+  lexicon *disk = nullptr, *whole = nullptr;
+  ASSERT_EQ(lexload(g, W(dir + "m.lx").c_str(), &disk, 1, 0, 2), 1);
+  ASSERT_EQ(lexload(g, W(dir + "m.lx").c_str(), &whole, 1, 1, 2), 1);
+  for (int i = 0; i < lex->count; ++i) {
+    EXPECT_EQ(N(looklex(g, lex->keys[i], disk)), N(lex->values[i])) << N(lex->keys[i]);
+    EXPECT_EQ(N(looklex(g, lex->keys[i], whole)), N(lex->values[i]));
+  }
+  freelex(disk);
+  freelex(whole);
+  freelex(lex);
+}
+
+}  // namespace qx::test

@@ -155,7 +155,8 @@ void fea_stadd(sgh* g, const feaset* s) {
   Stadd(SR(g), atint_st(g, p));
   if (p >= kNoPos) return;
   if (!sgflag(g, SG_showposonly)) {
-    const int* const* lists = sgflag(g, SG_simplefeas) ? kSimpPosf : kFullPosf;
+    const int* const* lists = sgflag(g, SG_simplefeas) ? (g->simpposf ? g->simpposf : kSimpPosf)
+                                                       : (g->posf ? g->posf : kFullPosf);
     for (const int* f = lists[p]; *f >= 0; ++f) {
       if (!Isdeffea(g, *f) || !Hasffea(g, s, *f)) continue;
       if (p == a_verb && ((*f == a_vsg && Hasffea(g, s, a_sg)) || (*f == a_vpl && Hasffea(g, s, a_pl)))) continue;

@@ -105,9 +105,7 @@ int smsgopen(sgh* g, cst name, cstr mode, FILE** out, cstr caller, int search) {
   return 0;
 }
 
-int msgopen(sgh* g, cst name, cstr mode, FILE** out, cstr caller) {
-  return smsgopen(g, name, mode, out, caller, 0);
-}
+int msgopen(sgh* g, cst name, cstr mode, FILE** out, cstr caller) { return smsgopen(g, name, mode, out, caller, 0); }
 
 // ---- Whole files ----
 

@@ -35,6 +35,8 @@ int cpfile(sgh* g, cst from, cst to);
 int Syscall(sgh* g, cst cmd);
 st mkpfile(sgh* g, int group, int k);
 str mkvmfile(BRegion* r, cstr name);
+// Splits the parse output "sg.out" of the working directory: each analysis
+// whose evaluation equals a neighbour's goes to its own "par.<g>.<k>".
 int parsim(sgh* g);
 
 }  // namespace qx

@@ -288,15 +288,32 @@ term* take_cell(uintptr_t** words) {
 }
 
 // Copies as Termcopy does: strings lose their "\" escapes; variables,
-// uterms and epairs are shared.
+// uterms and epairs are shared. Cars recurse, cdr chains are walked.
 term* copy_term(const term* t, uintptr_t** words, wchar_t** chars) {
-  if (!copied(t)) return const_cast<term*>(t);
-  term* c = take_cell(words);
-  *c = *t;
-  if (t->tag == T_STRING) {
+  term* head = nullptr;
+  term** link = &head;
+  for (;;) {
+    if (!copied(t)) {
+      *link = const_cast<term*>(t);
+      return head;
+    }
+    term* c = take_cell(words);
+    *c = *t;
+    *link = c;
+    if (t->tag == T_PAIR) {
+      c->car = copy_term(t->car, words, chars);
+    } else if (t->tag != T_ITPAIR) {
+      break;
+    }
+    link = &c->cdr;
+    t = t->cdr;
+  }
+  term* c = *link;
+  if (c->tag == T_STRING) {
     wchar_t* d = *chars;
+    const wchar_t* s = c->s;
     c->s = d;
-    for (const wchar_t* s = t->s; *s; ++s) {
+    for (; *s; ++s) {
       if (*s == L'\\') {
         if (!*++s) break;
       }
@@ -304,13 +321,8 @@ term* copy_term(const term* t, uintptr_t** words, wchar_t** chars) {
     }
     *d++ = 0;
     *chars = d;
-  } else if (t->tag == T_PAIR) {
-    c->car = copy_term(t->car, words, chars);
-    c->cdr = copy_term(t->cdr, words, chars);
-  } else if (t->tag == T_ITPAIR) {
-    c->cdr = copy_term(t->cdr, words, chars);
   }
-  return c;
+  return head;
 }
 
 void* term_copy(const void* v, uintptr_t** words, wchar_t** chars) {

@@ -44,16 +44,16 @@ struct hblock {
 // carves its nodes and value copies out of a block of words.
 template <class Node, class Unit = Node>
 struct htable {
-  int n;            // bucket count
+  int n;  // bucket count
   Node** buckets;
-  long nodecap;     // units per node block
-  Unit* nodes;      // current node block
-  long nodefree;    // units used in it
-  long charcap;     // characters per character block
-  wchar_t* chars;   // current character block
+  long nodecap;    // units per node block
+  Unit* nodes;     // current node block
+  long nodefree;   // units used in it
+  long charcap;    // characters per character block
+  wchar_t* chars;  // current character block
   long charfree;
-  long charsize;    // size of the current character block
-  long nodesize;    // size of the current node block
+  long charsize;  // size of the current character block
+  long nodesize;  // size of the current node block
   hblock* oldnodes;
   hblock* oldchars;
 };

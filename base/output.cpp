@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/feas.h"
 #include "base/region.h"
 #include "session/sgh.h"
 
@@ -523,10 +524,10 @@ int Pdbllist(sgh* g, const list* l) {
   return 1;
 }
 
-int Prfeast(sgh* g, const uint32_t* fs) {
+int Prfeast(sgh* g, const feaset* fs) {
   for (int i = 0; i < kFeaWords; ++i) {
     if (i) Pb(g);
-    Prx(g, static_cast<int>(fs[i]));
+    Prx(g, static_cast<int>(fs->w[i]));
   }
   return Nl(g);
 }

@@ -14,6 +14,7 @@ namespace qx {
 
 struct token;
 struct span;
+struct feaset;
 
 // Room in rsbuf / hrsbuf for n more characters. 1, or 0 with error bit 1.
 int chkrs(sgh* g, long n);
@@ -72,7 +73,7 @@ int Pstlistlist(sgh* g, const list* l);
 int Pr2stlist(sgh* g, const list* l);
 int Pdbllist(sgh* g, const list* l);
 // The words of a feature set in hexadecimal (kFeaWords of them).
-int Prfeast(sgh* g, const uint32_t* fs);
+int Prfeast(sgh* g, const feaset* fs);
 // Token and span printers; defined with the token records (session/token.cpp).
 int prspan(sgh* g, const span* sp);
 int prtoken(sgh* g, const token* t);

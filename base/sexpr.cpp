@@ -135,9 +135,9 @@ void wterm(sgh* g, std::wstring& o, const term* t, Mode m) {
     case T_GVAR:
     case T_SLVAR:
     case T_PSLVAR: {
-      const wchar_t* pre = t->tag == T_SVAR   ? L"v"
-                           : t->tag == T_PVAR ? L">v"
-                           : t->tag == T_GVAR ? L"<v"
+      const wchar_t* pre = t->tag == T_SVAR    ? L"v"
+                           : t->tag == T_PVAR  ? L">v"
+                           : t->tag == T_GVAR  ? L"<v"
                            : t->tag == T_SLVAR ? L"*v"
                                                : L">*v";
       o += pre + std::to_wstring(static_cast<long>(t->n) - kVarBase);
@@ -307,11 +307,16 @@ term* S_atomic(sgh* g, BRegion* cr, WRegion* sr, cst tok, int numbers, int vars)
     if (kind == T_ATOM) return A_t(cr, iv);
     if (kind == T_INT) return Int_t(cr, static_cast<int>(static_cast<uint32_t>(sign) * v));
     switch (kind) {
-      case T_PVAR: return Pv_t(cr, iv);
-      case T_GVAR: return Gv_t(cr, iv);
-      case T_SLVAR: return Slv_t(cr, iv);
-      case T_PSLVAR: return Pslv_t(cr, iv);
-      default: return Sv_t(cr, iv);
+      case T_PVAR:
+        return Pv_t(cr, iv);
+      case T_GVAR:
+        return Gv_t(cr, iv);
+      case T_SLVAR:
+        return Slv_t(cr, iv);
+      case T_PSLVAR:
+        return Pslv_t(cr, iv);
+      default:
+        return Sv_t(cr, iv);
     }
   }
   if (*p == L'.') {

@@ -40,10 +40,10 @@ term* St_fgterm(sgh* g, BRegion* cr, WRegion* sr, cst text, int* ok);
 // free pointer; the others answer a new terminated string.
 int Staddterm(sgh* g, WRegion* r, const term* t);
 int Staddbterm(sgh* g, WRegion* r, const term* t);  // white space in strings escaped
-int Staddb(WRegion* r, cst s);                       // "\" before white space
+int Staddb(WRegion* r, cst s);                      // "\" before white space
 st Term_st(sgh* g, WRegion* r, const term* t);
-st hterm_st(sgh* g, const term* t);                  // in stStorage
-st Lterm_st(sgh* g, WRegion* r, const term* l);      // elements, blank-separated
+st hterm_st(sgh* g, const term* t);              // in stStorage
+st Lterm_st(sgh* g, WRegion* r, const term* l);  // elements, blank-separated
 // An atom's written name: the name itself when it needs no escape, else an
 // escaped copy; "_" and the number outside the table.
 st A_st(sgh* g, WRegion* r, int a);

@@ -81,6 +81,12 @@ void sgl_lexhooks(SglLexLoad load, SglLexLook look) {
   looklex_hook = look;
 }
 
+void sgl_getlexhooks(SglLexLoad* load, SglLexLook* look) {
+  std::lock_guard<std::mutex> lock(sgllex_mutex);
+  *load = lexload_hook;
+  *look = looklex_hook;
+}
+
 // ---- definitions ----
 
 int cdefpred(sgh* g, int atom, sglop op) {

@@ -22,6 +22,7 @@ using sglop = int (*)(sgh* g, term* args, term* e, void* c1, void* c2);
 using SglLexLoad = int (*)(sgh* g, cst name, lexicon** lex, int mode);
 using SglLexLook = st (*)(sgh* g, cst word, lexicon* lex);
 void sgl_lexhooks(SglLexLoad load, SglLexLook look);
+void sgl_getlexhooks(SglLexLoad* load, SglLexLook* look);
 
 int init_sgl(sgh* g);
 int cdefpred(sgh* g, int atom, sglop op);

@@ -225,7 +225,8 @@ int firstlack(sgh* g, const feaset* x, const feaset* y, std::initializer_list<in
 // The print list of p followed by the position-independent marks.
 template <class F>
 void each_listed(sgh* g, int p, F f) {
-  for (const int* a = kFullPosf[p]; *a >= 0; ++a)
+  const int* const* lists = g->posf ? g->posf : kFullPosf;
+  for (const int* a = lists[p]; *a >= 0; ++a)
     if (Isdeffea(g, *a)) f(*a);
   for (int a : {a_xtra, a_cord, a_comcord, a_unitph, a_lcase})
     if (Isdeffea(g, a)) f(a);

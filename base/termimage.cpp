@@ -64,7 +64,9 @@ void xor_stream(unsigned char* b, size_t n, const wchar_t** cursor, cst key) {
   *cursor = c;
 }
 
-bool is_var(uint32_t tag) { return tag == T_SVAR || tag == T_PVAR || tag == T_GVAR || tag == T_SLVAR || tag == T_PSLVAR; }
+bool is_var(uint32_t tag) {
+  return tag == T_SVAR || tag == T_PVAR || tag == T_GVAR || tag == T_SLVAR || tag == T_PSLVAR;
+}
 
 // Cells, strings and doubles of one term with offsets from S0, D0, C0.
 struct Layout {
@@ -215,8 +217,8 @@ int rdenc(void* buf, long n, int enc, const wchar_t** cursor, cst key, FILE* f) 
   return got == static_cast<size_t>(n);
 }
 
-int bprintk(sgh* g, const term* t, int flags, cst key, const wchar_t** cursor, long* total, FILE* f, long* S,
-            long* D, long* C, WRegion* sreg, BRegion* dreg) {
+int bprintk(sgh* g, const term* t, int flags, cst key, const wchar_t** cursor, long* total, FILE* f, long* S, long* D,
+            long* C, WRegion* sreg, BRegion* dreg) {
   int enc = flags & kImgCipher;
   if (enc && (!key || !*key)) {
     std::fprintf(stderr, "*** bprintt: No cipher key in slot %d.\n", (flags >> 4) & 15);
@@ -253,8 +255,8 @@ int bprintk(sgh* g, const term* t, int flags, cst key, const wchar_t** cursor, l
   return prencn(L.cells.data(), static_cast<long>(L.cells.size()), enc, cursor, key, f);
 }
 
-int bprintt(sgh* g, const term* t, int flags, const wchar_t** cursor, long* total, FILE* f, long* S, long* D,
-            long* C, WRegion* sreg, BRegion* dreg) {
+int bprintt(sgh* g, const term* t, int flags, const wchar_t** cursor, long* total, FILE* f, long* S, long* D, long* C,
+            WRegion* sreg, BRegion* dreg) {
   cst key = flags & kImgCipher ? cipher_key(g, (flags >> 4) & 15) : nullptr;
   return bprintk(g, t, flags, key, cursor, total, f, S, D, C, sreg, dreg);
 }

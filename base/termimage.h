@@ -33,10 +33,10 @@ int rdenc(void* buf, long n, int enc, const wchar_t** cursor, cst key, FILE* f);
 // sreg and dreg; total is the new C. 1, or 0 with a message for a term
 // that has no image (itpair, uterm, epair; in entry mode also an xint,
 // whose tag would read as a marked string) or a missing key.
-int bprintt(sgh* g, const term* t, int flags, const wchar_t** cursor, long* total, FILE* f, long* S, long* D,
+int bprintt(sgh* g, const term* t, int flags, const wchar_t** cursor, long* total, FILE* f, long* S, long* D, long* C,
+            WRegion* sreg, BRegion* dreg);
+int bprintk(sgh* g, const term* t, int flags, cst key, const wchar_t** cursor, long* total, FILE* f, long* S, long* D,
             long* C, WRegion* sreg, BRegion* dreg);
-int bprintk(sgh* g, const term* t, int flags, cst key, const wchar_t** cursor, long* total, FILE* f, long* S,
-            long* D, long* C, WRegion* sreg, BRegion* dreg);
 
 // Reads one normal-mode image at f's position into fresh cells (ptStorage)
 // and strings (stStorage). 1, or 0, nil and a message for a short or

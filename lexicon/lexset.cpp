@@ -158,17 +158,20 @@ void zeroglex() {
   g_ontwn = g_domains = g_lexstat = nullptr;
 }
 
+// The process-wide fields are read only after the once flag says they are
+// complete, or under the mutex: reading them before the test would race
+// with the loading thread.
 int initelex(sgh* g) {
   LexSession* ls = lexsession(g);
   if (!ls) return 0;
   ls->shared = 1;
-  setglex(g);
-  if (g_once.load(std::memory_order_acquire)) return 1;
-  std::lock_guard<std::mutex> lock(lexload_mutex());
-  if (g_once.load(std::memory_order_relaxed)) {
+  if (g_once.load(std::memory_order_acquire)) {
     setglex(g);
     return 1;
   }
+  std::lock_guard<std::mutex> lock(lexload_mutex());
+  setglex(g);
+  if (g_once.load(std::memory_order_relaxed)) return 1;
   int ok = initlexicons(g);
   if (ok) g_once.store(1, std::memory_order_release);
   return ok;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/output.h"
 #include "base/region.h"
 #include "lexicon/lexpriv.h"
 #include "lexicon/lexset.h"
@@ -144,11 +145,13 @@ int sortstarlex(sgh* g, starlex* s) {
 
 int prstarlex(sgh* g, starlex* s) {
   if (!s) return 0;
-  FILE* f = g && g->out ? g->out : stdout;
   for (int i = 0; i < s->count; ++i) {
-    std::fputs(lx_narrow(s->keys[i]).c_str(), f);
-    for (int j = 0; j < s->wordcounts[i]; ++j) std::fprintf(f, "<%s", lx_narrow(s->words[i][j]).c_str());
-    std::fputc('\n', f);
+    Prst(g, s->keys[i]);
+    for (int j = 0; j < s->wordcounts[i]; ++j) {
+      Prc(g, L'<');
+      Prst(g, s->words[i][j]);
+    }
+    Nl(g);
   }
   return 1;
 }

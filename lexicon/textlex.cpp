@@ -20,8 +20,8 @@ constexpr size_t kLinePiece = 99999;
 constexpr size_t kEntryMax = 100000;
 
 // Reads one line piece of at most 99,999 characters, line end dropped.
-bool get_piece(FILE* f, std::wstring* line, size_t piece = kLinePiece) {
-  std::vector<char> buf(piece + 1);
+bool get_piece(FILE* f, std::wstring* line) {
+  static thread_local std::vector<char> buf(kLinePiece + 1);
   if (!std::fgets(buf.data(), static_cast<int>(buf.size()), f)) return false;
   line->clear();
   for (char* p = buf.data(); *p; ++p)

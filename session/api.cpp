@@ -68,6 +68,23 @@ int translate(sgh* g, int contin, const char* text, int len, char** result, int*
   if (!contin && (!text || len < 0)) len = 0;
   wchar_t* w = nullptr;
   int wbytes = 0;
+  // A continued UTF-16 text may be cut inside a unit: its first byte waits
+  // for the next piece instead of being dropped.
+  ApiSt* a = apist(g);
+  std::string joined;
+  if (a && g->charset == 1 && contin && !flush && (a->hasodd || len % 2)) {
+    if (a->hasodd) joined.push_back(a->oddbyte);
+    joined.append(text, static_cast<size_t>(len));
+    a->hasodd = joined.size() % 2;
+    if (a->hasodd) {
+      a->oddbyte = joined.back();
+      joined.pop_back();
+    }
+    text = joined.data();
+    len = static_cast<int>(joined.size());
+  } else if (a && (!contin || flush)) {
+    a->hasodd = 0;
+  }
   if (!flush) {
     if (g->charset == 1) {
       wbytes = len;

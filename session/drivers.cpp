@@ -90,7 +90,7 @@ list* call_segmenter(F f, sgh* g, wchar_t* start, wchar_t** pos, int* ntoks, int
     return plain_segment(g, pos, ntoks, boundary);
   }
 }
-[[maybe_unused]] constexpr bool kRealSegmenter =
+constexpr bool kRealSegmenter =
     std::is_invocable_r_v<list*, decltype(&getsegment), sgh*, int, wchar_t*, wchar_t**, int*, int*>;
 #endif
 
@@ -148,13 +148,14 @@ void clear_segment_markup(sgh* g) {
   if (TokSt* k = g->tokst) k->ntags = k->storeused = 0;
 }
 
-void write_pending(sgh* g) {
+void write_pending(sgh* g, bool stream) {
   TextIn* t = g->textin;
   if (!t || !t->pending || !*t->pending) return;
   st p = t->pending;
   t->pending = nullptr;
   cdumphrs(g, p);
   Prst(g, p);
+  if (stream && g->hooks.pending_text) g->hooks.pending_text(g, p);
 }
 
 // Display states that keep a segment from being parsed.
@@ -205,6 +206,7 @@ void keep_segment_text(sgh* g, list* toks) {
 struct LoopCtl {
   bool contin = false;  // continuation call with text
   bool toksout = false; // sgdo_stf under toksout
+  bool stream = false;  // sgdo_in: the hooks of a stream run apply
 };
 
 enum LoopEnd { LE_DONE, LE_CARRY };
@@ -215,7 +217,7 @@ LoopEnd segment_loop(sgh* g, const LoopCtl& c) {
   ApiSt* a = apist(g);
   int stuck = 0;
   for (;;) {
-    write_pending(g);
+    write_pending(g, c.stream);
     clear_storage(g);
     if (!*g->lineptr && !segmenter_holds(g)) return LE_DONE;
     if (a && a->seglimit > 0 && g->nsegs >= a->seglimit) return LE_DONE;
@@ -243,7 +245,7 @@ LoopEnd segment_loop(sgh* g, const LoopCtl& c) {
         g->lineptr += std::wcslen(g->lineptr);
       }
       if (g->endofinput) {
-        write_pending(g);
+        write_pending(g, c.stream);
         return LE_DONE;
       }
       continue;
@@ -251,9 +253,17 @@ LoopEnd segment_loop(sgh* g, const LoopCtl& c) {
     stuck = 0;
     ++g->nsegs;
     if (a) ++a->nsegs2;
-    if (ntoks == 0 || display_skips(g) || c.toksout) continue;
+    if (ntoks == 0 || display_skips(g) || c.toksout) {
+      if (c.stream && !boundary && g->hooks.unparsed) g->hooks.unparsed(g, 0, toks, nullptr);
+      continue;
+    }
     keep_segment_text(g, toks);
-    if (should_parse(g)) parse_segment(g, toks, ntoks);
+    set_abort(g, 0);
+    if (c.stream && sgflag(g, SG_do_seghook) && g->hooks.line) {
+      g->hooks.line(g, a && a->segtext ? a->segtext : emptyst(), toks);
+    } else if (should_parse(g)) {
+      parse_segment(g, toks, ntoks);
+    }
     advance_displays(g);
   }
 }
@@ -299,6 +309,14 @@ void set_strmode(sgh* g, int on) {
 }
 
 }  // namespace
+
+int segmenter_linked() {
+#ifdef QX_HAVE_SEGMENTER
+  return kRealSegmenter ? 1 : 0;
+#else
+  return 0;
+#endif
+}
 
 int sgdo_st(sgh* g, int contin, cst text, long len, wchar_t** result, long* rlen) {
   long n = text ? len / static_cast<long>(sizeof(wchar_t)) : 0;
@@ -370,6 +388,7 @@ int sgdo_seg(sgh* g, cst text, wchar_t** result, long* o1, long* o2) {
   list* toks = next_segment(g, g->linebuf, &g->lineptr, &ntoks, &boundary);
   if (toks && ntoks) {
     keep_segment_text(g, toks);
+    set_abort(g, 0);
     parse_segment(g, toks, ntoks);
     end_rsbuf(g);
     *result = g->rsbase;
@@ -382,8 +401,13 @@ int sgdo_seg(sgh* g, cst text, wchar_t** result, long* o1, long* o2) {
 int sgdo_spec(sgh* g, cst text, wchar_t** result) {
   *result = nullptr;
   // Everything the nested parse may touch is saved and put back.
-  WRegion st0 = g->stStorage;
-  BRegion sc0 = g->scratch, pt0 = g->ptStorage;
+  wchar_t* st0 = g->stStorage.free;
+  char *sc0 = g->scratch.free, *pt0 = g->ptStorage.free;
+  // The segmenter's state (held tokens, pending text, display states)
+  // belongs to the enclosing segment.
+  TextIn* tin = textin(g);
+  TextIn tin0{};
+  if (tin) tin0 = *tin;
   int eoi = g->endofinput, contin = g->contin, lm = sgflag(g, SG_linemode), rsm = g->rsmode;
   wchar_t *rsb = g->rsbase, *rsf = g->rsfree, *lp = g->lineptr;
   long rsc = g->rscap;
@@ -420,9 +444,11 @@ int sgdo_spec(sgh* g, cst text, wchar_t** result) {
   }
   end_rsbuf(g);
   *result = g->rsbase;  // may have grown while the nested text was written
-  g->stStorage = st0;
-  g->scratch = sc0;
-  g->ptStorage = pt0;
+  // Spill chunks of the nested parse stay listed and go at the next reset.
+  g->stStorage.free = st0;
+  g->scratch.free = sc0;
+  g->ptStorage.free = pt0;
+  if (tin) *tin = tin0;
   g->endofinput = eoi;
   g->contin = contin;
   sgflag(g, SG_linemode) = lm;
@@ -500,7 +526,9 @@ int sgdo_in(sgh* g, cstr name, int report) {
     UTF8Unicode(g, g->linebuf, &m);
   }
   set_strmode(g, 1);
-  segment_loop(g, LoopCtl{});
+  LoopCtl c;
+  c.stream = true;
+  segment_loop(g, c);
   if (sgflag(g, SG_holdrs)) dumphrs(g);
   g->rsmode = rsm;
   return 1;

@@ -115,7 +115,6 @@ int islflag0(sgh* g, int sign, st name) {
 
 int parse_segment(sgh* g, list* tokens, int ntoks) {
   (void)ntoks;
-  set_abort(g, 0);
   // The source text exactly as read: every token's text with the white
   // space and markup set aside before it.
   std::wstring src;

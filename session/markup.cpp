@@ -348,11 +348,10 @@ int endmarkup(sgh* g, const token* t, cst* opener, int clear) {
   if (!s || !t) return 0;
   cst tag = t->tagname ? t->tagname : kEmpty;
   cst o = nullptr;
-#ifdef QX_SRC_ES
-  if (std::wcscmp(tag, L"]]") == 0) o = L"[[";
-  else if (std::wcscmp(tag, L"}}") == 0) o = L"{{";
-#endif
-  if (o) {
+  if (kSpanishSource && std::wcscmp(tag, L"]]") == 0) {
+    o = L"[[";
+  } else if (kSpanishSource && std::wcscmp(tag, L"}}") == 0) {
+    o = L"{{";
   } else if (t->type == rhili) {
     o = *tag ? tag + 1 : tag;
   } else if (t->type == rbrktok && t->id >= stok::rparen && t->id <= stok::rbrc) {

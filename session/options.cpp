@@ -12,11 +12,7 @@
 #include "session/charset.h"
 #include "session/start.h"
 #include "session/storage.h"
-
-// The word log is a separate helper; the option is applied when it is linked.
-namespace qx {
-[[gnu::weak]] int WordlogName(cstr name, int maxmb);
-}
+#include "session/wordlog.h"
 
 namespace qx {
 
@@ -134,7 +130,7 @@ int set_wordlog(cstr key, const std::string& v) {
   if (name.empty()) return 1;
   long mb = comma == std::string::npos ? 0 : get_wl_size(v.c_str() + comma + 1);
   if (name.size() > 255) return bad_option(key, "file name too long");
-  if (WordlogName) WordlogName(name.c_str(), static_cast<int>(mb > 0x7fffffff ? 0x7fffffff : mb));
+  WordlogName(name.c_str(), static_cast<int>(mb > 0x7fffffff ? 0x7fffffff : mb));
   return 1;
 }
 

@@ -131,7 +131,7 @@ void place_lead_prefix(sgh* g) {
   HeldTok* h = &t->lead;
   h->strip = t->tailpos >= t->ntail;
   if (h->strip && h->prefix > 0 && sgflag(g, SG_echosegext))
-    t->pending = tiestr(&g->stStorage, h->spword, h->spword + h->prefix);
+    t->pending = tiestr(&g->stStorage, h->spword, h->spword + h->prefix), t->pendingid = 0;
 }
 
 token* take_lead(sgh* g, int* status) {

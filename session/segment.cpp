@@ -199,12 +199,14 @@ Stop gather(Gather& s) {
   for (;;) {
     if (!okstor(g)) return ST_STOR;
     token* k = next_token(s);
-    if (s.weighted > 99 && (sgflag(g, SG_tokparse) || (!g->hooks.long_segment && !g->hooks.unparsed))) {
+    if (!k) return ST_NOTOKEN;
+    // The English-source library gathers to the natural end.
+    if (kSpanishSource && s.weighted > 99 &&
+        (sgflag(g, SG_tokparse) || (!g->hooks.long_segment && !g->hooks.unparsed))) {
       // Kept for the next segment: the length stop must not drop text.
-      if (k) hold_lead(g, k, t->lastprefix, s.status);
+      hold_lead(g, k, t->lastprefix, s.status);
       return ST_LENGTH;
     }
-    if (!k) return ST_NOTOKEN;
     int type = k->type;
     if (s.n == 0 && !linemode(g) && is_enumerator(k->word)) return s.unjoined = k, ST_UNJOINED;
     if (type == wordtok && has_lower(k->word)) t->nolower = 0;
@@ -279,18 +281,19 @@ list* getsegment(sgh* g, int strflag, wchar_t* linestart, wchar_t** pos, int* co
   if (stop == ST_NOTOKEN) {
     if (strmode && s.status != TS_BREAK) g->endofinput = 1;
     if (g->contin && !g->flush && g->endofinput) return nullptr;
-    // White space after the last token would vanish otherwise.
-    st trail = gettoken_trail(g);
-    if (trail && *trail && sgflag(g, SG_echosegext)) t->pending = trail;
   }
   if (s.unjoined && sgflag(g, SG_echosegext)) {
     t->pending = s.unjoined->spword;
     t->pendingid = s.unjoined->id;
   }
+  // Set-aside text after the last token (white space, a comment) would
+  // vanish otherwise.
+  st trail = gettoken_trail(g);
+  if (trail && *trail && !s.unjoined && sgflag(g, SG_echosegext)) t->pending = trail, t->pendingid = 0;
   list* toks = s.head;
   if (!t->segfilemode) toks = segfinal(g, toks);
   // The cut keeps parsing bounded; the rest follows as the next segment(s).
-  if (length(toks) > kMaxSegTokens) {
+  if (kSpanishSource && length(toks) > kMaxSegTokens) {
     list* l = toks;
     for (int i = 1; i < kMaxSegTokens; ++i) l = l->next;
     hold_tail(g, l->next);

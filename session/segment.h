@@ -1,6 +1,7 @@
 // Segmenter: cuts the next segment (normally one sentence) from the
-// session's input as a list of at most 100 tokens, writing untranslated
-// stretches straight to the output, then rejoins and splits words.
+// session's input as a list of tokens (at most 100 in the Spanish-source
+// library), writing untranslated stretches straight to the output, then
+// rejoins and splits words.
 #pragma once
 
 #include "base/types.h"

@@ -13,6 +13,7 @@
 #include "session/sgh.h"
 #include "session/specwords.h"
 #include "session/token.h"
+#include "session/tokread.h"
 
 namespace qx {
 
@@ -109,6 +110,9 @@ bool contraction_words(sgh* g, const token* k, cst* first, cst* second) {
   }
   for (const Cntrct3Row* r = cntrct3; r->word[0]; ++r)
     if (!std::wcscmp(r->word, k->lcword)) return *first = r->first, *second = r->second, true;
+  if (!kSpanishSource && tk_emailchat(g))
+    for (const Cntrct3Row* r = cntrct5; r->word[0]; ++r)
+      if (!std::wcscmp(r->word, k->lcword)) return *first = r->first, *second = r->second, true;
   return false;
 }
 

@@ -9,8 +9,10 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "base/atom.h"
+#include "base/list.h"
 #include "base/region.h"
 #include "base/wstr.h"
 #include "lexicon/lexset.h"
@@ -18,13 +20,9 @@
 #include "session/hook.h"
 #include "session/storage.h"
 #include "session/textin.h"
+#include "session/specwords.h"
 #include "session/token.h"
-
-// The word log lives with its own helper; it is flushed at session end when
-// it is linked in.
-namespace qx {
-[[gnu::weak]] void WordlogWrite(const void* text, size_t n);
-}
+#include "session/wordlog.h"
 
 namespace qx {
 
@@ -141,6 +139,90 @@ const SharedLoader kLexiconLoader = {"lexicons", load_shared_lexicons, attach_sh
                                      },
                                      nullptr};
 
+// ---- Transfer lexicons ----
+
+namespace {
+
+list* g_tlexlist = nullptr;  // the process-wide transfer lexicons (under g_startmu)
+
+list* heap_node(void* p) {
+  auto* n = static_cast<list*>(safemalloc(sizeof(list)));
+  if (n) n->p = p;
+  return n;
+}
+
+// The names of tlexnames, separated by commas and white space.
+std::vector<std::wstring> split_lexnames(cst names) {
+  std::vector<std::wstring> v;
+  std::wstring cur;
+  for (cst p = names; p && *p; ++p) {
+    if (*p == L',' || *p == L' ' || *p == L'\t' || *p == L'\n') {
+      if (!cur.empty()) v.push_back(cur);
+      cur.clear();
+    } else {
+      cur += *p;
+    }
+  }
+  if (!cur.empty()) v.push_back(cur);
+  return v;
+}
+
+void release_transfer() {
+  while (g_tlexlist) {
+    list* n = g_tlexlist;
+    g_tlexlist = n->next;
+    freelex(static_cast<lexicon*>(n->p));
+    safefree(n);
+  }
+}
+
+int load_transfer(sgh* g) {
+  st names = nullptr, trn = nullptr;
+  init_tnames(g, &names, &trn);
+  LangBlock* lb = langblock(g);
+  list** tail = &g_tlexlist;
+  for (auto& n : split_lexnames(names)) {
+    lexicon* lex = nullptr;
+    int ok = lb && lb->textlex ? filetolex(g, n.c_str(), &lex) : lexload(g, n.c_str(), &lex, 1, g_lexmem.load(), 2);
+    list* node = ok && lex ? heap_node(lex) : nullptr;
+    if (!node) {
+      if (lex) freelex(lex);
+      release_transfer();
+      return 0;
+    }
+    *tail = node;
+    tail = &node->next;
+  }
+  return 1;
+}
+
+// Every session reads the shared list, or private copies of the lexicons
+// when they are not held whole in memory.
+int attach_transfer(sgh* g) {
+  LangBlock* lb = langblock(g);
+  if (!lb) return 0;
+  if (sgflag(g, SG_mlexcore)) {
+    lb->tlexes = g_tlexlist;
+    return 1;
+  }
+  list *head = nullptr, **tail = &head;
+  LexSession* ls = lexsession(g);
+  for (list* n = g_tlexlist; n; n = n->next) {
+    lexicon* c = nullptr;
+    if (!fcopylex(g, static_cast<lexicon*>(n->p), &c)) return 0;
+    if (ls && c != n->p) ls->copies = Mklist(&g->PptStorage, c, ls->copies);  // closed at session end
+    *tail = Mklist(&g->PptStorage, c, nullptr);
+    tail = &(*tail)->next;
+  }
+  lb->tlexes = head;
+  return 1;
+}
+
+}  // namespace
+
+const SharedLoader kTransferLoader = {"transfer lexicons", load_transfer, attach_transfer, release_transfer,
+                                      nullptr};
+
 int shared_loads() { return g_loads.load(); }
 int shared_loaded() { return g_initialized.load(std::memory_order_acquire); }
 
@@ -196,6 +278,9 @@ static int initsgm(sgh* g) {
     std::fputs("*** Insufficient memory for working storage.\n", stderr);
     return 0;
   }
+  // The special-word lexicon is optional: without it no abbreviation is
+  // kept whole by the table.
+  adspecfile(g, specfilename());
   if (!init_atomtab(g) || !init_stoks(g) || !setlex(g)) {
     g->err |= ERR_MEMORY;
     std::fputs("*** Insufficient memory for working storage.\n", stderr);
@@ -474,7 +559,7 @@ void end_session(sgh* g) {
   end_rvk(g);
   free_blocks(g);
   free_storage(g);
-  if (WordlogWrite) WordlogWrite(nullptr, 0);
+  WordlogWrite(nullptr, 0);  // flushes the word log
 }
 
 }  // namespace qx

@@ -48,6 +48,8 @@ struct ApiSt {
   long nsegs2;      // second segment counter
   st subjects;      // active subject areas, blank-separated (heap)
   wchar_t* segtext; // segment text buffer (kSegTextMax + 2)
+  int hasodd;       // a continued UTF-16 text ended inside a unit:
+  char oddbyte;     // its first byte waits for the next piece
 };
 
 ApiSt* apist(sgh* g);  // null for a handle not made by init1_sgh
@@ -103,6 +105,9 @@ void unregister_shared_loader(const SharedLoader* l);
 // The loader of the shared lexicon set (main, addenda, ontology, domains,
 // statistics), ready to register once the data files ship.
 extern const SharedLoader kLexiconLoader;
+// The loader of the transfer lexicons (the pair name + "t.lx", or the
+// tlexicons option), attached to every session's language block.
+extern const SharedLoader kTransferLoader;
 // Number of completed loads of the shared data in this process.
 int shared_loads();
 int shared_loaded();

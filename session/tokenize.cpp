@@ -5,6 +5,7 @@
 
 #include <cwchar>
 
+#include "base/list.h"
 #include "base/output.h"
 #include "base/region.h"
 #include "base/wstr.h"
@@ -51,12 +52,11 @@ bool tk_nextline(Rd& r, int keepbreak) {
   return true;
 }
 
-// Subject areas are kept by the semantic-type code; until it is part of the
-// build no area counts as active, so the e-mail and chat rules stay off.
-bool tk_emailchat(sgh* g) {
-  (void)g;
-  return false;
-}
+// Active subject areas come with the semantic types; until that code is
+// linked no area is active and the e-mail and chat rules stay off.
+[[gnu::weak]] int actsa(sgh* g, cst area);
+
+bool tk_emailchat(sgh* g) { return actsa && (actsa(g, L"email") || actsa(g, L"chat")); }
 
 int tk_specpeek(sgh* g, cst text, int* len, int* sep) {
   TokSt* ts = tokst(g);
@@ -117,12 +117,36 @@ bool blank_line(Rd& r) {
   return false;
 }
 
+// The refid= value after a colon revision tag's name, lower-cased into
+// permanent storage; "none" when absent.
+st rev_refid(Rd& r, cst q) {
+  sgh* g = r.g;
+  while (tk_space(*q)) ++q;
+  if (!tk_cinit(L"refid=", q)) return Mkst(&g->PstStorage, L"none");
+  q += 6;
+  if (*q == L'\'') ++q;
+  wchar_t* out = g->PstStorage.free;
+  for (; *q && *q != L'\'' && *q != L'.'; ++q) radd(&g->PstStorage, static_cast<wchar_t>(Ltlower(*q)));
+  return rterm(&g->PstStorage, out);
+}
+
+// Revision bookkeeping of the colon-tag markup: open and closing revisions.
+void colon_revision(Rd& r, bool open, cst id) {
+  TokSt* ts = r.ts;
+  if (!stmember(id, ts->revids)) return;
+  if (open) ts->openrevs = Mklist(&r.g->PptStorage, const_cast<wchar_t*>(id), ts->openrevs);
+  else if (r.ntoks > 0) ts->closerevs = Mklist(&r.g->PptStorage, const_cast<wchar_t*>(id), ts->closerevs);
+  else delstelem(id, &ts->openrevs);
+}
+
 // Colon tags ":rev" and ":erev": consumed with their attributes to the
-// next "." and the white space after it.
+// next "." and the white space after it. Each is read by its own name.
 bool rev_colontag(Rd& r) {
   if (*r.p != L':' || !(tk_cinit(L":rev", r.p) || tk_cinit(L":erev", r.p))) return false;
-  cst q = r.p + (tk_cinit(L":rev", r.p) ? 4 : 5);
+  bool open = tk_cinit(L":rev", r.p);
+  cst q = r.p + (open ? 4 : 5);
   if (tk_letter(*q)) return false;
+  if (r.ts->markupon && r.ts->revmode) colon_revision(r, open, rev_refid(r, q));
   while (*r.p && *r.p != L'.') tk_consume(r, 1);
   if (*r.p) tk_consume(r, 1);
   while (tk_space(*r.p)) tk_consume(r, 1);

@@ -2,13 +2,17 @@
 // content and words or numbers. Each copies the token's source text into
 // the open string behind the set-aside prefix.
 #include <cwchar>
+#include <string>
 
+#include "base/list.h"
 #include "base/region.h"
 #include "base/wstr.h"
 #include "grammar_es/wordlists.h"
+#include "session/drivers.h"
 #include "session/markup.h"
 #include "session/sgh.h"
 #include "session/specwords.h"
+#include "session/storage.h"
 #include "session/tokread.h"
 
 namespace qx {
@@ -50,6 +54,7 @@ const wchar_t* const kAposEntities[] = {L"&csq;", L"&apos;", L"&hyphen;", L"&#39
 
 // An apostrophe entity (or "&hyphen;") that stays inside the word.
 int apos_entity(Rd& r) {
+  if (*r.p != L'&') return 0;
   sgh* g = r.g;
   if (sgflag(g, SG_bookie) && std::wcsncmp(r.p, L"&csq.", 5) == 0 && natlet0(g, r.p[5])) return 5;
   if (!sgflag(g, SG_sgml)) return 0;
@@ -79,6 +84,89 @@ bool star_ends_word(Rd& r, wchar_t last) {
   return tk_letter(last) && (!n || tk_space(n) || std::wcschr(L".,;:')]}*\"", n));
 }
 
+bool revision_marking(Rd& r) { return r.ts->markupon && r.ts->revmode; }
+
+// An attribute value at q (after "name="): quoted or up to white space or
+// ">". Answers its length in the input and copies at most `max` characters.
+long attr_value(cst q, std::wstring* v, size_t max) {
+  cst p = q;
+  wchar_t quote = (*p == L'"' || *p == L'\'') ? *p++ : 0;
+  while (*p && (quote ? *p != quote : !(tk_space(*p) || *p == L'>'))) {
+    if (v->size() < max) *v += *p;
+    ++p;
+  }
+  if (quote && *p == quote) ++p;
+  return static_cast<long>(p - q);
+}
+
+// rev= inside a start tag: a value that is a revision to mark flags the tag.
+void read_rev_attr(Rd& r, int* flag) {
+  std::wstring v;
+  attr_value(r.p + 4, &v, 130);
+  for (auto& c : v) c = static_cast<wchar_t>(Ltlower(c));
+  if (stmember(v.c_str(), r.ts->revids)) *flag = 1;
+}
+
+// At the tag's end: a start tag is pushed; an end tag pops to its match. A
+// flagged entry popped inside a segment marks a revision boundary.
+void track_tag(Rd& r, cst name, int flag) {
+  sgh* g = r.g;
+  if (tk_letter(name[0])) {
+    tagpush(g, name, flag);
+    return;
+  }
+  if (name[0] != L'/') return;
+  cst popped = nullptr;
+  int pflag = 0;
+  while (tagpop(g, &popped, &pflag)) {
+    if (pflag && r.ntoks > 0) r.t->revboundary = 1;
+    if (std::wcscmp(popped, name + 1) == 0) break;
+  }
+}
+
+// alt= and title= of an image-like tag are translated in place. The value
+// is kept as it stands when no translation comes back.
+void translate_attr(Rd& r, long vlen) {
+  sgh* g = r.g;
+  cst q = r.p;
+  wchar_t quote = (*q == L'"' || *q == L'\'') ? *q : 0;
+  std::wstring v;
+  attr_value(q, &v, 5000);
+  if (v.empty()) return;
+  // The nested run shares this session: keep what it would overwrite.
+  TextIn* save = static_cast<TextIn*>(safemalloc(sizeof(TextIn)));
+  if (!save) return;
+  *save = *r.t;
+  r.t->tail = nullptr, r.t->ntail = r.t->tailpos = r.t->tailcap = 0, r.t->haslead = 0;
+  r.t->strmode = 1;
+  wchar_t tagbuf[kTagName];
+  std::wmemcpy(tagbuf, r.ts->tagbuf, kTagName);
+  int depth = r.ts->brkdepth;
+  int prefnp = sgflag(g, SG_prefnp), echoseg = sgflag(g, SG_echoseg), holdrs = sgflag(g, SG_holdrs);
+  long lineno = g->lineno;
+  sgflag(g, SG_prefnp) = 1, sgflag(g, SG_echoseg) = 0, sgflag(g, SG_holdrs) = 0;
+  wchar_t* out = nullptr;
+  int ok = sgdo_spec(g, v.c_str(), &out);
+  sgflag(g, SG_prefnp) = prefnp, sgflag(g, SG_echoseg) = echoseg, sgflag(g, SG_holdrs) = holdrs;
+  g->lineno = lineno;
+  held_clear(g);
+  *r.t = *save;
+  safefree(save);
+  std::wmemcpy(r.ts->tagbuf, tagbuf, kTagName);
+  r.ts->brkdepth = depth;
+  std::wstring tr;
+  for (cst o = ok ? out : nullptr; o && *o && *o != L'\n'; ++o) tr += *o;
+  safefree(out);
+  while (!tr.empty() && tk_space(tr.back())) tr.pop_back();
+  if (tr.empty()) return;  // tk_readtag copies the value itself
+  if (quote) radd(&g->stStorage, quote);
+  for (wchar_t c : tr) radd(&g->stStorage, c);
+  if (quote) radd(&g->stStorage, quote);
+  r.p += vlen;
+}
+
+bool attr_at(Rd& r, cst name) { return (r.p == r.ls || tk_space(r.p[-1])) && tk_cinit(name, r.p); }
+
 }  // namespace
 
 TokKind tk_readtag(Rd& r) {
@@ -102,6 +190,8 @@ TokKind tk_readtag(Rd& r) {
     read_doctype(r);
     return K_TAG;
   }
+  bool alt = sgflag(g, SG_rvk) && !r.t->segfilemode && !endtag && isalttag(name);
+  int revflag = 0;
   for (;;) {
     wchar_t c = *r.p;
     if (!c) {
@@ -110,9 +200,18 @@ TokKind tk_readtag(Rd& r) {
       continue;
     }
     if ((xqaspan || xqas) && tk_cinit(L"tran=\"no\"", r.p)) (xqaspan ? r.t->xqaspan : r.t->xqas) = 1;
+    if (!endtag && revision_marking(r) && attr_at(r, L"rev=")) read_rev_attr(r, &revflag);
+    if (alt && (attr_at(r, L"alt=") || attr_at(r, L"title="))) {
+      long n = r.p[0] == L'a' || r.p[0] == L'A' ? 4 : 6;
+      tk_take(r, n);
+      std::wstring v;
+      translate_attr(r, attr_value(r.p, &v, 5000));
+      continue;
+    }
     tk_take(r, 1);
     if (c == L'>') break;
   }
+  if (revision_marking(r)) track_tag(r, name, revflag);
   if (std::wcscmp(name, L"/xqa:span") == 0) r.t->xqaspan = 0;
   if (std::wcscmp(name, L"/xqa:s") == 0) r.t->xqas = 0;
   return K_TAG;

@@ -85,6 +85,14 @@ TEST(Api, TextsComeBackWholeWithTheirMarkup) {
   EXPECT_EQ(translate(s.s, kHtml), kHtml);
 }
 
+TEST(Api, TemporaryStorageCanBeRenewed) {
+  Session s;
+  EXPECT_EQ(tfree_storage(s.s), 1);
+  EXPECT_EQ(tallocate_storage(s.s), 1);
+  EXPECT_EQ(translate(s.s, kPlain), kPlain);
+  EXPECT_EQ(tallocate_storage(nullptr), 0);
+}
+
 TEST(Api, EmptyTextGivesNoResult) {
   Session s;
   char* r = reinterpret_cast<char*>(1);
@@ -159,21 +167,13 @@ TEST(Api, Utf16RoundTripsWithTheEuroSign) {
   EXPECT_EQ(static_cast<unsigned char>(r[1]), 0xAC);
 }
 
+// Pieces of any byte length, a unit cut between two pieces included.
 TEST(Api, Utf16ContinuedPiecesJoin) {
   Session s("*charset=unicode");
-  const std::string in = utf16(u"Primera \u20ac frase. Segunda <i>frase</i>! Fin");
-  std::string out;
-  for (size_t at = 0; at < in.size(); at += 6) {
-    char* r = nullptr;
-    int n = 0;
-    ASSERT_EQ(qxExtTranslate(s.s, in.data() + at, static_cast<int>(std::min<size_t>(6, in.size() - at)), &r, &n), 0);
-    if (r) out.append(r, static_cast<size_t>(n));
+  const std::string in = utf16(u"Primera \u20ac frase. Segunda <i>frase</i>! Fin \u00e9");
+  for (unsigned seed = 1; seed <= 10; ++seed) {
+    EXPECT_EQ(chunked(s.s, in, seed, 7), in) << "seed " << seed;
   }
-  char* r = nullptr;
-  int n = 0;
-  ASSERT_EQ(qxExtTranslate(s.s, nullptr, 0, &r, &n), 0);
-  if (r) out.append(r, static_cast<size_t>(n));
-  EXPECT_EQ(out, in);
 }
 
 // Return codes of every entry point without a session, and of bad files.

@@ -12,7 +12,11 @@
 
 #include "base/files.h"
 #include "base/list.h"
+#include "lexicon/lexicon.h"
+#include "base/output.h"
+#include "session/drivers.h"
 #include "session/hook.h"
+#include "session/storage.h"
 #include "session/options.h"
 #include "session/qx.h"
 #include "session/sgh.h"
@@ -349,4 +353,175 @@ TEST(Hook, StorageExhaustionWritesTheSourceTextAndSetsAbort) {
   EXPECT_EQ(qxTranslate(s, "Siguiente.", 10, &r, &n), 0);
   EXPECT_EQ(std::string(r, static_cast<size_t>(n)), "Siguiente.");
   qxEndTranslation(s);
+}
+
+// The shared lexicon set and the transfer lexicons loaded once, attached to
+// each session, and read by qxLookup.
+namespace {
+// Binary fixture lexicons (main, transfer, ontology) in a fresh directory.
+std::string make_lexicons(const char* name) {
+  const std::string dir = testing::TempDir() + name + "/";
+  EXPECT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
+  std::ofstream(dir + "tst.lx") << "casa < n sg f\nperro < n sg m\n";
+  std::ofstream(dir + "tstt.lx") << "casa < house\n";
+  std::ofstream(dir + "ont.lx") << "ser < cosa\n";
+  void* s = qxBeginTranslation(nullptr);
+  std::wstring wd(dir.begin(), dir.end());
+  testing::internal::CaptureStdout();  // the compiler's counts
+  for (const wchar_t* n : {L"tst.lx", L"tstt.lx", L"ont.lx"})
+    EXPECT_EQ(mkbinlex(G(s), 0, 0, (wd + n).c_str(), wd.c_str()), 1);
+  testing::internal::GetCapturedStdout();
+  qxEndTranslation(s);
+  return dir;
+}
+}  // namespace
+
+TEST(Threads, EightSessionsShareTheLexiconsLoadedOnce) {
+  const std::string dir = make_lexicons("qxlexth");
+  closemtlexes();
+  ASSERT_EQ(register_shared_loader(&kCounting), 1);
+  ASSERT_EQ(register_shared_loader(&kLexiconLoader), 1);
+  ASSERT_EQ(register_shared_loader(&kTransferLoader), 1);
+  g_counted = 0;
+  const std::string opt = "*path=" + dir + "*slexicons=tst.lx*tlexicons=tstt.lx";
+  std::atomic<int> good{0};
+  std::vector<std::thread> ts;
+  for (int i = 0; i < 8; ++i) {
+    ts.emplace_back([&] {
+      void* s = qxBeginTranslation(opt.c_str());
+      if (!s) return;
+      for (int k = 0; k < 5; ++k) {
+        char buf[64];
+        char* p = buf;
+        int n = 0;
+        qxLookup(s, "casa", sizeof buf, &p, &n);
+        char* r = nullptr;
+        int rn = 0;
+        if (std::string(buf, static_cast<size_t>(n)) == "casa < n sg f > house" &&
+            qxTranslate(s, "La casa.", 8, &r, &rn) == 0 && rn == 8)
+          good.fetch_add(1);
+      }
+      qxEndTranslation(s);
+    });
+  }
+  for (auto& t : ts) t.join();
+  EXPECT_EQ(good.load(), 40);
+  EXPECT_EQ(g_counted.load(), 1);
+  closemtlexes();
+  unregister_shared_loader(&kTransferLoader);
+  unregister_shared_loader(&kLexiconLoader);
+  unregister_shared_loader(&kCounting);
+  set_lexname(LN_MAIN, nullptr);
+  set_lexname(LN_TRANSFER, nullptr);
+}
+
+TEST(SharedData, LexiconsLoadOnceAndServeLookup) {
+  const std::string dir = make_lexicons("qxlex");
+  closemtlexes();
+  ASSERT_EQ(register_shared_loader(&kLexiconLoader), 1);
+  ASSERT_EQ(register_shared_loader(&kTransferLoader), 1);
+  const std::string opt = "*path=" + dir + "*slexicons=tst.lx*tlexicons=tstt.lx";
+  void* a = qxBeginTranslation(opt.c_str());
+  void* b = qxBeginTranslation(opt.c_str());
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  for (void* s : {a, b}) {
+    char buf[64];
+    char* p = buf;
+    int n = 0;
+    qxLookup(s, "casa", sizeof buf, &p, &n);
+    EXPECT_EQ(std::string(buf, static_cast<size_t>(n)), "casa < n sg f > house");
+    qxLookup(s, "perro", sizeof buf, &p, &n);
+    EXPECT_EQ(n, 0);  // no transfer entry
+  }
+  qxEndTranslation(a);
+  qxEndTranslation(b);
+  closemtlexes();
+  unregister_shared_loader(&kTransferLoader);
+  unregister_shared_loader(&kLexiconLoader);
+  set_lexname(LN_MAIN, nullptr);
+  set_lexname(LN_TRANSFER, nullptr);
+  // Without the data the start fails with the loaders' message.
+  ASSERT_EQ(register_shared_loader(&kLexiconLoader), 1);
+  testing::internal::CaptureStderr();
+  void* none = qxBeginTranslation(("*path=" + testing::TempDir() + "qxnolex/").c_str());
+  std::string msg = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(none, nullptr);
+  EXPECT_NE(msg.find("*** "), std::string::npos);
+  EXPECT_EQ(shared_loaded(), 0);
+  unregister_shared_loader(&kLexiconLoader);
+}
+
+// A nested text leaves the enclosing segment's storage and output as they
+// stood, apart from the block it returns.
+TEST(Drivers, NestedTextLeavesTheEnclosingSegmentAlone) {
+  void* s = qxBeginTranslation(nullptr);
+  sgh* g = G(s);
+  char* r = nullptr;
+  int n = 0;
+  ASSERT_EQ(qxTranslate(s, "Fuera.", 6, &r, &n), 0);
+  g->rsmode = 1;
+  g->rsfree = g->rsbase;
+  Prst(g, L"antes ");
+  wchar_t* st0 = g->stStorage.free;
+  char* pt0 = g->ptStorage.free;
+  wchar_t *rs0 = g->rsbase, *rsf0 = g->rsfree;
+  wchar_t* res = nullptr;
+  ASSERT_EQ(sgdo_spec(g, L"Texto <b>anidado</b>.", &res), 1);
+  ASSERT_NE(res, nullptr);
+  EXPECT_EQ(std::wstring(res), L"Texto <b>anidado</b>.");
+  safefree(res);
+  EXPECT_EQ(g->stStorage.free, st0);
+  EXPECT_EQ(g->ptStorage.free, pt0);
+  EXPECT_EQ(g->rsbase, rs0);
+  EXPECT_EQ(g->rsfree, rsf0);
+  EXPECT_EQ(std::wstring(g->rsbase, 6), L"antes ");
+  g->rsmode = 0;
+  qxEndTranslation(s);
+}
+
+// The drivers run on the segmenter, not on their fallback cut.
+TEST(Drivers, UseTheSegmenter) { EXPECT_EQ(segmenter_linked(), 1); }
+
+TEST(Drivers, BuffersGrowToTheInput) {
+  void* s = qxBeginTranslation(nullptr);
+  sgh* g = G(s);
+  std::string big(100000, 'a');
+  for (size_t i = 50; i < big.size(); i += 51) big[i] = ' ';
+  char* r = nullptr;
+  int n = 0;
+  ASSERT_EQ(qxTranslate(s, big.data(), static_cast<int>(big.size()), &r, &n), 0);
+  EXPECT_EQ(std::string(r, static_cast<size_t>(n)), big);
+  EXPECT_EQ(g->linecap, 101000);
+  EXPECT_EQ(g->rscap, 202000);
+  // A document that is not text goes through unsegmented, and the next call
+  // segments again.
+  const std::string pdf = "%PDF-1.4\n%\xe2\xe3\xcf\xd3. Dos. Tres.";
+  ASSERT_EQ(qxTranslate(s, pdf.data(), static_cast<int>(pdf.size()), &r, &n), 0);
+  EXPECT_EQ(std::string(r, static_cast<size_t>(n)), pdf);
+  EXPECT_EQ(g->segment, 1);
+  qxEndTranslation(s);
+}
+
+TEST(Drivers, HtmlFileRunsBeginWithTheMetaLine) {
+  const std::string in = testing::TempDir() + "qxmeta.html", out = testing::TempDir() + "qxmeta.out";
+  std::ofstream(in) << "<p>Hola.</p>\n";
+  struct {
+    const char* options;
+    const char* meta;
+  } cases[] = {
+      {"*format=html", "<META HTTP-EQUIV=\"Content-type\" CONTENT=\"text/html; charset=iso-8859-1\">\n"},
+      {"*format=html*charset=unicode", "<META HTTP-EQUIV=\"Content-type\" CONTENT=\"text/html; charset=unicode\">\n"},
+      {"*format=html*metacontent=1", "<META HTTP-EQUIV=\"Content-type\" CONTENT=\"text/html; charset=iso-8859-1\">\n"},
+      {"*metacontent=0", ""},  // the switch alone: no html format
+      {nullptr, ""},
+  };
+  for (auto& c : cases) {
+    void* s = qxBeginTranslation(c.options);
+    ASSERT_EQ(qxFile(s, in.c_str(), out.c_str()), 0);
+    std::ifstream f(out, std::ios::binary);
+    std::string got((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(got, std::string(c.meta) + "<p>Hola.</p>\n") << (c.options ? c.options : "null");
+    qxEndTranslation(s);
+  }
 }

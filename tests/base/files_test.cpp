@@ -1,6 +1,8 @@
 // Files: the data search path over the lexicon path and ZJOPATH, whole-file
 // readers and writers, name helpers, the line tools, running a command
 // without a shell, and the exported helpers loaded from the shared library.
+#include "base/files.h"
+
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <limits.h>
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include "base/atom.h"
-#include "base/files.h"
 #include "session/storage.h"
 
 using namespace qx;
@@ -342,12 +343,21 @@ TEST(Files, ParseOutputSplitByEvaluation) {
   s.write("par.9.9", "stale");
   s.write("sg.out",
           "Parse of: x\nsecond header line\n\n"
-          "Syntactic analysis no. 1  Evaluation = 1.5... (best)\nA1\n" + rule + "\n"
-          "Syntactic analysis no. 2  Evaluation = 1.5\nA2\n" + rule + "\n"
-          "Syntactic analysis no. 3  Evaluation = 1.5\nA3\n" + rule + "\n"
-          "Syntactic analysis no. 4  Evaluation = 2\nA4\n" + rule + "\n"
-          "Syntactic analysis no. 5  Evaluation = 3\nA5 without a rule\n"
-          "Syntactic analysis no. 6  Evaluation = 3\nA6\n" + rule + "\ntrailer\n");
+          "Syntactic analysis no. 1  Evaluation = 1.5... (best)\nA1\n" +
+              rule +
+              "\n"
+              "Syntactic analysis no. 2  Evaluation = 1.5\nA2\n" +
+              rule +
+              "\n"
+              "Syntactic analysis no. 3  Evaluation = 1.5\nA3\n" +
+              rule +
+              "\n"
+              "Syntactic analysis no. 4  Evaluation = 2\nA4\n" +
+              rule +
+              "\n"
+              "Syntactic analysis no. 5  Evaluation = 3\nA5 without a rule\n"
+              "Syntactic analysis no. 6  Evaluation = 3\nA6\n" +
+              rule + "\ntrailer\n");
   ASSERT_EQ(parsim(s.g), 1);
   EXPECT_NE(access("par.9.9", F_OK), 0);  // left over from an earlier run
   const std::string head = "Parse of: x\nsecond header line\n\nEvaluation = ";

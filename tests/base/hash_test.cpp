@@ -1,14 +1,15 @@
 // Hash tables: the bucket function, insert/replace/delete, the node and
 // character block discipline, entry arrays, the term table and the dumps.
+#include "base/hash.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 #include "base/atom.h"
-#include "base/hash.h"
 #include "base/sexpr.h"
 #include "base/term.h"
 #include "session/storage.h"
@@ -265,6 +266,10 @@ TEST(Hash, TermTableKeepsItsOwnCopies) {
     ASSERT_NE(x, nullptr);
     EXPECT_STREQ(Term_st(s.g, SR(s.g), static_cast<term*>(x->val)), L"(alpha beta (gamma \"a long string value\") 7)");
   }
+  term* longl = nullptr;
+  for (int i = 0; i < 100000; ++i) longl = Cons(PR(s.g), S_t(PR(s.g), SR(s.g), L"e"), longl);
+  ASSERT_EQ(thinsert(L"long", longl, t), 1);
+  EXPECT_TRUE(term_eq(static_cast<term*>(xhlookup(L"long", t)->val), longl));
   EXPECT_EQ(xhdelete(L"m3", t), 1);
   EXPECT_EQ(xhlookup(L"m3", t), nullptr);
   freexhashtab(t);

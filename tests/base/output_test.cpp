@@ -1,5 +1,7 @@
 // Session output: result-buffer growth, held text, wrapping, formatting
 // limits and long output that must arrive whole.
+#include "base/output.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,8 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/feas.h"
 #include "base/list.h"
-#include "base/output.h"
 #include "base/region.h"
 #include "session/storage.h"
 
@@ -73,6 +75,21 @@ TEST(Output, ResultBufferGrowsBeforeItIsFull) {
   EXPECT_EQ(s.rs(), L"abcdefghij");
 }
 
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer aborts on an impossible allocation
+TEST(Output, ResultBufferThatCannotGrowDropsTheTextOnly) {
+  OutSession s;
+  s.to_rsbuf();
+  Prs(s.g, "kept");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(chkrs(s.g, 1L << 60), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "*** Insufficient memory for rsbuf.\n");
+  EXPECT_TRUE(s.g->err & 1u);
+  EXPECT_EQ(s.rs(), L"kept");
+  Prs(s.g, "+");
+  EXPECT_EQ(s.rs(), L"kept+");
+}
+#endif
+
 TEST(Output, ResultBufferKeepsEverythingAcrossManyGrowths) {
   OutSession s;
   s.to_rsbuf();
@@ -104,12 +121,14 @@ TEST(Output, LongTextAndHugeNumbersAreNeverCut) {
   } cases[] = {
       {"Prst", [](sgh* g, const std::string&, const std::wstring& w) { Prst(g, w.c_str()); }, big},
       {"Prs", [](sgh* g, const std::string& b, const std::wstring&) { Prs(g, b.c_str()); }, big},
-      {"Prfmts", [](sgh* g, const std::string& b, const std::wstring&) { Prfmts(g, "[%s]", b.c_str()); }, "[" + big + "]"},
+      {"Prfmts", [](sgh* g, const std::string& b, const std::wstring&) { Prfmts(g, "[%s]", b.c_str()); },
+       "[" + big + "]"},
       {"Prfmtst", [](sgh* g, const std::string&, const std::wstring& w) { Prfmtst(g, "%s!", w.c_str()); }, big + "!"},
       {"Prf", [](sgh* g, const std::string&, const std::wstring&) { Prf(g, 1e300); }, want_f},
       {"Prfmtf", [](sgh* g, const std::string&, const std::wstring&) { Prfmtf(g, "<%.3f>", -1e300); }, want_g},
       {"Prstdq", [](sgh* g, const std::string&, const std::wstring& w) { Prstdq(g, w.c_str()); }, big},
-      {"prstwrap", [](sgh* g, const std::string& b, const std::wstring& w) { prstwrap(g, w.c_str(), 25000); }, big + "\n"},
+      {"prstwrap", [](sgh* g, const std::string& b, const std::wstring& w) { prstwrap(g, w.c_str(), 25000); },
+       big + "\n"},
   };
   for (const Case& c : cases) {
     OutSession r;
@@ -184,8 +203,10 @@ TEST(Output, ListPrinters) {
 TEST(Output, FeatureSetWordsFollowTheLibrary) {
   OutSession s;
   s.to_rsbuf();
-  const uint32_t fs[3] = {0x1f, 0, 0xabc};
-  Prfeast(s.g, fs);
+  feaset fs{};
+  const uint32_t words[3] = {0x1f, 0, 0xabc};
+  for (int i = 0; i < kFeaWords; ++i) fs.w[i] = words[i];
+  Prfeast(s.g, &fs);
   EXPECT_EQ(s.rs(), kFeaWords == 3 ? L"1f 0 abc\n" : L"1f 0\n");
 }
 

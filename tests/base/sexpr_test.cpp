@@ -1,5 +1,7 @@
 // S-expressions: token forms, list reading with and without dotted pairs,
 // the writers' escapes, bad text, and write-then-read over generated terms.
+#include "base/sexpr.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,6 @@
 #include "base/atom.h"
 #include "base/list.h"
 #include "base/output.h"
-#include "base/sexpr.h"
 #include "base/region.h"
 #include "base/term.h"
 #include "base/wstr.h"
@@ -58,8 +59,8 @@ TEST(Sexpr, TokenForms) {
   struct {
     const wchar_t* tok;
     uint32_t tag;
-    int n;           // atom number, int, xint, stored variable number
-    double d;        // doubles
+    int n;                // atom number, int, xint, stored variable number
+    double d;             // doubles
     const wchar_t* text;  // strings
   } cases[] = {
       {L"-5", T_INT, -5, 0, nullptr},       {L"5.25", T_DOUBLE, 0, 5.25, nullptr},
@@ -169,9 +170,9 @@ TEST(Sexpr, BadTextNeverReadsPastTheEnd) {
     const wchar_t* text;
     int ok;
   } cases[] = {
-      {L"abc\\", 1},  {L"(a \\", 0},  {L"\\", 1},     {L")", 0},       {L"))(", 0},   {L"(((a", 0},
-      {L"(a))", 1},   {L"\"abc", 1},  {L"(\"a b", 0}, {L"( . )", 1},   {L"(a .", 0},  {L"(a . )", 0},
-      {L"(a . b", 0}, {L"\\(", 1},    {L"(\\", 0},    {L"0x", 1},      {L"(_", 0},    {L"-", 1},
+      {L"abc\\", 1},  {L"(a \\", 0}, {L"\\", 1},     {L")", 0},     {L"))(", 0},  {L"(((a", 0},
+      {L"(a))", 1},   {L"\"abc", 1}, {L"(\"a b", 0}, {L"( . )", 1}, {L"(a .", 0}, {L"(a . )", 0},
+      {L"(a . b", 0}, {L"\\(", 1},   {L"(\\", 0},    {L"0x", 1},    {L"(_", 0},   {L"-", 1},
   };
   for (auto& c : cases) {
     size_t n = std::wcslen(c.text) + 1;
@@ -200,6 +201,18 @@ TEST(Sexpr, DeepNestingIsRefusedNotCrashed) {
   ok += L"x" + std::wstring(500, L')');
   p = ok.c_str();
   EXPECT_EQ(St_to_term(s.g, s.r(), s.sr(), &p, &t), 1);
+}
+
+TEST(Sexpr, LongListsNeedNoDeepStack) {
+  SxSession s;
+  term* l = nullptr;
+  for (int i = 0; i < 100000; ++i) l = Cons(s.r(), Int_t(s.r(), i % 10), l);
+  std::wstring text = s.text(l);
+  cst p = text.c_str();
+  term* back;
+  ASSERT_EQ(St_to_term(s.g, s.r(), s.sr(), &p, &back), 1);
+  EXPECT_EQ(tlength(back), 100000);
+  EXPECT_TRUE(term_eq(l, back));
 }
 
 TEST(Sexpr, WritersAndTheirEscapes) {
@@ -296,10 +309,14 @@ struct Gen {
   }
   term* atomic() {
     switch (pick(4)) {
-      case 0: return A_t(s.r(), atoms[static_cast<size_t>(pick(static_cast<int>(atoms.size())))]);
-      case 1: return str();
-      case 2: return Int_t(s.r(), static_cast<int>(rng()) % 2000001 - 1000000);
-      default: return Dbl_t(s.r(), (static_cast<int>(rng() % 200001) - 100000) / 8.0);
+      case 0:
+        return A_t(s.r(), atoms[static_cast<size_t>(pick(static_cast<int>(atoms.size())))]);
+      case 1:
+        return str();
+      case 2:
+        return Int_t(s.r(), static_cast<int>(rng()) % 2000001 - 1000000);
+      default:
+        return Dbl_t(s.r(), (static_cast<int>(rng() % 200001) - 100000) / 8.0);
     }
   }
   term* any(int depth) {
@@ -350,8 +367,7 @@ TEST(Sexpr, WriteThenReadGivesTheSameTerm) {
       cst p = text.c_str();
       term* back = reinterpret_cast<term*>(1);
       ASSERT_EQ(St_to_term(s.g, s.r(), s.sr(), &p, &back), 1) << w.name << " " << P(text);
-      ASSERT_TRUE(same(t, back)) << w.name << " wrote " << P(text) << ", read back "
-                                    << P(Term_st(s.g, s.sr(), back));
+      ASSERT_TRUE(same(t, back)) << w.name << " wrote " << P(text) << ", read back " << P(Term_st(s.g, s.sr(), back));
       clear_storage(s.g);
     }
   }
@@ -369,4 +385,20 @@ TEST(Sexpr, WriteThenReadExceptions) {
   EXPECT_TRUE(isint(back(Xint_t(s.r(), 16))));
   EXPECT_TRUE(isstring(back(Xint_t(s.r(), 255))));
   EXPECT_TRUE(isxint(s.read(s.printed(Xint_t(s.r(), 255), 0))));
+  // A "\" in a string is taken for an escape; blanks split a bare string.
+  EXPECT_STREQ(t_s(back(S_t(s.r(), s.sr(), L"a\\\\b"))), L"ab");
+  EXPECT_FALSE(term_eq(back(S_t(s.r(), s.sr(), L"b c")), S_t(s.r(), s.sr(), L"b c")));
+  // A name beginning with "(" comes back as a string; "." in a list is the
+  // dotted-pair mark.
+  int paren = s.atom(L"(x"), dot = s.atom(L".");
+  term* pb = back(A_t(s.r(), paren));
+  EXPECT_TRUE(isstring(pb));
+  EXPECT_STREQ(t_s(pb), L"(x");
+  term* dl = s.L({A_t(s.r(), a_det), A_t(s.r(), dot), A_t(s.r(), a_noun)});
+  term* db = back(dl);
+  EXPECT_EQ(s.text(db), L"(det . noun)");
+  EXPECT_TRUE(ateq(cdr(db), a_noun));
+  // Itpairs and uterms are display only.
+  EXPECT_STREQ(t_s(back(iCons(s.r(), a_det, Int_t(s.r(), 1)))), L"[det");
+  EXPECT_TRUE(isstring(back(U_t(s.r(), a_det, nullptr))));
 }

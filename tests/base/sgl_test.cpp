@@ -319,6 +319,10 @@ st fake_look(sgh* g, cst word, lexicon*) {
 }
 
 TEST(Sgl, LextablesLoadEachLexiconOnce) {
+  SglLexLoad load0;
+  SglLexLook look0;
+  sgl_getlexhooks(&load0, &look0);
+  sgl_lexhooks(fake_load, fake_look);
   {
     SglSession s;
     testing::internal::CaptureStderr();
@@ -328,11 +332,12 @@ TEST(Sgl, LextablesLoadEachLexiconOnce) {
     ASSERT_EQ(lookat(s.g, L"terms", &a), 1);
     EXPECT_EQ(s.g->atdefs[a], nullptr);
   }
-  sgl_lexhooks(fake_load, fake_look);
   loads = 0;
+  static int run = 0;  // a new base name per run: the loaded list lives for the process
+  std::wstring def = L"terms lextable /data/qxterms" + std::to_wstring(++run) + L".lx";
   for (int session = 0; session < 2; ++session) {
     SglSession s;
-    EXPECT_EQ(readpred(s.g, L"terms lextable /data/qxterms.lx"), 1);
+    EXPECT_EQ(readpred(s.g, def.c_str()), 1);
     term* e = s.env();
     EXPECT_EQ(sgl1(s.g, s.T(L"(terms red >v1 >v2)"), e, nullptr, nullptr), 1);
     EXPECT_EQ(s.val(2, e), L"bright");
@@ -340,7 +345,7 @@ TEST(Sgl, LextablesLoadEachLexiconOnce) {
     EXPECT_EQ(sglst(s.g, L"(terms red >v1)"), 0);  // two values, one pattern
   }
   EXPECT_EQ(loads, 1);
-  sgl_lexhooks(nullptr, nullptr);
+  sgl_lexhooks(load0, look0);
 }
 
 TEST(Sgl, Calculator) {

@@ -1,5 +1,7 @@
 // Binary term images: golden bytes, round trips into fresh cells, entry
 // mode, the cipher stream, and refusal of short or corrupt images.
+#include "base/termimage.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,7 +13,6 @@
 #include "base/region.h"
 #include "base/sexpr.h"
 #include "base/term.h"
-#include "base/termimage.h"
 #include "session/storage.h"
 
 using namespace qx;
@@ -84,12 +85,11 @@ TEST(TermImage, GoldenBytes) {
   EXPECT_EQ(s.image(A_t(s.r(), 5)), words({0, 0, 12, T_ATOM, 5, NIL}));
 
   int a = adatom(s.g, L"a");
-  term* l = Cons(s.r(), A_t(s.r(), a),
-                 Cons(s.r(), S_t(s.r(), s.sr(), L"xy"), Cons(s.r(), Dbl_t(s.r(), 2.5), nullptr)));
+  term* l = Cons(s.r(), A_t(s.r(), a), Cons(s.r(), S_t(s.r(), s.sr(), L"xy"), Cons(s.r(), Dbl_t(s.r(), 2.5), nullptr)));
   Bytes want = words({12, 8, 72, 'x', 'y', 0});
   for (unsigned char c : {0, 0, 0, 0, 0, 0, 4, 64}) want.push_back(c);  // 2.5, little-endian
-  Bytes cells = words({T_PAIR, 12, 24, T_ATOM, static_cast<uint32_t>(a), NIL, T_PAIR, 36, 48, T_STRING, 0, NIL,
-                       T_PAIR, 60, NIL, T_DOUBLE, 0, NIL});
+  Bytes cells = words({T_PAIR, 12, 24, T_ATOM, static_cast<uint32_t>(a), NIL, T_PAIR, 36, 48, T_STRING, 0, NIL, T_PAIR,
+                       60, NIL, T_DOUBLE, 0, NIL});
   want.insert(want.end(), cells.begin(), cells.end());
   EXPECT_EQ(s.image(l), want);
 
@@ -114,6 +114,13 @@ TEST(TermImage, ReadsBackIntoFreshCells) {
     EXPECT_EQ(s.text(back), s.text(t));
     if (t) EXPECT_NE(back, t);  // new cells, not the written ones
   }
+  // A long list: the writer and the reader walk it without recursion.
+  term* l = nullptr;
+  for (int i = 0; i < 100000; ++i) l = Cons(s.r(), Int_t(s.r(), i), l);
+  term* lb = nullptr;
+  ASSERT_EQ(s.load(s.image(l), &lb), 1);
+  EXPECT_TRUE(term_eq(l, lb));
+  clear_storage(s.g);
   // A double is stored bit for bit.
   term* back = nullptr;
   ASSERT_EQ(s.load(s.image(Dbl_t(s.r(), 0.1)), &back), 1);
@@ -247,7 +254,8 @@ TEST(TermImage, CorruptImagesAreRefused) {
 
 TEST(TermImage, TermsWithoutAnImageAreNotWritten) {
   ImgSession s;
-  for (term* t : {iCons(s.r(), 4, nullptr), U_t(s.r(), 1, nullptr), Cons(s.r(), eCons(s.r(), nullptr, nullptr), nullptr)}) {
+  for (term* t :
+       {iCons(s.r(), 4, nullptr), U_t(s.r(), 1, nullptr), Cons(s.r(), eCons(s.r(), nullptr, nullptr), nullptr)}) {
     FILE* f = std::tmpfile();
     long total, S, D, C;
     const wchar_t* cur = nullptr;
@@ -262,9 +270,9 @@ TEST(TermImage, TermsWithoutAnImageAreNotWritten) {
   long total, S = 0, D = 0, C = 0;
   const wchar_t* cur = nullptr;
   testing::internal::CaptureStderr();
-  EXPECT_EQ(bprintt(s.g, Cons(s.r(), Xint_t(s.r(), 1), nullptr), kImgEntry, &cur, &total, f, &S, &D, &C, SR(s.g),
-                    PR(s.g)),
-            0);
+  EXPECT_EQ(
+      bprintt(s.g, Cons(s.r(), Xint_t(s.r(), 1), nullptr), kImgEntry, &cur, &total, f, &S, &D, &C, SR(s.g), PR(s.g)),
+      0);
   EXPECT_NE(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(C, 0);
   std::fclose(f);

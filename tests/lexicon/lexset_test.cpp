@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "base/atom.h"
+#include "base/feas.h"
 #include "base/list.h"
 #include "base/sgl.h"
 #include "tests/lexicon/lextest.h"
@@ -172,6 +173,7 @@ TEST_F(LexSet, LextablesLoadOncePerProcess) {
   EXPECT_EQ(sglst(two, L"(terms red warm)"), 1);
   for (sgh* s : {one, two}) {
     end_lexsession(s);
+    free_gramtabs(s);
     sghfree(s);
   }
 }

@@ -96,6 +96,22 @@ TEST_F(TextLex, MissingFileIsReported) {
   EXPECT_TRUE(g->err & ERR_FILE);
 }
 
+#ifdef QX_SRC_ES
+TEST_F(TextLex, MissingTextFileFallsBackToItsBinaryLexicon) {
+  lexicon* lex = nullptr;
+  std::wstring t = text("f.lx", "casa < n\n");
+  ASSERT_EQ(filetolex(g, t.c_str(), &lex), 1);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(mklexfiles(g, 0, 0, 0, lex, nullptr, W(dir).c_str()), 1);
+  testing::internal::GetCapturedStdout();
+  freelex(lex);
+  std::remove((dir + "f.lx").c_str());
+  ASSERT_EQ(filetolex(g, t.c_str(), &lex), 1);
+  EXPECT_EQ(value(lex, "casa"), "n");
+  freelex(lex);
+}
+#endif
+
 TEST_F(TextLex, WritersReadBack) {
   lexicon* lex = nullptr;
   std::wstring name = W(data("small.lx"));

@@ -7,9 +7,12 @@
 #include <string>
 
 #include "base/output.h"
+#include "base/list.h"
 #include "session/markup.h"
+#include "session/segment.h"
 #include "session/sgh.h"
 #include "session/storage.h"
+#include "session/textin.h"
 #include "session/token.h"
 
 namespace qx {
@@ -35,6 +38,7 @@ struct Markup : ::testing::Test {
   }
   void TearDown() override {
     tokst_free(g);
+    textin_free(g);
     sghfree(g);
   }
   // Sets exactly the dialect flags named ("sgml html" ...).
@@ -431,6 +435,36 @@ TEST_F(Markup, BlockTagsFlushHeldOutput) {
   sgflag(g, SG_holdrs) = 0;
   EXPECT_EQ(cdumphrs(g, L"<p>"), 1);  // without holdrs nothing is flushed
   EXPECT_EQ(out(), L"");
+}
+
+// Comments, processing instructions and script elements never become
+// tokens; unterminated ones end with the string, nothing read past it.
+TEST_F(Markup, SetAsideMarkupThroughTheTokenizer) {
+  struct Case {
+    cst text;
+    const char* words;  // the tokens' words, blank-separated
+  } cases[] = {
+      {L"a <!-- note --> b <script>x<y</script> c <?pi x?> d", "a b c d"},
+      {L"a <SCRIPT type=x>if (a<b) x();</Script > b", "a b"},
+      {L"a <!-- never closed", "a"},
+      {L"a <script>never closed", "a"},
+      {L"a <?pi never closed", "a"},
+  };
+  for (const Case& c : cases) {
+    auto t = exact(c.text);
+    std::string got;
+    for (list* l = Tokenize(g, t.get()); l; l = l->next) {
+      cst w = static_cast<token*>(l->p)->word;
+      got += (got.empty() ? "" : " ") + std::string(w, w + std::wcslen(w));
+    }
+    EXPECT_EQ(got, c.words) << c.text;
+    clear_storage(g);
+  }
+  // An unterminated tag is one tag token running to the end of the text.
+  auto t = exact(L"a <b class=\"x");
+  list* l = Tokenize(g, t.get());
+  ASSERT_EQ(length(l), 2);
+  EXPECT_STREQ(static_cast<token*>(l->next->p)->spword, L"<b class=\"x");
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ const EdgeCase kEdges[] = {
     {"general abbreviation, two blanks", "", L"Ver fig.  Tres.", "Ver fig. | Tres ."},
     {"quoted question goes on", "", L"Dijo \"¿Sí?\" y calló.", "Dijo \\\" ¿ Sí ? \\\" y calló ."},
     {"full stop and closing bracket", "", L"Fin (así.) Otra.", "Fin ( así . ) | Otra ."},
+    {"token after glued punctuation begins the next segment", "", L"Fin.&mdash;Otra.", "Fin . | &mdash; Otra ."},
     {"(a) at the start is written through", "", L"(a) Primero. 3) Segundo.", "Primero . | Segundo ."},
     {"(a) in line mode joins", "linemode=1", L"(a) Primero.", "(a) Primero ."},
     {"paragraph tag ends a segment", "", L"Sin punto<p>Otra frase.", "Sin punto | Otra frase ."},
@@ -265,8 +266,13 @@ TEST(LongInput, SegmentOverHundredTokensIsCutNotDropped) {
   std::wstring text = words(250) + L". Otra frase corta.";
   Rebuilt r = rebuild_string(s, text);
   EXPECT_EQ(r.text, text);
+#ifdef QX_SRC_ES
   EXPECT_EQ(r.longest, 100);
   EXPECT_EQ(r.segments, 4);  // 100 + 100 + 51 (with the full stop), then the next sentence
+#else
+  EXPECT_EQ(r.longest, 251);  // no cut in the English-source library
+  EXPECT_EQ(r.segments, 2);
+#endif
 }
 
 TEST(LongInput, WeightedLengthStopKeepsTheTokenItRead) {
@@ -277,8 +283,12 @@ TEST(LongInput, WeightedLengthStopKeepsTheTokenItRead) {
   std::wstring text = words(250) + L".";
   Rebuilt r = rebuild_string(s, text);
   EXPECT_EQ(r.text, text);
+#ifdef QX_SRC_ES
   EXPECT_EQ(r.longest, 100);
   EXPECT_EQ(r.segments, 3);
+#else
+  EXPECT_EQ(r.segments, 1);
+#endif
 }
 
 TEST(LongInput, HyphenatedWordsCountTowardTheLimit) {
@@ -287,7 +297,17 @@ TEST(LongInput, HyphenatedWordsCountTowardTheLimit) {
   std::wstring text = words(120, L"-x ") + L".";
   Rebuilt r = rebuild_string(s, text);
   EXPECT_EQ(r.text, text);
-  EXPECT_LE(r.longest, 100);
+  if (kSpanishSource) {
+    EXPECT_LE(r.longest, 100);
+  }
+}
+
+TEST(LongInput, NothingIsLostAroundGluedPunctuation) {
+  Session s;
+  s.flag("echosegext", 1);
+  std::wstring text = L"Uno.&mdash;Dos. (a) Tres.<p>Cuatro  <!-- c --> ";
+  Rebuilt r = rebuild_string(s, text);
+  EXPECT_EQ(r.text, text);
 }
 
 TEST(LongInput, LineFarLongerThanTheBuffer) {

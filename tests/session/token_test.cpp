@@ -5,12 +5,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 
 #include "base/list.h"
 #include "base/output.h"
+#include "session/segment.h"
 #include "session/sgh.h"
 #include "session/storage.h"
+#include "session/textin.h"
 #include "session/token.h"
 
 namespace qx {
@@ -27,6 +30,7 @@ struct Tok : ::testing::Test {
   }
   void TearDown() override {
     tokst_free(g);
+    textin_free(g);  // the drivers make it (tokfile)
     sghfree(g);
   }
   token* tok(int type, int id, cst word, cst tagname = nullptr, span* sp = nullptr) {
@@ -64,6 +68,30 @@ TEST_F(Tok, SpecialTokenIdsComeFromTheSessionTexts) {
   for (const Case& c : cases) EXPECT_EQ(stoklook(g, c.text), c.id) << c.text;
   EXPECT_STREQ(stoktext(g, stok::uccsquote), L"\u2019");
   EXPECT_STREQ(stoktext(g, kStoks), L"");
+}
+
+// Through the tokenizer: an entity's tagname is its name, and the id comes
+// from that name.
+TEST_F(Tok, EntityTokensTakeTheirIdsFromTheirNames) {
+  struct Case {
+    cst text;
+    cst tagname;
+    int id;
+  } cases[] = {
+      {L"&mdash;", L"mdash", stok::mdash}, {L"&colon;", L"colon", stok::sccolon},
+      {L"casa: b", L":", stok::colon}, {L"&#8217;", L"#8217", stok::cr8217},
+      {L"&ndash;", L"ndash", stok::ndash}, {L"&foo;", L"foo", 0},
+  };
+  for (const Case& c : cases) {
+    token* hit = nullptr;
+    for (list* l = Tokenize(g, c.text); l; l = l->next) {
+      token* t = static_cast<token*>(l->p);
+      if (t->tagname && std::wcscmp(t->tagname, c.tagname) == 0) hit = t;
+    }
+    ASSERT_NE(hit, nullptr) << c.text;
+    EXPECT_EQ(hit->id, c.id) << c.text;
+    clear_storage(g);
+  }
 }
 
 TEST_F(Tok, IdAndTypeNames) {

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/list.h"
 #include "seg_harness.h"
+#include "session/markup.h"
 
 using namespace qxtest;
 
@@ -267,8 +269,39 @@ TEST(Tokenizer, SourceLanguageDifferences) {
 #ifdef QX_SRC_ES
   EXPECT_EQ(types_of(s, L"{{x}} '99"), "lhili:{{ wordtok:x rhili:}} numtok:'99");
 #else
-  EXPECT_EQ(types_of(s, L"{{x}} '99"), "symtok:{{ wordtok:x symtok:}} symtok:'99");
+  EXPECT_EQ(types_of(s, L"{{x}} '99"), "lbrktok:{ lbrktok:{ wordtok:x rbrktok:} rbrktok:} symtok:'99");
 #endif
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Tokenizer, AltTagBreaksASegmentUnderRvk) {
+  Reading r(L"Mira <img alt=\"una casa\" src=x> aquí");
+  r.s.flag("rvk", 1);
+  ASSERT_STREQ(r.next(/*ntoks=*/0)->word, L"Mira");
+  EXPECT_EQ(r.next(/*ntoks=*/1), nullptr);
+  EXPECT_EQ(r.status, TS_BREAK);
+  // The tag starts the next segment, its alt text kept when no
+  // translation comes back.
+  token* img = r.next(/*ntoks=*/0);
+  ASSERT_NE(img, nullptr);
+  EXPECT_STREQ(img->spword, L"<img alt=\"una casa\" src=x>");
+}
+
+TEST(Tokenizer, RevisionMarkingTracksFlaggedTags) {
+  Reading r(L"<p rev=R1>Uno</p> dos");
+  TokSt* ts = tokst(r.s.g);
+  ts->revmode = 1;
+  ts->revids = Mklist(&r.s.g->PptStorage, const_cast<wchar_t*>(L"r1"), nullptr);
+  r.next(0);
+  EXPECT_EQ(istagon(r.s.g), 1);
+  r.next(1);
+  EXPECT_EQ(textin(r.s.g)->revboundary, 0);
+  r.next(1);  // </p> pops the flagged entry inside a segment
+  EXPECT_EQ(istagon(r.s.g), 0);
+  EXPECT_EQ(textin(r.s.g)->revboundary, 1);
 }
 
 }  // namespace

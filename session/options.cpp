@@ -9,6 +9,7 @@
 
 #include "base/wstr.h"
 #include "lexicon/lexset.h"
+#include "lexicon/userdict.h"
 #include "session/charset.h"
 #include "session/start.h"
 #include "session/storage.h"
@@ -326,8 +327,9 @@ void* information(sgh* g, cstr key, const void* arg) {
       return nullptr;
     }
     info8(g, key, a8);
-    // The compile and word-query keys are served by the console and the
-    // dictionary queries, which are not part of this library yet.
+    ulx_information(g, key, w);  // "udf" recompiles; the word queries answer
+    // The compile keys are served by the console, which is not part of this
+    // library yet.
     safefree(w);
     safefree(a8);
   }

@@ -57,6 +57,8 @@ FuzzSession& session() {
   return s;
 }
 
+int g_compiled = 0;  // inputs that gave a user lexicon pair
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -75,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   safefree(lb->ulxnames);
   lb->ulxnames = newstr(names.c_str());
   create_userlex(g);
+  if (user_srclex(g)) ++g_compiled;
   // The first word of every line, as a query.
   size_t lines = 0;
   for (size_t i = 0; i < size && lines < 50; ++lines) {
@@ -147,6 +150,8 @@ TEST(UlxFuzz, SeededMutationsOfDictionaries) {
   }
   ::testing::internal::GetCapturedStderr();
   EXPECT_GT(runs, 200);
+  // Most mutants still hold a good entry: the compiler's paths are reached.
+  EXPECT_GT(g_compiled, runs / 4) << g_compiled << " of " << runs;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Dictionary queries of qxInformation over small main, transfer and user
 // lexicons: every key with its answer.
+#include "session/options.h"
 #include "tests/lexicon/ulxtest.h"
 
 namespace qx::test {
@@ -125,6 +126,24 @@ TEST_F(UlxQuery, DefinitionOfMultiwordAndInflection) {
 #endif
   };
   for (auto& c : cases) EXPECT_EQ(undir(ask("getdefinition", c.word), dir), c.answer) << c.word;
+}
+
+// The same requests through the information query behind qxInformation.
+TEST_F(UlxQuery, ThroughTheInformationQuery) {
+  g->charset = 0;
+  auto info = [&](const char* key, const std::string& arg) {
+    auto* r = static_cast<const char*>(information(g, key, arg.c_str()));
+    return r ? std::string(r) : std::string("<null>");
+  };
+  EXPECT_EQ(info("getsrc", "perro"), " n m (sn perro301)");
+  EXPECT_EQ(info("isnoun", "ser"), "v");
+  EXPECT_EQ(info("getvcontext", "comer"), "< v [obj (n (st casa))] ");
+  EXPECT_EQ(info("getsrc", "nada"), "<null>");
+  std::string d = udf("other.udf", "perro < n > mutt\n");
+  EXPECT_EQ(info("udf", d), "<null>");
+  // A noun without gender has the system noun's context and hides it.
+  EXPECT_EQ(info("getsrc", "perro"), " n (sn perro301)");
+  EXPECT_EQ(undir(info("getdefinition", "perro"), dir), "perro\n < n \n > [(udf \"D/other.udf\")] mutt \n");
 }
 
 }  // namespace

@@ -364,7 +364,9 @@ void create_userlex(sgh* g) {
   LexSession* ls = lexsession(g);
   // 1. The names, at most 20, each shorter than 128 characters.
   std::vector<ws> names;
-  for (cst p = lb->ulxnames; *p && names.size() < static_cast<size_t>(kUlxDicts);) {
+  cst names0 = lb->ulxnames;
+  while (*names0 == L',' || blank(*names0)) ++names0;
+  for (cst p = names0; *p && names.size() < static_cast<size_t>(kUlxDicts);) {
     cst e = p;
     while (*e && *e != L',') ++e;
     if (e - p >= kUlxNameMax) break;

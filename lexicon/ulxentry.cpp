@@ -466,7 +466,7 @@ int get_trg_def(sgh* g, cst text, int pos, st out, int limit) {
   if (gp != ws::npos) {
     for (cst c : {L" f)", L" m)", L" nt)", L" mf)"})
       if (tx.find(c, gp) != ws::npos) {
-        gen = trim(ws(c)).substr(0, std::wcslen(c) - 2);
+        gen = ws(c + 1, std::wcslen(c) - 2);  // " f)" gives f
         break;
       }
   }
@@ -476,16 +476,11 @@ int get_trg_def(sgh* g, cst text, int pos, st out, int limit) {
       cst d = skipb(tx.c_str() + mp + 6);
       if (pos != P_ADV && *d >= L'0' && *d <= L'9') par = get_smorf(d, pos);  // a paradigm needs its number
     } else {
-      size_t best = ws::npos;
-      for (cst c : {L"sgpl)", L"sg)", L"pl)"}) {
-        size_t k = tx.find(c, mp);
-        if (k != ws::npos) {
-          best = k;
-          m = ws(c).substr(0, std::wcslen(c) - 1);
+      for (cst c : {L"sgpl)", L"sg)", L"pl)"})
+        if (tx.find(c, mp) != ws::npos) {
+          m = ws(c, std::wcslen(c) - 1);
           break;
         }
-      }
-      (void)best;
     }
   }
   // " ui": an invariable head.
@@ -662,6 +657,54 @@ bool alternatives(Ctx& c, cst tgt, int pos, const ws& printed, ws* out) {
   return true;
 }
 
+// Feature words, the human mark and complement groups of a word sense,
+// read from `after` (behind the part of speech and its first groups).
+bool features(Ctx& c, cst after, cst srcend, const ws& gender, term** elems) {
+  sgh* g = c.g;
+  // Feature words up to the first group.
+  bool human = false;
+  cst q = after;
+  cst stop = q;
+  while (stop < srcend && *stop != L'(' && *stop != L'[' && *stop != L'{') ++stop;
+  for (auto& w : words_of(q, stop)) {
+    if (w.size() > kUlxKey) return c.why = "feature word too long", false;
+    *elems = Tapp(PR(g), *elems, read_term(g, w));
+    if (!gender.empty() && is_humind(g, w.c_str())) human = true;
+  }
+  // Complement groups and further feature words.
+  std::vector<term*> comps;
+  for (q = stop; q < srcend;) {
+    wchar_t ch = *q;
+    if (ch == L'(' || ch == L'[' || ch == L'{') {
+      cst e = find_end(q);
+      if (!*e || e >= srcend) return c.why = "unbalanced brackets", false;
+      ws content(q + 1, e);
+      q = e + 1;
+      cst cc = skipb(content.c_str());
+      if (ch == L'(' && (begins(cc, L"mw ") || begins(cc, L"gender") || begins(cc, L"morph"))) continue;
+      if (content.size() > kUlxKey) return c.why = "group too long", false;
+      bool ok;
+      ws gt = group_text(content, ch, &ok);
+      if (ok && !gt.empty()) comps.push_back(read_term(g, gt));
+    } else if (qx_iswalnum(ch) || ch == L'^') {
+      cst e = q;
+      while (e < srcend && !blank(*e) && *e != L'(' && *e != L'[' && *e != L'{') ++e;
+      ws w(q, e);
+      if (w.size() > kUlxKey) return c.why = "feature word too long", false;
+      *elems = Tapp(PR(g), *elems, read_term(g, w));
+      if (!gender.empty() && is_humind(g, w.c_str())) human = true;
+      q = e;
+    } else {
+      // Neither a word nor a group: the token is skipped whole.
+      while (q < srcend && !blank(*q) && *q != L'(' && *q != L'[' && *q != L'{') ++q;
+      while (q < srcend && blank(*q)) ++q;
+    }
+  }
+  if (human) *elems = Tapp(PR(g), *elems, atom_t(g, (L"st_" + gender).c_str()));
+  for (term* t : comps) *elems = Tapp(PR(g), *elems, t);
+  return true;
+}
+
 // Builds one sense: its printed term list, sense name and target part.
 bool make_sense(Ctx& c, cst part, ws* printed, ws* sname, ws* tpart) {
   sgh* g = c.g;
@@ -753,47 +796,7 @@ bool make_sense(Ctx& c, cst part, ws* printed, ws* sname, ws* tpart) {
     }
     after = std::max(after, ge);
   }
-  // Feature words up to the first group.
-  bool human = false;
-  cst q = after;
-  cst stop = q;
-  while (stop < srcend && *stop != L'(' && *stop != L'[' && *stop != L'{') ++stop;
-  for (auto& w : words_of(q, stop)) {
-    if (w.size() > kUlxKey) return c.why = "feature word too long", false;
-    elems = Tapp(PR(g), elems, read_term(g, w));
-    if (!gender.empty() && is_humind(g, w.c_str())) human = true;
-  }
-  // Complement groups and further feature words.
-  std::vector<term*> comps;
-  for (q = stop; q < srcend;) {
-    wchar_t ch = *q;
-    if (ch == L'(' || ch == L'[' || ch == L'{') {
-      cst e = find_end(q);
-      if (!*e || e >= srcend) return c.why = "unbalanced brackets", false;
-      ws content(q + 1, e);
-      q = e + 1;
-      cst cc = skipb(content.c_str());
-      if (ch == L'(' && (begins(cc, L"mw ") || begins(cc, L"gender") || begins(cc, L"morph"))) continue;
-      if (content.size() > kUlxKey) return c.why = "group too long", false;
-      bool ok;
-      ws gt = group_text(content, ch, &ok);
-      if (ok && !gt.empty()) comps.push_back(read_term(g, gt));
-    } else if (qx_iswalnum(ch) || ch == L'^') {
-      cst e = q;
-      while (e < srcend && !blank(*e) && *e != L'(' && *e != L'[' && *e != L'{') ++e;
-      ws w(q, e);
-      if (w.size() > kUlxKey) return c.why = "feature word too long", false;
-      elems = Tapp(PR(g), elems, read_term(g, w));
-      if (!gender.empty() && is_humind(g, w.c_str())) human = true;
-      q = e;
-    } else {
-      // Neither a word nor a group: the token is skipped whole.
-      while (q < srcend && !blank(*q) && *q != L'(' && *q != L'[' && *q != L'{') ++q;
-      while (q < srcend && blank(*q)) ++q;
-    }
-  }
-  if (human) elems = Tapp(PR(g), elems, atom_t(g, (L"st_" + gender).c_str()));
-  for (term* t : comps) elems = Tapp(PR(g), elems, t);
+  if (!features(c, after, srcend, gender, &elems)) return false;
   *printed = Term_st(g, SR(g), elems);
   // Sense name and target.
   std::vector<wchar_t> nb(kUlxKey + 1);

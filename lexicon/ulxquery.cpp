@@ -288,8 +288,10 @@ ws udf_cond(sgh* g, ws text) {
   int n = std::wcstol(text.c_str() + p, nullptr, 10);
   LangBlock* lb = langblock(g);
   ws name;
-  if (lb && lb->ulxnames) {
-    auto names = split(lb->ulxnames, L',');
+  // The names this session compiled, else the process-wide ones it reads.
+  cst namelist = lb ? (lb->ulxnames && *lb->ulxnames ? lb->ulxnames : lb->baseulx) : nullptr;
+  if (namelist) {
+    auto names = split(namelist, L',');
     if (n >= 0 && static_cast<size_t>(n) < names.size()) {
       name = names[n];
       size_t b = 0;

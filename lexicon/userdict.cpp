@@ -216,10 +216,12 @@ int ulx_header(FILE* f) {
     for (cst p = line + 4; *p && k < 31; ++p) num[k++] = static_cast<char>(*p & 0xff);
     num[k] = 0;
     if (std::sscanf(num, "%d", &count) != 1 || count < 0) count = 0;
-    if (count == 0)
-      while (ulx_readline(f, line, &cut, &nul))
-        if (line[0] && !blank(line[0])) ++count;
-    result = count;
+    // The entry lines are always counted: a count in the header may bound
+    // them but never sizes the tables past what the file holds.
+    int lines = 0;
+    while (ulx_readline(f, line, &cut, &nul))
+      if (line[0] && !blank(line[0])) ++lines;
+    result = count > 0 && count < lines ? count : lines;
   }
   safefree(line);
   return result;

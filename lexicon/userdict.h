@@ -42,9 +42,9 @@ void forget_userlex(sgh* g);
 // 0 at the end of the file.
 int ulx_readline(FILE* f, st buf, int* cut, int* nul);
 // Checks the header line ("esen" / "enes" and an optional count) of an
-// open file and answers the entry count (counting entry lines when the
-// header gives none), or -1 when the file is not a user dictionary of this
-// library.
+// open file and answers the entry count: the entry lines of the file,
+// bounded by the header's count when it gives a smaller one; -1 when the
+// file is not a user dictionary of this library.
 int ulx_header(FILE* f);
 
 // Joins the lines of one entry (first line, then continuation lines) into

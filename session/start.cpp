@@ -73,8 +73,10 @@ std::mutex g_startmu;
 std::atomic<int> g_initialized{0};
 std::atomic<int> g_loads{0};
 constexpr int kMaxLoaders = 16;
-const SharedLoader* g_loaders[kMaxLoaders];
-int g_nloaders = 0;
+// The lexicon set and the transfer lexicons load by default; tests and tools
+// may register others or remove these.
+const SharedLoader* g_loaders[kMaxLoaders] = {&kLexiconLoader, &kTransferLoader};
+int g_nloaders = 2;
 std::wstring g_base_ulx;  // base user dictionary names (under g_startmu)
 
 std::atomic<int> g_lexmem{0};

@@ -1,6 +1,8 @@
 // The C API as a host sees it: whole texts, continued texts, UTF-16, return
 // codes and the bounds of every caller buffer.
 #include <gtest/gtest.h>
+
+#include "tests/tmpdir.h"
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -195,7 +197,7 @@ TEST(Api, ReturnCodes) {
   qxEndTranslation(nullptr);
 
   Session s;
-  const std::string dir = testing::TempDir();
+  const std::string dir = qx_tmpdir();
   const std::string in = dir + "qx_in.txt", out = dir + "qx_out.txt";
   std::ofstream(in) << kPlain;
   std::remove(out.c_str());
@@ -228,13 +230,13 @@ TEST(Api, ReturnCodes) {
 
 TEST(Api, FilePatternRunsEveryMatchingFile) {
   Session s;
-  const std::string dir = testing::TempDir() + "qxpat/";
+  const std::string dir = qx_tmpdir() + "qxpat/";
   std::string mk = "mkdir -p " + dir + "sub.txt";
   ASSERT_EQ(std::system(mk.c_str()), 0);
   std::ofstream(dir + "a.txt") << "Uno.";
   std::ofstream(dir + "b.txt") << "Dos.";
   std::ofstream(dir + "c.dat") << "Tres.";
-  const std::string out = testing::TempDir() + "qxpat.out";
+  const std::string out = qx_tmpdir() + "qxpat.out";
   ASSERT_EQ(qxFile(s.s, (dir + "*.txt").c_str(), out.c_str()), 0);
   std::ifstream f(out, std::ios::binary);
   std::string got((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -356,6 +358,8 @@ TEST(Api, LookupStaysWithinTheBuffer) {
   auto* ls = qx::lexsession(g);
   qx::list* saved = ls->mlexes;
   ls->mlexes = &src.node;
+  qx::list* saved_t = qx::langblock(g)->tlexes;
+  qx::langblock(g)->tlexes = nullptr;
   const std::string full = "casa < n < f > house";
   char* r = nullptr;
   int n = 9;
@@ -378,5 +382,6 @@ TEST(Api, LookupStaysWithinTheBuffer) {
   EXPECT_EQ(n, 0);
   (void)r;
   ls->mlexes = saved;
+  qx::langblock(g)->tlexes = saved_t;
   qx::langblock(g)->tlexes = nullptr;
 }

@@ -2,6 +2,8 @@
 // data, user-dictionary selection, and the per-segment hook's pieces.
 #include <gtest/gtest.h>
 
+#include "tests/tmpdir.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -234,7 +236,7 @@ TEST(SharedData, StartAfterClosingReloads) {
 }
 
 TEST(SharedData, MissingDataFileFailsTheStartUntilItIsThere) {
-  const std::string dir = testing::TempDir() + "qxdata";
+  const std::string dir = qx_tmpdir() + "qxdata";
   ASSERT_EQ(std::system(("mkdir -p " + dir + " && rm -f " + dir + "/qxdata.trn").c_str()), 0);
   closemtlexes();
   ASSERT_EQ(register_shared_loader(&kNeedsFile), 1);
@@ -360,7 +362,7 @@ TEST(Hook, StorageExhaustionWritesTheSourceTextAndSetsAbort) {
 namespace {
 // Binary fixture lexicons (main, transfer, ontology) in a fresh directory.
 std::string make_lexicons(const char* name) {
-  const std::string dir = testing::TempDir() + name + "/";
+  const std::string dir = qx_tmpdir() + name + "/";
   EXPECT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
   std::ofstream(dir + "tst.lx") << "casa < n sg f\nperro < n sg m\n";
   std::ofstream(dir + "tstt.lx") << "casa < house\n";
@@ -408,8 +410,6 @@ TEST(Threads, EightSessionsShareTheLexiconsLoadedOnce) {
   EXPECT_EQ(good.load(), 40);
   EXPECT_EQ(g_counted.load(), 1);
   closemtlexes();
-  unregister_shared_loader(&kTransferLoader);
-  unregister_shared_loader(&kLexiconLoader);
   unregister_shared_loader(&kCounting);
   set_lexname(LN_MAIN, nullptr);
   set_lexname(LN_TRANSFER, nullptr);
@@ -437,19 +437,16 @@ TEST(SharedData, LexiconsLoadOnceAndServeLookup) {
   qxEndTranslation(a);
   qxEndTranslation(b);
   closemtlexes();
-  unregister_shared_loader(&kTransferLoader);
-  unregister_shared_loader(&kLexiconLoader);
-  set_lexname(LN_MAIN, nullptr);
   set_lexname(LN_TRANSFER, nullptr);
   // Without the data the start fails with the loaders' message.
-  ASSERT_EQ(register_shared_loader(&kLexiconLoader), 1);
+  set_lexname(LN_MAIN, L"qxmissing.lx");
   testing::internal::CaptureStderr();
-  void* none = qxBeginTranslation(("*path=" + testing::TempDir() + "qxnolex/").c_str());
+  void* none = qxBeginTranslation(("*path=" + qx_tmpdir() + "qxnolex/").c_str());
   std::string msg = testing::internal::GetCapturedStderr();
   EXPECT_EQ(none, nullptr);
-  EXPECT_NE(msg.find("*** "), std::string::npos);
+  EXPECT_NE(msg.find("*** lexconsult: lexical file qxmissing.lxw not found."), std::string::npos) << msg;
   EXPECT_EQ(shared_loaded(), 0);
-  unregister_shared_loader(&kLexiconLoader);
+  set_lexname(LN_MAIN, nullptr);
 }
 
 // A nested text leaves the enclosing segment's storage and output as they
@@ -504,7 +501,7 @@ TEST(Drivers, BuffersGrowToTheInput) {
 }
 
 TEST(Drivers, HtmlFileRunsBeginWithTheMetaLine) {
-  const std::string in = testing::TempDir() + "qxmeta.html", out = testing::TempDir() + "qxmeta.out";
+  const std::string in = qx_tmpdir() + "qxmeta.html", out = qx_tmpdir() + "qxmeta.out";
   std::ofstream(in) << "<p>Hola.</p>\n";
   struct {
     const char* options;

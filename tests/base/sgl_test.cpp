@@ -3,6 +3,8 @@
 // calculator.
 #include <gtest/gtest.h>
 
+#include "tests/tmpdir.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
@@ -53,7 +55,7 @@ struct SglSession {
     return s;
   }
   std::string file(const char* name, const char* text) {
-    std::string path = testing::TempDir() + name;
+    std::string path = qx_tmpdir() + name;
     FILE* f = std::fopen(path.c_str(), "w");
     std::fputs(text, f);
     std::fclose(f);

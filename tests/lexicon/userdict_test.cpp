@@ -171,7 +171,8 @@ TEST_F(UlxFile, HeaderAndCount) {
     int want;
   } cases[] = {
       {pairhdr() + "\ncasa < n > x\n  < v > y\nperro < n > z\n", 2},  // counted
-      {pairhdr() + "   7\ncasa < n > x\n", 7},                       // given
+      {pairhdr() + " 1\ncasa < n > x\nperro < n > y\n", 1},        // given
+      {pairhdr() + "   999999\ncasa < n > x\n", 1},                  // never past the lines
       {pairhdr() + " 0\ncasa < n > x\n", 1},
       {pairhdr(), 0},
       {other + "\ncasa < n > x\n", -1},

@@ -23,7 +23,7 @@ struct Api {
 };
 
 void usage() {
-  std::fputs("usage: qxtrans [-d esen|enes | -l library.so] [-o options] [file ...]\n", stderr);
+  std::fputs("usage: qxtrans [-d esen|enes | -l library.so] [-p datadir] [-o options] [file ...]\n", stderr);
 }
 
 // The library of a direction lies next to this program's build tree
@@ -42,6 +42,18 @@ std::vector<std::string> candidates(const std::string& dir) {
   }
   c.push_back(name);
   return c;
+}
+
+// The compiled data of the build tree (../../data beside this program), or
+// "" when there is none and the library's own search rules apply.
+std::string default_datadir() {
+  char self[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return "";
+  self[n] = 0;
+  std::string d(self);
+  d = d.substr(0, d.rfind('/')) + "/../../data";
+  return access(d.c_str(), R_OK | X_OK) == 0 ? d : "";
 }
 
 bool load(const std::vector<std::string>& libs, Api* api) {
@@ -86,9 +98,9 @@ bool run(const Api& api, void* s, FILE* f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dir = "esen", lib, options;
+  std::string dir = "esen", lib, options, datadir = default_datadir();
   int opt;
-  while ((opt = getopt(argc, argv, "d:l:o:h")) != -1) {
+  while ((opt = getopt(argc, argv, "d:l:o:p:h")) != -1) {
     switch (opt) {
       case 'd':
         dir = optarg;
@@ -103,11 +115,16 @@ int main(int argc, char** argv) {
       case 'o':
         options = optarg;
         break;
+      case 'p':
+        datadir = optarg;
+        break;
       default:
         usage();
         return opt == 'h' ? 0 : 2;
     }
   }
+  // The data directory joins the session's lexicon path.
+  if (!datadir.empty()) options = "*path=" + datadir + options;
   Api api{};
   if (!load(lib.empty() ? candidates(dir) : std::vector<std::string>{lib}, &api)) return 1;
   void* s = api.begin(options.empty() ? nullptr : options.c_str());

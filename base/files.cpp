@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/atom.h"
+#include "base/latin1.h"
 #include "base/region.h"
 #include "base/wstr.h"
 #include "session/sgh.h"
@@ -55,8 +56,8 @@ bool read_all(FILE* f, std::vector<unsigned char>& out) {
   return true;
 }
 
-int write_low(FILE* f, cst text, size_t n) {
-  for (size_t i = 0; i < n; ++i) std::fputc(static_cast<unsigned char>(text[i]), f);
+int write_iso(FILE* f, cst text, size_t n) {
+  for (size_t i = 0; i < n; ++i) std::fputc(isobyte(text[i]), f);
   return 1;
 }
 
@@ -175,7 +176,7 @@ st f_getws(st buf, int n, FILE* f) {
   return buf;
 }
 
-int f_putws(cst s, FILE* f) { return write_low(f, s, std::wcslen(s)); }
+int f_putws(cst s, FILE* f) { return write_iso(f, s, std::wcslen(s)); }
 
 int file_atoms(sgh* g, cst name) {
   FILE* f = sgopen(g, name, "rb");
@@ -521,12 +522,12 @@ extern "C" int stn_file(void* session, const wchar_t* text, long n, const wchar_
     auto* g = static_cast<sgh*>(session);
     if (!text || n < 0) return 0;
     if (!name || !*name) {
-      qx::write_low(stdout, text, static_cast<size_t>(n));
+      qx::write_iso(stdout, text, static_cast<size_t>(n));
       return 1;
     }
     FILE* f = qx::sfopen(g, name, "w");
     if (!f) return 0;
-    qx::write_low(f, text, static_cast<size_t>(n));
+    qx::write_iso(f, text, static_cast<size_t>(n));
     std::fclose(f);
     return 1;
   } catch (...) {
@@ -553,6 +554,6 @@ extern "C" char* wst_str(void* session, const wchar_t* s) {
   if (!g || !s) return nullptr;
   qx::BRegion* r = &g->scratch;
   char* start = r->free;
-  for (; *s; ++s) qx::radd(r, static_cast<char>(*s & 0xFF));
+  for (; *s; ++s) qx::radd(r, static_cast<char>(qx::isobyte(*s)));
   return qx::rterm(r, start);
 }

@@ -1,5 +1,5 @@
 // Files and the data search path. Files are byte streams: reading widens
-// each byte to one code point, writing keeps the low byte of each one.
+// each byte to one code point; text writers narrow as ISO-8859-1 (isobyte).
 // Data files are found along the session's lexicon path, else along
 // ZJOPATH; whole-file readers hand out safemalloc blocks (safefree them).
 #pragma once

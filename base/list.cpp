@@ -92,28 +92,34 @@ list* newlist(void* ignored, void* value, list* next) {
   return n;
 }
 
-list* vlist(BRegion* r, int n, ...) {
+namespace {
+
+// A list of the next n variadic arguments, each of type T, one node apiece.
+template <typename T, typename Make>
+list* va_nodes(BRegion* r, int n, va_list ap, Make make) {
   list* head = nullptr;
   list** tail = &head;
-  va_list ap;
-  va_start(ap, n);
   for (int k = 0; k < n; ++k) {
-    *tail = Mklist(r, va_arg(ap, void*), nullptr);
+    *tail = make(r, va_arg(ap, T), nullptr);
     tail = &(*tail)->next;
   }
+  return head;
+}
+
+}  // namespace
+
+list* vlist(BRegion* r, int n, ...) {
+  va_list ap;
+  va_start(ap, n);
+  list* head = va_nodes<void*>(r, n, ap, Mklist);
   va_end(ap);
   return head;
 }
 
 list* vintlist(BRegion* r, int n, ...) {
-  list* head = nullptr;
-  list** tail = &head;
   va_list ap;
   va_start(ap, n);
-  for (int k = 0; k < n; ++k) {
-    *tail = Mkintlist(r, va_arg(ap, int), nullptr);
-    tail = &(*tail)->next;
-  }
+  list* head = va_nodes<int>(r, n, ap, Mkintlist);
   va_end(ap);
   return head;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/feas.h"
+#include "base/latin1.h"
 #include "base/region.h"
 #include "session/sgh.h"
 
@@ -27,7 +28,7 @@ inline FILE* outf(sgh* g) { return g->out ? g->out : stdout; }
 void emitw(sgh* g, const wchar_t* s, size_t n, long room) {
   if (!g->rsmode) {
     FILE* f = outf(g);
-    for (size_t i = 0; i < n; ++i) std::fputc(static_cast<unsigned char>(s[i]), f);
+    for (size_t i = 0; i < n; ++i) std::fputc(isobyte(s[i]), f);
     return;
   }
   if (room < static_cast<long>(n)) room = static_cast<long>(n);
@@ -71,12 +72,12 @@ std::string format(const char* fmt, ...) {
 std::string narrow(cst s) {
   std::string out;
   if (!s) return out;
-  for (; *s; ++s) out.push_back(static_cast<char>(*s & 0xFF));
+  for (; *s; ++s) out.push_back(static_cast<char>(isobyte(*s)));
   return out;
 }
 
-void putlow(cst s, FILE* f) {
-  for (; *s; ++s) std::fputc(static_cast<unsigned char>(*s), f);
+void putiso(cst s, FILE* f) {
+  for (; *s; ++s) std::fputc(isobyte(*s), f);
 }
 
 void stadds(WRegion* r, const std::string& s) {
@@ -356,7 +357,7 @@ int dumphrs(sgh* g) {
 // ---- Stream printers ----
 
 int fputststr(cst s, FILE* f) {
-  if (s) putlow(s, f);
+  if (s) putiso(s, f);
   return 1;
 }
 
@@ -364,7 +365,7 @@ int fputstdq(cst s, FILE* f) {
   if (!s) return 1;
   for (; *s; ++s) {
     if (*s == L'"') std::fputc('\\', f);
-    std::fputc(static_cast<unsigned char>(*s), f);
+    std::fputc(isobyte(*s), f);
   }
   return 1;
 }
@@ -390,7 +391,7 @@ int outstar(sgh* g, const wchar_t* const* a, int n, FILE* f) {
 
 int nwrtstring(cst s, int indent, int width, cstr sep, int final, FILE* f) {
   std::wstring w = wrapped(s ? s : kEmpty, indent, width, widen(sep), final);
-  putlow(w.c_str(), f);
+  putiso(w.c_str(), f);
   return 1;
 }
 
@@ -410,13 +411,13 @@ int wrpstring(cst s, int width, int nl, FILE* f) {
       }
     }
     size_t take = p > 0 ? static_cast<size_t>(p) : w;
-    for (size_t i = 0; i < take; ++i) std::fputc(static_cast<unsigned char>(s[i]), f);
+    for (size_t i = 0; i < take; ++i) std::fputc(isobyte(s[i]), f);
     if (p > 0 || nl) std::fputc('\n', f);
     size_t step = p > 0 ? take + 1 : w;
     s += step;
     len -= step;
   }
-  putlow(s, f);
+  putiso(s, f);
   return 1;
 }
 
@@ -426,25 +427,25 @@ int wfprintf(FILE* f, cst fmt, ...) {
   for (const wchar_t* p = fmt; *p; ++p) {
     wchar_t c = *p;
     if ((c == L'%' || c == L'\\') && p[1] == 0) {
-      std::fputc(static_cast<unsigned char>(c), f);
+      std::fputc(isobyte(c), f);
       break;
     }
     if (c == L'\\') {
-      std::fputc(static_cast<unsigned char>(*++p), f);
+      std::fputc(isobyte(*++p), f);
     } else if (c == L'%') {
       wchar_t k = *++p;
       if (k == L'd') {
         std::fprintf(f, "%d", va_arg(ap, int));
       } else if (k == L's') {
         cst s = va_arg(ap, cst);
-        if (s) putlow(s, f);
+        if (s) putiso(s, f);
       } else if (k == L'f') {
         std::fprintf(f, "%f", va_arg(ap, double));
       } else {
-        std::fputc(static_cast<unsigned char>(k), f);
+        std::fputc(isobyte(k), f);
       }
     } else {
-      std::fputc(static_cast<unsigned char>(c), f);
+      std::fputc(isobyte(c), f);
     }
   }
   va_end(ap);
@@ -452,7 +453,7 @@ int wfprintf(FILE* f, cst fmt, ...) {
 }
 
 int Prlog(sgh* g, cst s) {
-  if (g->log && s) putlow(s, g->log);
+  if (g->log && s) putiso(s, g->log);
   return 1;
 }
 
@@ -478,7 +479,7 @@ int opnls(cstr s) {
 }
 
 int Opnl(sgh* g, cst s) {
-  if (s) putlow(s, stdout);
+  if (s) putiso(s, stdout);
   std::fputc('\n', stdout);
   return 1;
 }
@@ -677,7 +678,7 @@ int La_error(sgh* g, unsigned bits) {
 
 int Tell_error(sgh* g, unsigned bits, cst msg) {
   g->err |= bits;
-  if (msg && *msg) putlow(msg, stderr);
+  if (msg && *msg) putiso(msg, stderr);
   return 1;
 }
 

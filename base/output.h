@@ -50,7 +50,8 @@ int hPnl(sgh* g, cst s);
 // it; 1 when something was flushed.
 int dumphrs(sgh* g);
 
-// Stream printers: every code point is written as its low byte.
+// Stream printers: every code point is written as its ISO-8859-1 byte
+// (isobyte: up to 0xFF itself, a mapped character's code, else "?").
 int fputststr(cst s, FILE* f);
 int fputstdq(cst s, FILE* f);
 int fprpt(FILE* f, cst s, int n);

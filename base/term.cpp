@@ -23,14 +23,16 @@ term* cell(BRegion* r, uint32_t tag, int n) {
 
 term* var(BRegion* r, uint32_t tag, int n) { return cell(r, tag, n + kVarBase); }
 
-}  // namespace
-
-term* Cons(BRegion* r, term* a, term* d) {
-  term* t = cell(r, T_PAIR, 0);
+term* pair_cell(BRegion* r, uint32_t tag, term* a, term* d) {
+  term* t = cell(r, tag, 0);
   t->car = a;
   t->cdr = d;
   return t;
 }
+
+}  // namespace
+
+term* Cons(BRegion* r, term* a, term* d) { return pair_cell(r, T_PAIR, a, d); }
 
 term* iCons(BRegion* r, int key, term* value) {
   term* t = cell(r, T_ITPAIR, key);
@@ -48,12 +50,7 @@ term* aCons(BRegion* r, int atom, term* d) {
   return Cons(r, a, d);
 }
 
-term* eCons(BRegion* r, term* x, term* env) {
-  term* t = cell(r, T_EPAIR, 0);
-  t->car = x;
-  t->cdr = env;
-  return t;
-}
+term* eCons(BRegion* r, term* x, term* env) { return pair_cell(r, T_EPAIR, x, env); }
 
 term* U_t(BRegion* r, int type, void* p) {
   term* t = cell(r, T_UTERM, type);

@@ -15,9 +15,6 @@
 
 namespace qx {
 
-// No keys until the lexicon cipher provides its lookup.
-__attribute__((weak)) cst cipher_key(sgh* g, int slot) { return nullptr; }
-
 namespace {
 
 using Bytes = std::vector<unsigned char>;

@@ -18,7 +18,7 @@ inline constexpr int kImgEntry = 4;
 inline constexpr uint32_t kImgRootMark = 0x80000000u;
 
 // The key of cipher slot 0..15, or null. The lexicon cipher fills the slots
-// at session start and supplies this lookup; the default has no keys.
+// at session start; the lookup is defined beside it (lexicon/lexterm.cpp).
 cst cipher_key(sgh* g, int slot);
 
 // n bytes through the cipher stream (enciphered flag set) to or from f; the

@@ -405,6 +405,31 @@ int shell_lccmp(S* a, int n) {
 int lcstsort(st* a, int n) { return shell_lccmp(a, n); }
 int lcstsort(cst* a, int n) { return shell_lccmp(a, n); }
 
+// The run of a sorted array that cmp(key, a[i], arg) answers 0 for: its first
+// index, with *end one past its last; -1 when there is none. The lexicon's
+// prefix lookups share it (declared in lexicon/lexpriv.h).
+int sortedrun(cst key, const wchar_t* const* a, int n, int (*cmp)(cst, cst, int), int arg, int* end) {
+  int lo = 0, hi = n - 1, hit = -1;
+  while (lo <= hi) {
+    int mid = lo + (hi - lo) / 2;
+    int d = cmp(key, a[mid], arg);
+    if (d == 0) {
+      hit = mid;
+      break;
+    }
+    if (d < 0)
+      hi = mid - 1;
+    else
+      lo = mid + 1;
+  }
+  if (hit < 0) return -1;
+  while (hit > 0 && cmp(key, a[hit - 1], arg) == 0) --hit;
+  int last = hit + 1;
+  while (last < n && cmp(key, a[last], arg) == 0) ++last;
+  *end = last;
+  return hit;
+}
+
 // The key is the text's first two code points; entries sharing them form a
 // run in the sorted array, and the last entry of the run that begins the
 // text wins (in sorted order that is the longest such entry).
@@ -417,23 +442,11 @@ int lookinit(sgh* g, cst text, const wchar_t* const* a, int n, st* out, int* len
   } else {
     lower = 0;
   }
-  int lo = 0, hi = n - 1, hit = -1;
-  while (lo <= hi) {
-    int mid = lo + (hi - lo) / 2;
-    int d = stcmpn(key, a[mid], 2);
-    if (d == 0) {
-      hit = mid;
-      break;
-    }
-    if (d < 0)
-      hi = mid - 1;
-    else
-      lo = mid + 1;
-  }
+  int end = 0;
+  int hit = sortedrun(key, a, n, [](cst k, cst e, int m) { return stcmpn(k, e, m); }, 2, &end);
   if (hit < 0) return 0;
-  while (hit > 0 && stcmpn(key, a[hit - 1], 2) == 0) --hit;
   int found = 0;
-  for (int i = hit; i < n && stcmpn(key, a[i], 2) == 0; ++i) {
+  for (int i = hit; i < end; ++i) {
     int l = 0;
     int d = lower ? lbegcmp(a[i], text, &l) : begcmp(a[i], text, &l);
     if (d == 0) {

@@ -13,6 +13,7 @@
 #include <locale.h>
 #include <vector>
 
+#include "base/latin1.h"
 #include "base/region.h"
 #include "session/sgh.h"
 #include "session/storage.h"
@@ -98,7 +99,7 @@ str Mksts(BRegion* r, cst s) {
   if (!s) return nullptr;
   size_t n = wlen(s);
   str p = ralloc(r, n + 1);
-  for (size_t i = 0; i < n; ++i) p[i] = static_cast<char>(s[i] & 0xFF);
+  for (size_t i = 0; i < n; ++i) p[i] = static_cast<char>(isobyte(s[i]));
   p[n] = 0;
   return p;
 }

@@ -15,7 +15,7 @@ namespace qx {
 st Mkst(WRegion* r, cst s);
 st Mks(WRegion* r, cstr s);        // widened byte by byte; null -> null
 st str_wst(WRegion* r, cstr s);    // same as Mks
-str Mksts(BRegion* r, cst s);      // narrowed to the low bytes; null -> null
+str Mksts(BRegion* r, cst s);      // narrowed by isobyte (base/latin1.h); null -> null
 str wst_str(BRegion* r, cst s);    // same as Mksts
 str Mkss(BRegion* r, cstr s);      // 8-bit copy; null -> null
 st Stcat(WRegion* r, cst a, cst b);

@@ -561,23 +561,30 @@ int mkbinnlex(sgh* g, int sortopt, int flags, int keyoffs, cst name, cst newbase
   return ok;
 }
 
-int mkcibinlex(sgh* g, int sortopt, int flags, int sep, int mwmode, int layout, int keyoffs, cst names,
-               cst resname, cst outdir) {
+namespace {
+
+// Several text lexicons merged into one binary set; with combine, entries
+// sharing a key are joined first.
+int mfile_binlex(sgh* g, bool combine, int sortopt, int flags, int sep, int mwmode, int layout, int keyoffs,
+                 cst names, cst resname, cst outdir) {
   lexicon* lex = nullptr;
   if (!mfiletolex(g, sortopt, sep, mwmode, layout, 1, names, resname, &lex)) return 0;
-  int ok = mklexfiles(g, flags, static_cast<int>(lex->sep), keyoffs, lex, nullptr, outdir);
+  int ok = (!combine || (lexcomb(g, lex) && stcopylex(g, lex))) &&
+           mklexfiles(g, flags, static_cast<int>(lex->sep), keyoffs, lex, nullptr, outdir);
   freelex(lex);
   return ok;
 }
 
+}  // namespace
+
+int mkcibinlex(sgh* g, int sortopt, int flags, int sep, int mwmode, int layout, int keyoffs, cst names,
+               cst resname, cst outdir) {
+  return mfile_binlex(g, false, sortopt, flags, sep, mwmode, layout, keyoffs, names, resname, outdir);
+}
+
 int cmkcibinlex(sgh* g, int sortopt, int flags, int sep, int mwmode, int layout, int keyoffs, cst names,
                 cst resname, cst outdir) {
-  lexicon* lex = nullptr;
-  if (!mfiletolex(g, sortopt, sep, mwmode, layout, 1, names, resname, &lex)) return 0;
-  int ok = lexcomb(g, lex) && stcopylex(g, lex) &&
-           mklexfiles(g, flags, static_cast<int>(lex->sep), keyoffs, lex, nullptr, outdir);
-  freelex(lex);
-  return ok;
+  return mfile_binlex(g, true, sortopt, flags, sep, mwmode, layout, keyoffs, names, resname, outdir);
 }
 
 int cryptlex(sgh* g, int sortopt, cst name, cst newbase, cst outdir) {

@@ -31,6 +31,12 @@ inline st lx_rstr(WRegion* r, cst s) { return lx_rstr(r, s, wcslen(s)); }
 list* lx_node(BRegion* r, void* v);
 void lx_append(BRegion* r, list** head, list** tail, void* v);
 
+// Searches of sorted key arrays. lx_bsearch: the index of w, -1 when absent.
+// sortedrun (base/wchars.cpp): the first index of the run that
+// cmp(key, a[i], arg) answers 0 for, *end one past its last; -1 when none.
+int lx_bsearch(cst w, const wchar_t* const* a, int n);
+int sortedrun(cst key, const wchar_t* const* a, int n, int (*cmp)(cst, cst, int), int arg, int* end);
+
 // Session cipher slot key (may be empty).
 const wchar_t* lx_slotkey(sgh* g, int slot, int* len);
 
@@ -74,4 +80,22 @@ lexicon* lx_build(sgh* g, const std::vector<std::wstring>& keys, const std::vect
 // unchanged.
 std::wstring lx_layout_in(const std::wstring& part);
 std::wstring lx_layout_out(const std::wstring& part);
+
+// Elements of a multiword key or term: the text and the position after it.
+struct LxElem {
+  std::wstring text;
+  size_t after;
+};
+// Reads the word at k[i] up to a space or a character of stops, with
+// backslash escapes when asked; appends it (and "aposts" for a closing "'s")
+// to out and answers the position after it.
+size_t lx_mwword(const std::wstring& k, size_t i, cst stops, bool escapes, std::vector<LxElem>* out);
+// The rest around head element h: "(words before, nearest first)", then
+// " (words after)" when there are any.
+std::wstring lx_mwrest(const std::vector<LxElem>& el, size_t h);
+inline bool lx_has_letter(cst s) {
+  for (; *s; ++s)
+    if (lx_isletter(*s)) return true;
+  return false;
+}
 }  // namespace qx

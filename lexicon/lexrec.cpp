@@ -12,12 +12,11 @@
 
 namespace qx {
 
-int lexfind(cst word, const lexicon* lex) {
-  if (!lex || !word || lex->count <= 0 || !lex->keys) return -1;
-  int low = 0, high = lex->count - 1;
+int lx_bsearch(cst w, const wchar_t* const* a, int n) {
+  int low = 0, high = n - 1;
   while (low <= high) {
     int mid = (low + high) / 2;
-    int c = wcscmp(word, lex->keys[mid]);
+    int c = wcscmp(w, a[mid]);
     if (c == 0) return mid;
     if (c < 0)
       high = mid - 1;
@@ -25,6 +24,11 @@ int lexfind(cst word, const lexicon* lex) {
       low = mid + 1;
   }
   return -1;
+}
+
+int lexfind(cst word, const lexicon* lex) {
+  if (!lex || !word || lex->count <= 0 || !lex->keys) return -1;
+  return lx_bsearch(word, lex->keys, lex->count);
 }
 
 namespace {
@@ -244,22 +248,10 @@ list* cilooklex(sgh* g, cst word, lexicon* lex, int mode) {
       if (ci_contains(lex->keys[i], word)) add(i);
     return head;
   }
-  int low = 0, high = lex->count - 1, hit = -1;
-  while (low <= high) {
-    int mid = (low + high) / 2;
-    int c = cilcmp(word, lex->keys[mid], mode);
-    if (c == 0) {
-      hit = mid;
-      break;
-    }
-    if (c < 0)
-      high = mid - 1;
-    else
-      low = mid + 1;
-  }
+  int end = 0;
+  int hit = sortedrun(word, lex->keys, lex->count, cilcmp, mode, &end);
   if (hit < 0) return nullptr;
-  while (hit > 0 && cilcmp(word, lex->keys[hit - 1], mode) == 0) --hit;
-  for (int i = hit; i < lex->count && cilcmp(word, lex->keys[i], mode) == 0; ++i) add(i);
+  for (int i = hit; i < end; ++i) add(i);
   return head;
 }
 

@@ -90,23 +90,12 @@ term* slooklex(sgh* g, cst word, lexicon* lex) {
 
 list* ilooklex(sgh* g, cst word, lexicon* lex, int n) {
   if (!lex || !word || lex->count <= 0) return nullptr;
-  int low = 0, high = lex->count - 1, hit = -1;
-  while (low <= high) {
-    int mid = (low + high) / 2;
-    int c = wcsncmp(word, lex->keys[mid], n);
-    if (c == 0) {
-      hit = mid;
-      break;
-    }
-    if (c < 0)
-      high = mid - 1;
-    else
-      low = mid + 1;
-  }
+  auto ncmp = [](cst w, cst k, int m) { return wcsncmp(w, k, m); };
+  int end = 0;
+  int hit = sortedrun(word, lex->keys, lex->count, ncmp, n, &end);
   if (hit < 0) return nullptr;
-  while (hit > 0 && wcsncmp(word, lex->keys[hit - 1], n) == 0) --hit;
   list *head = nullptr, *tail = nullptr;
-  for (int i = hit; i < lex->count && wcsncmp(word, lex->keys[i], n) == 0; ++i) {
+  for (int i = hit; i < end; ++i) {
     size_t klen = wcslen(lex->keys[i]);
     if (wcsncmp(word, lex->keys[i], klen) != 0) continue;  // the key must begin the word
     lx_append(PR(g), &head, &tail, lex->keys[i]);

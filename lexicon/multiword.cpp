@@ -15,16 +15,7 @@ namespace qx {
 
 namespace {
 
-struct Elem {
-  std::wstring text;
-  size_t after;  // position in the key after the element
-};
-
-bool has_letter(cst s) {
-  for (; *s; ++s)
-    if (lx_isletter(*s)) return true;
-  return false;
-}
+using Elem = LxElem;
 
 std::vector<Elem> elements(int mode, const std::wstring& k) {
   std::vector<Elem> out;
@@ -48,24 +39,7 @@ std::vector<Elem> elements(int mode, const std::wstring& k) {
       out.push_back({std::wstring(L"\\") + c, ++i});
       continue;
     }
-    std::wstring w;
-    bool aposts = false;
-    while (i < n && !lx_space(k[i]) && k[i] != L'(' && k[i] != L')' &&
-           !(mode == 2 && (k[i] == L'/' || k[i] == L'-'))) {
-      if (k[i] == L'\\' && i + 1 < n) {
-        w.push_back(k[i + 1]);
-        i += 2;
-        continue;
-      }
-      if (k[i] == L'\'' && i + 1 < n && k[i + 1] == L's' && (i + 2 == n || lx_space(k[i + 2]))) {
-        aposts = true;
-        i += 2;
-        break;
-      }
-      w.push_back(k[i++]);
-    }
-    out.push_back({w, i});
-    if (aposts) out.push_back({L"aposts", i});
+    i = lx_mwword(k, i, mode == 2 ? L"()/-" : L"()", true, &out);
   }
   return out;
 }
@@ -75,6 +49,46 @@ std::wstring join(const std::vector<std::wstring>& v) {
   for (size_t i = 0; i < v.size(); ++i) s += (i ? L" " : L"") + v[i];
   return s;
 }
+
+// "(before)", then " (after)" when there are words after.
+std::wstring rest_text(const std::vector<std::wstring>& before, const std::vector<std::wstring>& after) {
+  std::wstring rest = L"(" + join(before) + L")";
+  if (!after.empty()) rest += L" (" + join(after) + L")";
+  return rest;
+}
+
+}  // namespace
+
+size_t lx_mwword(const std::wstring& k, size_t i, cst stops, bool escapes, std::vector<LxElem>* out) {
+  size_t n = k.size();
+  std::wstring w;
+  bool aposts = false;
+  while (i < n && !lx_space(k[i]) && !(k[i] && wcschr(stops, k[i]))) {
+    if (escapes && k[i] == L'\\' && i + 1 < n) {
+      w.push_back(k[i + 1]);
+      i += 2;
+      continue;
+    }
+    if (k[i] == L'\'' && i + 1 < n && k[i + 1] == L's' && (i + 2 == n || lx_space(k[i + 2]))) {
+      aposts = true;
+      i += 2;
+      break;
+    }
+    w.push_back(k[i++]);
+  }
+  out->push_back({w, i});
+  if (aposts) out->push_back({L"aposts", i});
+  return i;
+}
+
+std::wstring lx_mwrest(const std::vector<LxElem>& el, size_t h) {
+  std::vector<std::wstring> before, after;
+  for (size_t i = h; i-- > 0;) before.push_back(el[i].text);
+  for (size_t i = h + 1; i < el.size(); ++i) after.push_back(el[i].text);
+  return rest_text(before, after);
+}
+
+namespace {
 
 // Head and rest text of a multiword key.
 void head_rest(int mode, const std::wstring& key, std::wstring* head, std::wstring* rest) {
@@ -86,7 +100,7 @@ void head_rest(int mode, const std::wstring& key, std::wstring* head, std::wstri
     for (size_t i = 0; i < el.size() && h < 0; ++i) {
       const wchar_t* after = key.c_str() + el[i].after;
       while (lx_space(*after)) ++after;
-      if (!has_letter(after) || *after == L'(') h = static_cast<int>(i);
+      if (!lx_has_letter(after) || *after == L'(') h = static_cast<int>(i);
     }
     if (h < 0) h = el.empty() ? 0 : static_cast<int>(el.size()) - 1;
   }
@@ -95,11 +109,7 @@ void head_rest(int mode, const std::wstring& key, std::wstring* head, std::wstri
   if (el.empty()) return;
   *head = el[h].text[0] == L'=' && el[h].text.size() > 1 ? el[h].text.substr(1) : el[h].text;
   if (el.size() == 1) return;
-  std::vector<std::wstring> before, after;
-  for (int i = h - 1; i >= 0; --i) before.push_back(el[i].text);
-  for (size_t i = h + 1; i < el.size(); ++i) after.push_back(el[i].text);
-  *rest = L"(" + join(before) + L")";
-  if (!after.empty()) *rest += L" (" + join(after) + L")";
+  *rest = lx_mwrest(el, h);
 }
 
 // Each part "pos features" becomes "(pos" + rest + ")" + " features".
@@ -278,9 +288,7 @@ std::wstring lx_layout_in(const std::wstring& part) {
   for (size_t i = 1; i < tilde; ++i) add_words(el[i], &before);
   for (size_t i = tilde + 1; i < el.size(); ++i) add_words(el[i], &after);
   std::vector<std::wstring> near_first(before.rbegin(), before.rend());
-  std::wstring out = L"(" + el[0] + L" (" + join(near_first) + L")";
-  if (!after.empty()) out += L" (" + join(after) + L")";
-  return out + L")" + part.substr(end);
+  return L"(" + el[0] + L" " + rest_text(near_first, after) + L")" + part.substr(end);
 }
 
 std::wstring lx_layout_out(const std::wstring& part) {

@@ -22,20 +22,6 @@ void sort_words(st* a, int n) {
       for (int j = i; j >= gap && wcscmp(a[j - gap], a[j]) > 0; j -= gap) std::swap(a[j], a[j - gap]);
 }
 
-int bsearch_st(cst w, st* a, int n) {
-  int low = 0, high = n - 1;
-  while (low <= high) {
-    int mid = (low + high) / 2;
-    int c = wcscmp(w, a[mid]);
-    if (c == 0) return mid;
-    if (c < 0)
-      high = mid - 1;
-    else
-      low = mid + 1;
-  }
-  return -1;
-}
-
 // Builds the starlex from (key, words) pairs.
 int build(sgh* g, const std::vector<std::pair<std::wstring, std::vector<std::wstring>>>& rows, starlex** out) {
   size_t chars = 0, nwords = 0;
@@ -122,12 +108,12 @@ int ar_starlex(sgh* g, const char* const (*pairs)[2], starlex** out) {
   return build(g, rows, out);
 }
 
-int instarlex(cst word, starlex* s) { return s && s->count > 0 && bsearch_st(word, s->keys, s->count) >= 0; }
+int instarlex(cst word, starlex* s) { return s && s->count > 0 && lx_bsearch(word, s->keys, s->count) >= 0; }
 
 int relstarlex(cst w1, cst w2, starlex* s) {
   if (!s) return 0;
-  int k = bsearch_st(w1, s->keys, s->count);
-  return k >= 0 && bsearch_st(w2, s->words[k], s->wordcounts[k]) >= 0;
+  int k = lx_bsearch(w1, s->keys, s->count);
+  return k >= 0 && lx_bsearch(w2, s->words[k], s->wordcounts[k]) >= 0;
 }
 
 int sortstarlex(sgh* g, starlex* s) {

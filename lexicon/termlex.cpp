@@ -32,8 +32,8 @@ bool is_lower(wchar_t c) { return lx_isletter(c) && lx_lower(c) == c; }
 
 // Elements of a term: as multiword keys, but "/" and "-" always stand
 // alone, backslashes are ordinary and "(st " groups are not special.
-std::vector<std::pair<std::wstring, size_t>> term_elements(const std::wstring& k) {
-  std::vector<std::pair<std::wstring, size_t>> out;
+std::vector<LxElem> term_elements(const std::wstring& k) {
+  std::vector<LxElem> out;
   size_t i = 0, n = k.size();
   while (i < n) {
     while (i < n && lx_space(k[i])) ++i;
@@ -43,32 +43,9 @@ std::vector<std::pair<std::wstring, size_t>> term_elements(const std::wstring& k
       out.push_back({c == L'/' || c == L'-' ? std::wstring(1, c) : std::wstring(L"\\") + c, ++i});
       continue;
     }
-    std::wstring w;
-    bool aposts = false;
-    while (i < n && !lx_space(k[i]) && !wcschr(L"()/-", k[i])) {
-      if (k[i] == L'\'' && i + 1 < n && k[i + 1] == L's' && (i + 2 == n || lx_space(k[i + 2]))) {
-        aposts = true;
-        i += 2;
-        break;
-      }
-      w.push_back(k[i++]);
-    }
-    out.push_back({w, i});
-    if (aposts) out.push_back({L"aposts", i});
+    i = lx_mwword(k, i, L"()/-", false, &out);
   }
   return out;
-}
-
-bool has_letter(const wchar_t* s) {
-  for (; *s; ++s)
-    if (lx_isletter(*s)) return true;
-  return false;
-}
-
-std::wstring joined(const std::vector<std::wstring>& v) {
-  std::wstring s;
-  for (size_t i = 0; i < v.size(); ++i) s += (i ? L" " : L"") + v[i];
-  return s;
 }
 
 // Head, rest text and element count of a term; false when it cannot be cut.
@@ -78,17 +55,13 @@ bool term_head(const std::wstring& t, std::wstring* head, std::wstring* rest, si
   if (el.empty()) return false;
   size_t h = el.size() - 1;
   for (size_t i = 0; i < el.size(); ++i)
-    if (!has_letter(t.c_str() + el[i].second)) {
+    if (!lx_has_letter(t.c_str() + el[i].after)) {
       h = i;
       break;
     }
-  *head = el[h].first;
+  *head = el[h].text;
   if (head->empty() || (*head)[0] == L'(' || (*head)[0] == L'\\') return false;
-  std::vector<std::wstring> before, after;
-  for (size_t i = h; i-- > 0;) before.push_back(el[i].first);
-  for (size_t i = h + 1; i < el.size(); ++i) after.push_back(el[i].first);
-  *rest = L"(" + joined(before) + L")";
-  if (!after.empty()) *rest += L" (" + joined(after) + L")";
+  *rest = lx_mwrest(el, h);
   *nel = el.size();
   return true;
 }

@@ -69,6 +69,18 @@ int get_mw(cst start, cst end, st out, int max) {
   while (end > start && (blank(end[-1]) || end[-1] == L'(')) --end;
   if (end < start) return 0;
   if ((end - start) + 5 > max) return 0;
+  // Escapes lengthen the text: it must still fit in max with its 0.
+  long need = 1;
+  bool gap = false;
+  for (cst p = start; p < end; ++p) {
+    if (blank(*p)) {
+      gap = true;
+      continue;
+    }
+    need += gap && need > 1 ? 3 : 1;
+    gap = false;
+  }
+  if (need > max) return 0;
   st o = out;
   bool pend = false;  // a blank is pending between two words
   for (cst p = start; p < end; ++p) {

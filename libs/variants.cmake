@@ -15,4 +15,10 @@ function(qx_variant v define libname langsrc)
   add_library(${libname} SHARED ${CMAKE_SOURCE_DIR}/libs/empty.cpp)
   target_link_libraries(${libname} PRIVATE -Wl,--whole-archive qxcore_${v} -Wl,--no-whole-archive)
   set_target_properties(${libname} PROPERTIES CXX_VISIBILITY_PRESET hidden)
+  # A host loads the library on its own: every symbol must resolve at link
+  # time. (Clang leaves the sanitizer runtimes out of shared libraries, so
+  # the check is off for its sanitizer builds.)
+  if(NOT (CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND (QX_SANITIZE OR QX_TSAN)))
+    target_link_options(${libname} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()

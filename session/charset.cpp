@@ -4,40 +4,13 @@
 
 #include <cstring>
 
+#include "base/latin1.h"
 #include "session/sgh.h"
 #include "session/storage.h"
 
 namespace qx {
 
 namespace {
-
-struct EuroPair {
-  wchar_t wide;
-  unsigned char code;
-};
-
-// Characters kept in the single-byte range inside the engine, with their
-// Windows-1252 codes.
-#ifdef QX_SRC_ES
-const EuroPair kEuroMap[] = {{0x20AC, 0x80}};
-#else
-const EuroPair kEuroMap[] = {
-    {0x20AC, 0x80}, {0x2018, 0x91}, {0x2019, 0x92}, {0x201C, 0x93},
-    {0x201D, 0x94}, {0x2039, 0x8B}, {0x203A, 0x9B}, {0x2013, 0x96},
-};
-#endif
-
-int mapcode(wchar_t c) {
-  for (const EuroPair& m : kEuroMap)
-    if (m.wide == c) return m.code;
-  return -1;
-}
-
-wchar_t mapwide(wchar_t c) {
-  for (const EuroPair& m : kEuroMap)
-    if (m.code == c) return m.wide;
-  return 0;
-}
 
 bool ishigh(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool islow(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -90,7 +63,7 @@ void MapEuroAsc(sgh* g, wchar_t* buf, int len) {
   if (g->charset != 1 || !buf || len < static_cast<int>(sizeof(wchar_t))) return;
   long n = len / static_cast<long>(sizeof(wchar_t));
   for (long i = 0; i < n; ++i) {
-    int code = mapcode(buf[i]);
+    int code = isomapcode(buf[i]);
     if (code >= 0) buf[i] = static_cast<wchar_t>(code);
   }
 }
@@ -100,13 +73,7 @@ void MapEuroSt(sgh* g, wchar_t* buf, int len) {
   long n = len / static_cast<long>(sizeof(wchar_t));
   for (long i = 0; i < n; ++i)
     if (buf[i] >= 0x80 && buf[i] <= 0x9F)
-      if (wchar_t w = mapwide(buf[i])) buf[i] = w;
-}
-
-unsigned char isobyte(wchar_t c) {
-  if (c >= 0 && c <= 0xFF) return static_cast<unsigned char>(c);
-  int code = mapcode(c);
-  return code >= 0 ? static_cast<unsigned char>(code) : '?';
+      if (wchar_t w = isomapwide(buf[i])) buf[i] = w;
 }
 
 void st_to_str(sgh* g, wchar_t* buf, int count) {

@@ -6,6 +6,7 @@
 // Lengths are in bytes: wide text counts 4 per code point, UTF-16 2 per unit.
 #pragma once
 
+#include "base/latin1.h"  // isobyte, the narrowing used below
 #include "base/types.h"
 
 namespace qx {
@@ -23,9 +24,6 @@ void STUnicode(wchar_t* buf, int* len);
 void MapEuroAsc(sgh* g, wchar_t* buf, int len);
 void MapEuroSt(sgh* g, wchar_t* buf, int len);
 
-// The byte for c in ISO-8859-1 output: c itself up to 0xFF, a mapped
-// character's code (U+20AC gives 0x80), anything else "?".
-unsigned char isobyte(wchar_t c);
 // In place: the first count code points become bytes (isobyte; a surrogate
 // pair gives one "?") and a NUL. count <= 0 gives "".
 void st_to_str(sgh* g, wchar_t* buf, int count);

@@ -257,6 +257,11 @@ LoopEnd segment_loop(sgh* g, const LoopCtl& c) {
       if (c.stream && !boundary && g->hooks.unparsed) g->hooks.unparsed(g, 0, toks, nullptr);
       continue;
     }
+    // Token counting (tokcount) only cuts the file into segments.
+    if (c.stream && g->tokst && g->tokst->tokcounting) {
+      toknuminc(g, toks);
+      continue;
+    }
     keep_segment_text(g, toks);
     set_abort(g, 0);
     if (c.stream && sgflag(g, SG_do_seghook) && g->hooks.line) {

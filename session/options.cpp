@@ -372,9 +372,9 @@ void lookup(sgh* g, cstr word, int size, char** buf, int* len) {
   };
   for (const char* p = word; *p; ++p) put(static_cast<unsigned char>(*p));
   for (const char* p = " < "; *p; ++p) put(static_cast<unsigned char>(*p));
-  for (cst p = src; *p; ++p) put(static_cast<unsigned>(*p));
+  for (cst p = src; *p; ++p) put(isobyte(*p));
   for (const char* p = " > "; *p; ++p) put(static_cast<unsigned char>(*p));
-  for (cst p = tgt; *p; ++p) put(static_cast<unsigned>(*p));
+  for (cst p = tgt; *p; ++p) put(isobyte(*p));
   b[at] = 0;
   *len = at;
 }

@@ -70,7 +70,8 @@ QX_EXPORT int tfree_storage(void* session);
 /* ---- File helpers ---- */
 /* `session` is the handle returned at session start. Names are opened along
  * the session's data search path; bytes are read as code points 0..255 and
- * written as the low byte of each code point. */
+ * written as ISO-8859-1: a code point above 0xFF that has no single-byte
+ * code (the euro sign gives 0x80) is written as "?". */
 
 /* Size in bytes of the named file; 0 when it cannot be opened. */
 long filebytes(void* session, const wchar_t* name);
@@ -81,7 +82,7 @@ int file_st(void* session, const wchar_t* name, wchar_t** text);
  * array of line starts ending in an empty line; *count lines. 1, or 0.
  * The caller frees (*lines)[0] and then *lines with free(). */
 int file_ar(void* session, const wchar_t* name, wchar_t*** lines, int* count);
-/* Writes the low byte of each code point of text to the named file (created
+/* Writes text as ISO-8859-1 bytes (as above) to the named file (created
  * or truncated; no search), or to standard output for a null or empty name.
  * 1, or 0 when the file cannot be opened. */
 int st_file(void* session, const wchar_t* text, const wchar_t* name);
@@ -90,7 +91,7 @@ int stn_file(void* session, const wchar_t* text, long n, const wchar_t* name);
 /* s widened byte by byte into the session's string storage (valid until the
  * session's next segment or request); null for null. */
 wchar_t* str_wst(void* session, const char* s);
-/* s narrowed to the low byte of each code point into the session's scratch
+/* s narrowed to ISO-8859-1 bytes (as above) into the session's scratch
  * storage (valid until the next segment or request); null for null. */
 char* wst_str(void* session, const wchar_t* s);
 

@@ -13,17 +13,14 @@
 #include "base/wstr.h"
 #include "session/sgh.h"
 #include "session/storage.h"
+#include "session/subjects.h"
 #include "session/token.h"
 
 namespace qx {
 
-// The subject-area test lives with the lexicon's subject areas; until that
-// code is linked in, no area is active.
-[[gnu::weak]] int actsa(sgh* g, cst area);
-
 namespace {
 
-int emailchat(sgh* g) { return actsa && (actsa(g, L"email") || actsa(g, L"chat")); }
+int emailchat(sgh* g) { return actsa(g, L"email") || actsa(g, L"chat"); }
 
 bool digit(wchar_t c) { return qx_iswdigit(c) != 0; }
 bool letter(wchar_t c) { return c && Lizalpha(c); }

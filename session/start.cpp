@@ -14,8 +14,10 @@
 #include "base/atom.h"
 #include "base/list.h"
 #include "base/region.h"
+#include "base/sgl.h"
 #include "base/wstr.h"
 #include "lexicon/lexset.h"
+#include "lexicon/userdict.h"
 #include "session/drivers.h"
 #include "session/hook.h"
 #include "session/storage.h"
@@ -78,6 +80,7 @@ constexpr int kMaxLoaders = 16;
 const SharedLoader* g_loaders[kMaxLoaders] = {&kLexiconLoader, &kTransferLoader};
 int g_nloaders = 2;
 std::wstring g_base_ulx;  // base user dictionary names (under g_startmu)
+std::wstring g_base_path;  // the lexicon path they were named along (under g_startmu)
 
 std::atomic<int> g_lexmem{0};
 std::atomic<int> g_meta{0};
@@ -291,6 +294,13 @@ static int initsgm(sgh* g) {
   sgflag(g, SG_doshowstat) = 0;  // mode 4
   close_out(g);
   clear_storage(g);
+  // The rule language's built-in predicates are atom definitions, so the
+  // atom table must be complete before them.
+  if (!init_sgl(g)) {
+    g->err |= ERR_MEMORY;
+    std::fputs("*** Insufficient memory for working storage.\n", stderr);
+    return 0;
+  }
   return 1;
 }
 
@@ -388,6 +398,25 @@ void init_tnames(sgh* g, st* tlexnames, st* trnfile) {
 
 // ---- Second stage ----
 
+// The base user dictionaries become this session's own user lexicon pair,
+// in front of its main and transfer lists. Each session compiles its pair:
+// the pair's arrays and list nodes belong to one compilation and session,
+// so no session can free a pair another one still reads.
+static void compile_base_ulx(sgh* g) {
+  LangBlock* lb = langblock(g);
+  if (!lb || !lb->baseulx || !*lb->baseulx) return;
+  // The files are found along the path of the session that named them.
+  st keep = lb->ulxnames;
+  wchar_t* path = g->lexpath;
+  std::wstring base = g_base_path;
+  if (!base.empty()) g->lexpath = base.data();
+  lb->ulxnames = heap_wcs(lb->baseulx);
+  if (lb->ulxnames) create_userlex(g);
+  safefree(lb->ulxnames);
+  lb->ulxnames = keep;
+  g->lexpath = path;
+}
+
 int init2a_sgh(sgh* g, cst tlexnames, cst trnfile) {
   (void)tlexnames;
   (void)trnfile;
@@ -412,6 +441,7 @@ int init2a_sgh(sgh* g, cst tlexnames, cst trnfile) {
   lb->ulxnames = nullptr;
   for (int i = 0; i < g_nloaders; ++i)
     if (g_loaders[i]->attach && !g_loaders[i]->attach(g)) return 0;
+  compile_base_ulx(g);
   return 1;
 }
 
@@ -463,6 +493,7 @@ static void base_ulx_locked(sgh* g) {
   LangBlock* lb = langblock(g);
   if (!lb) return;
   g_base_ulx = (lb->ulxnames && *lb->ulxnames) ? lb->ulxnames : L"";
+  g_base_path = g->lexpath ? g->lexpath : L"";
   safefree(lb->baseulx);
   lb->baseulx = g_base_ulx.empty() ? nullptr : heap_wcs(g_base_ulx.c_str());
 }
@@ -529,6 +560,7 @@ void end_rvk(sgh* g) {
   g->lexpath = nullptr;
   LangBlock* lb = langblock(g);
   if (!lb) return;
+  free_userlex(g);
   safefree(lb->ulxnames);
   safefree(lb->baseulx);
   safefree(lb->answer);

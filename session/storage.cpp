@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/feas.h"
+#include "base/records.h"
 #include "base/region.h"
+#include "session/token.h"
 
 namespace qx {
 
@@ -70,6 +73,7 @@ sgh* getsgh() {
   g->srclang = kSourceLang;
   g->tgtlang = -1;
   g->segsrc = emptyst();
+  g->nopath = 1;  // plain names until a lexicon path is set
   g->outprefix = emptyst();
   g->maxsentlen = 60;
   g->maxtoklen = 75;
@@ -130,8 +134,10 @@ void set_storage_limits(sgh* g) {
 }
 
 void clear_parse(sgh* g) {
-  // Per-segment parser state joins here as the parser lands.
-  (void)g;
+  // Slot serials restart at 1 and quotes pair within one segment. Both
+  // blocks may be absent (a bare handle); the callees check.
+  clear_slotno(g);
+  clear_markup_state(g);
 }
 
 void clear_storage(sgh* g) {
@@ -196,6 +202,7 @@ static void free_buffers(sgh* g) {
 
 void sghfree(sgh* g) {
   if (!g) return;
+  free_gramtabs(g);
   free_regions(g);
   free_buffers(g);
   safefree(g);

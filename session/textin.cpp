@@ -23,6 +23,7 @@ TextIn* textin(sgh* g) {
 
 void textin_free(sgh* g) {
   held_clear(g);
+  if (g->textin && g->lasttag == g->textin->laststruct) g->lasttag = nullptr;
   safefree(g->textin);
   g->textin = nullptr;
 }

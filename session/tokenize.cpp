@@ -13,6 +13,7 @@
 #include "session/markup.h"
 #include "session/sgh.h"
 #include "session/specwords.h"
+#include "session/subjects.h"
 #include "session/tokread.h"
 
 namespace qx {
@@ -52,11 +53,7 @@ bool tk_nextline(Rd& r, int keepbreak) {
   return true;
 }
 
-// Active subject areas come with the semantic types; until that code is
-// linked no area is active and the e-mail and chat rules stay off.
-[[gnu::weak]] int actsa(sgh* g, cst area);
-
-bool tk_emailchat(sgh* g) { return actsa && (actsa(g, L"email") || actsa(g, L"chat")); }
+bool tk_emailchat(sgh* g) { return actsa(g, L"email") || actsa(g, L"chat"); }
 
 int tk_specpeek(sgh* g, cst text, int* len, int* sep) {
   TokSt* ts = tokst(g);
@@ -511,7 +508,10 @@ bool glued(Rd& r) {
 
 void after_classify(Rd& r, token& k, int* status) {
   sgh* g = r.g;
-  if (is_structural(k.type)) nstrcpy(r.t->laststruct, k.tagname, kTagName - 1);
+  if (is_structural(k.type)) {
+    nstrcpy(r.t->laststruct, k.tagname, kTagName - 1);
+    g->lasttag = r.t->laststruct;  // read by the held-output flush
+  }
   if (k.type == termtok && glued(r)) *status = TS_GLUED;
   if (sgflag(g, SG_html) && r.t->prevtag1[0] && (k.id == 20 || k.id == 21)) {
     cst q = r.p;

@@ -243,6 +243,24 @@ TEST(Api, FilePatternRunsEveryMatchingFile) {
   EXPECT_TRUE(got == "Uno.Dos." || got == "Dos.Uno.") << got;
 }
 
+// Input read as UTF-8 can hold characters above 0xFF; the output file gets
+// their ISO-8859-1 byte (the mapped code, or "?"), never the low byte.
+TEST(Api, FileOutputNarrowsAsIso88591) {
+  Session s;
+  const std::string in = qx_tmpdir() + "quote.txt", out = qx_tmpdir() + "quote.out";
+  std::ofstream(in, std::ios::binary) << "Don\xe2\x80\x99t \xe2\x82\xac \xc5\x81";  // U+2019 U+20AC U+0141
+  ASSERT_EQ(qxFile(s.s, in.c_str(), out.c_str()), 0);
+  std::ifstream f(out, std::ios::binary);
+  std::string got((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+#ifdef QX_SRC_ES
+  const char* quote = "?";
+#else
+  const char* quote = "\x92";
+#endif
+  EXPECT_EQ(got, std::string("Don") + quote + "t \x80 ?");
+  EXPECT_EQ(got.find('\x19'), std::string::npos);
+}
+
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 // No memory for the input copy: code 12, and the session stays usable.
 TEST(Api, NoMemoryForTheInputCopy) {

@@ -2,10 +2,13 @@
 // starts on them and looks words up through the C API.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "base/qxconfig.h"
 #include "session/qx.h"
+#include "tests/tmpdir.h"
 
 TEST(BuiltData, DefaultSessionStartsOnTheCompiledLexicons) {
   void* s = qxBeginTranslation(nullptr);
@@ -27,4 +30,36 @@ TEST(BuiltData, DefaultSessionStartsOnTheCompiledLexicons) {
     EXPECT_EQ(std::string(buf, static_cast<size_t>(n > 0 ? n : 0)), c.entry) << c.word;
   }
   qxEndTranslation(s);
+}
+
+// User dictionaries named by the first session are compiled into a user
+// lexicon pair that every session reads before the system lexicons, and
+// that each session releases at its end.
+TEST(BuiltData, UserDictionaryEntriesComeFirst) {
+  const std::string dir = qx_tmpdir() + "udf/";
+  ASSERT_EQ(std::system(("mkdir -p " + dir).c_str()), 0);
+  {
+    std::ofstream f(dir + "mine.udf");
+    f << (qx::kSpanishSource ? "esen\n" : "enes\n");
+    f << (qx::kSpanishSource ? "casa < n (gender f) > home\n" : "house < n > hogar\n");
+  }
+  closemtlexes();  // the next start loads again and takes its names as the base
+  const std::string opt = "*path=" + dir + "*lexicons=mine.udf";
+  void* a = qxBeginTranslation(opt.c_str());
+  void* b = qxBeginTranslation(nullptr);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  const char* word = qx::kSpanishSource ? "casa" : "house";
+  const char* target = qx::kSpanishSource ? "home" : "hogar";
+  for (void* s : {a, b}) {
+    char buf[512];
+    char* p = buf;
+    int n = 0;
+    qxLookup(s, word, sizeof buf, &p, &n);
+    std::string got(buf, static_cast<size_t>(n > 0 ? n : 0));
+    EXPECT_NE(got.find(target), std::string::npos) << got;
+  }
+  qxEndTranslation(a);
+  qxEndTranslation(b);
+  closemtlexes();
 }

@@ -19,6 +19,8 @@
 #include "session/drivers.h"
 #include "session/hook.h"
 #include "session/storage.h"
+#include "session/subjects.h"
+#include "base/sgl.h"
 #include "session/options.h"
 #include "session/qx.h"
 #include "session/sgh.h"
@@ -99,6 +101,25 @@ TEST(Options, SessionFields) {
     EXPECT_EQ(G(s)->maxsentlen, c.sentlen) << (c.options ? c.options : "null");
     qxEndTranslation(s);
   }
+}
+
+// What session start installs: the rule language's built-in predicates,
+// the lexicon-path search (the API clears the no-path flag), and the subject
+// areas of the option string as the text layer asks about them.
+TEST(SessionStart, RuleLanguagePathSearchAndSubjectAreas) {
+  void* s = qxBeginTranslation("*subject=email, medicine:x*");
+  ASSERT_NE(s, nullptr);
+  EXPECT_NE(G(s)->gtabs, nullptr);
+  EXPECT_EQ(sglst(G(s), L"(< 1 2)"), 1);
+  EXPECT_EQ(sglst(G(s), L"(< 2 1)"), 0);
+  EXPECT_EQ(sglst(G(s), L"(= x x)"), 1);
+  EXPECT_EQ(G(s)->nopath, 0);
+  const struct {
+    const wchar_t* area;
+    int active;
+  } areas[] = {{L"email", 1}, {L"medicine", 1}, {L"x", 0}, {L"chat", 0}, {L"", 0}, {L"emai", 0}};
+  for (auto& a : areas) EXPECT_EQ(actsa(G(s), a.area), a.active) << static_cast<int>(wcslen(a.area));
+  qxEndTranslation(s);
 }
 
 TEST(Options, PathListsEachDirectoryWithThePairFirst) {

@@ -22,6 +22,14 @@ using namespace qx;
 
 namespace {
 
+// The byte of U+2019 in ISO-8859-1 output: only the English-to-Spanish
+// library maps it (to 0x92).
+#ifdef QX_SRC_ES
+const char kIsoQuote = '?';
+#else
+const char kIsoQuote = '\x92';
+#endif
+
 // A session working in a fresh temporary directory; ZJOPATH is cleared and
 // restored, the working directory too.
 struct FileSession {
@@ -206,8 +214,10 @@ TEST(Files, BytesAreCodePoints) {
   ASSERT_EQ(file_st(s.g, L"bytes", &text), 1);
   for (int c = 1; c < 256; ++c) EXPECT_EQ(text[c - 1], static_cast<wchar_t>(c));
   safefree(text);
-  ASSERT_EQ(st_file(s.g, L"\u20ac\u00e9x", L"out"), 1);
-  EXPECT_EQ(s.read("out"), "\xac\xe9x");
+  // Text is written as ISO-8859-1: the euro sign as 0x80, a right single
+  // quote as its mapped code or "?", never as its low byte 0x19.
+  ASSERT_EQ(st_file(s.g, L"\u20ac\u00e9x\u2019\u0141", L"out"), 1);
+  EXPECT_EQ(s.read("out"), std::string("\x80\xe9x") + kIsoQuote + "?");
   ASSERT_EQ(stn_file(s.g, L"abcdef", 3, L"out3"), 1);
   EXPECT_EQ(s.read("out3"), "abc");
   testing::internal::CaptureStdout();
@@ -416,8 +426,8 @@ TEST(Files, ExportedHelpersFromTheSharedLibrary) {
   EXPECT_STREQ(w, L"caf\u00e9");
   EXPECT_EQ(w, s.g->stStorage.free - 5);  // in the session's string storage
   EXPECT_EQ(sw(s.g, nullptr), nullptr);
-  char* b = ws(s.g, L"\u20acx");
-  EXPECT_STREQ(b, "\xacx");
+  char* b = ws(s.g, L"\u20acx\u2019");
+  EXPECT_EQ(std::string(b), std::string("\x80x") + kIsoQuote);
   EXPECT_EQ(ws(s.g, nullptr), nullptr);
   dlclose(h);
 }

@@ -18,6 +18,14 @@ using namespace qx;
 
 namespace {
 
+// The byte of U+2019 in ISO-8859-1 output: only the English-to-Spanish
+// library maps it (to 0x92).
+#ifdef QX_SRC_ES
+const char kIsoQuote = '?';
+#else
+const char kIsoQuote = '\x92';
+#endif
+
 struct OutSession {
   sgh* g = getsgh();
   OutSession() {
@@ -309,7 +317,11 @@ TEST(Output, NumbersIntoOpenStrings) {
 
 TEST(Output, StreamPrinters) {
   EXPECT_EQ(tmpout([](FILE* f) { fprptnl(f, L"ab", 2); }), "abab\n");
-  EXPECT_EQ(tmpout([](FILE* f) { fputststr(L"\u20ac\u00e9", f); }), "\xac\xe9");
+  // ISO-8859-1 bytes: mapped characters by their code, others "?".
+  EXPECT_EQ(tmpout([](FILE* f) { fputststr(L"\u20ac\u00e9\u0141", f); }), "\x80\xe9?");
+  EXPECT_EQ(tmpout([](FILE* f) { wfprintf(f, L"%s\u2019", L"\u2019"); }), std::string(2, kIsoQuote));
+  EXPECT_EQ(tmpout([](FILE* f) { wrpstring(L"\u2019\u2019", 1, 1, f); }),
+            std::string(1, kIsoQuote) + "\n" + kIsoQuote);
   EXPECT_EQ(tmpout([](FILE* f) {
               const wchar_t* a[] = {L"x", L"y", L""};
               outstar(nullptr, a, 2, f);

@@ -53,12 +53,14 @@ TEST_F(WstrTest, WidenNullAllocatesNothingEmptyTakesOneUnit) {
   EXPECT_EQ(s.r()->free, w + 4);
 }
 
-TEST_F(WstrTest, NarrowKeepsLowByte) {
+TEST_F(WstrTest, NarrowIsIso88591) {
   EXPECT_EQ(Mksts(s.b(), nullptr), nullptr);
   EXPECT_EQ(wst_str(s.b(), nullptr), nullptr);
   const wchar_t in[] = {L'a', 0xE9, 0x141, 0};
   str n = wst_str(s.b(), in);
-  EXPECT_EQ(std::string(n), std::string("a\xE9\x41"));
+  EXPECT_EQ(std::string(n), std::string("a\xE9?"));  // no stray "A" from U+0141
+  const wchar_t euro[] = {0x20AC, 0};
+  EXPECT_EQ(std::string(Mksts(s.b(), euro)), "\x80");
   EXPECT_EQ(std::string(Mkss(s.b(), "xy")), "xy");
   EXPECT_EQ(Mkss(s.b(), nullptr), nullptr);
   EXPECT_EQ(std::string(Stcats(s.b(), "ab", "cd")), "abcd");

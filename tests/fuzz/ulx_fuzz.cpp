@@ -4,6 +4,10 @@
 // the first word of each line. Built with -DQX_LIBFUZZER and
 // -fsanitize=fuzzer it is a libFuzzer target; otherwise a seeded mutation
 // driver runs it over a few thousand inputs inside the test program.
+//
+// libFuzzer build (engine library built with clang and -DQX_SANITIZE=ON):
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -DQX_LIBFUZZER
+//     -DQX_SRC_ES -I. tests/fuzz/ulx_fuzz.cpp BUILD/libqxcore_esen.a -lpthread -ldl
 #include <unistd.h>
 
 #include <cstdint>

@@ -63,6 +63,7 @@ class UlxTest : public ::testing::Test {
     free_userlex(g);
     for (lexicon* l : owned) freelex(l);
     end_lexsession(g);
+    free_base_ulx(g);  // set by the "udf" request through the information query
     safefree(lb->ulxnames);
     safefree(lb->answer);
     safefree(lb);

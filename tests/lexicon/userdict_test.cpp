@@ -59,6 +59,8 @@ TEST(UlxRoutines, GetMw) {
       {"   ", 100, 1, ""},
       {"abcdef", 10, 0, ""},   // 6 + 5 > 10
       {"abcde", 10, 1, "abcde"},
+      {"a b c d e f", 16, 0, ""},    // the escaped text would not fit
+      {"a b c d e f", 17, 1, "a\\ b\\ c\\ d\\ e\\ f"},
   };
   for (auto& c : cases) {
     std::wstring w = UW(c.text);
@@ -236,7 +238,7 @@ class UlxEntry : public UlxTest {};
 
 #ifdef QX_SRC_ES
 const Golden kForms[] = {
-    // The entry of the compiling Part's example.
+    // A feminine noun of paradigm 1 with a one-word translation.
     {"casa < n (gender f) (morph 1) > house", 1, "casa", " n f (mor_code 901) (sn casa301)",
      "casa301 if (slts (udf 0)) house"},
     {"casa < n (gender f) (morph 1) > house < v > (live in)", 1, "casa",

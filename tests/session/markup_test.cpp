@@ -14,33 +14,14 @@
 #include "session/storage.h"
 #include "session/textin.h"
 #include "session/token.h"
+#include "session_fixture.h"
 
 namespace qx {
 namespace {
 
-// A copy of s in a heap block of exactly its size, so that ASan sees any
-// read past the terminator.
-std::unique_ptr<wchar_t[]> exact(cst s) {
-  size_t n = std::wcslen(s) + 1;
-  auto p = std::make_unique<wchar_t[]>(n);
-  std::wmemcpy(p.get(), s, n);
-  return p;
-}
+using qxtest::exact;
 
-struct Markup : ::testing::Test {
-  sgh* g = nullptr;
-  void SetUp() override {
-    g = getsgh();
-    ASSERT_TRUE(tallocate_storage(g));
-    ASSERT_TRUE(pallocate_storage(g));
-    ASSERT_TRUE(init_stoks(g));
-    g->rsmode = 1;
-  }
-  void TearDown() override {
-    tokst_free(g);
-    textin_free(g);
-    sghfree(g);
-  }
+struct Markup : qxtest::TextSession {
   // Sets exactly the dialect flags named ("sgml html" ...).
   void dialect(const std::string& on) {
     for (SgFlag f : {SG_sgml, SG_html, SG_bookie, SG_orqiddoc, SG_wiki}) sgflag(g, f) = 0;
@@ -49,15 +30,6 @@ struct Markup : ::testing::Test {
     if (on.find("bookie") != std::string::npos) sgflag(g, SG_bookie) = 1;
     if (on.find("orqiddoc") != std::string::npos) sgflag(g, SG_orqiddoc) = 1;
     if (on.find("wiki") != std::string::npos) sgflag(g, SG_wiki) = 1;
-  }
-  token* tok(int type, int id, cst word, cst tagname = nullptr) {
-    st w = const_cast<st>(word);
-    return Mktoken(PR(g), type, id, w, w, w, const_cast<st>(tagname ? tagname : word), nullptr);
-  }
-  std::wstring out() {
-    std::wstring s(g->rsbase ? g->rsbase : L"", g->rsbase ? g->rsfree - g->rsbase : 0);
-    g->rsfree = g->rsbase;
-    return s;
   }
 };
 

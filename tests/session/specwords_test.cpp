@@ -11,30 +11,13 @@
 #include "session/specwords.h"
 #include "session/storage.h"
 #include "session/token.h"
+#include "session_fixture.h"
 
 namespace qx {
 namespace {
 
-std::unique_ptr<wchar_t[]> exact(cst s) {
-  size_t n = std::wcslen(s) + 1;
-  auto p = std::make_unique<wchar_t[]>(n);
-  std::wmemcpy(p.get(), s, n);
-  return p;
-}
-
-struct Spec : ::testing::Test {
-  sgh* g = nullptr;
-  void SetUp() override {
-    g = getsgh();
-    ASSERT_TRUE(tallocate_storage(g));
-    ASSERT_TRUE(pallocate_storage(g));
-    ASSERT_TRUE(init_stoks(g));
-  }
-  void TearDown() override {
-    tokst_free(g);
-    sghfree(g);
-  }
-};
+using qxtest::exact;
+using Spec = qxtest::TokSession;
 
 constexpr int ES = kSpanishSource;
 

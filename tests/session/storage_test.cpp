@@ -3,8 +3,11 @@
 
 #include <cstring>
 
+#include "base/feas.h"
+#include "base/records.h"
 #include "base/region.h"
 #include "session/storage.h"
+#include "session/token.h"
 
 using namespace qx;
 
@@ -112,5 +115,37 @@ TEST(Storage, FlagDefaults) {
   EXPECT_STREQ(g->sgflagnames[SG_doUTF8], "doUTF8");
   EXPECT_STREQ(sgflagdefs[kSgFlags].name, "");
   EXPECT_EQ(sgflagdefs[kSgFlags].value, 2);
+  sghfree(g);
+}
+
+// Per segment: slot serials start again at 1 and quotes pair afresh; the
+// bracket depth is not per segment. A bare handle, without either block,
+// goes through clear_parse too.
+TEST(Storage, ClearParseRestartsSlotSerialsAndQuotePairing) {
+  Session s;
+  clear_parse(s.g);
+  ASSERT_EQ(init_gramtabs(s.g), 1);
+  EXPECT_EQ(mkslot(s.g, 0, 0, nullptr, 0, nullptr, nullptr)->serial, 1);
+  EXPECT_EQ(mkslot(s.g, 0, 0, nullptr, 0, nullptr, nullptr)->serial, 2);
+  TokSt* t = tokst(s.g);
+  ASSERT_NE(t, nullptr);
+  t->dqopen = t->sqopen = t->bqopen = t->quotopen = t->emphopen = 1;
+  t->brkdepth = 2;
+  clear_storage(s.g);
+  EXPECT_EQ(mkslot(s.g, 0, 0, nullptr, 0, nullptr, nullptr)->serial, 1);
+  EXPECT_EQ(t->dqopen + t->sqopen + t->bqopen + t->quotopen + t->emphopen, 0);
+  EXPECT_EQ(t->brkdepth, 2);
+  tokst_free(s.g);
+}
+
+// The grammar tables go with the handle (the leak check of the sanitizer
+// build sees them otherwise); a fresh handle opens data files by their
+// plain names until a lexicon path is set.
+TEST(Storage, HandleDefaultsAndTheGrammarTablesItOwns) {
+  sgh* g = getsgh();
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->nopath, 1);
+  ASSERT_EQ(init_gramtabs(g), 1);
+  EXPECT_NE(g->gtabs, nullptr);
   sghfree(g);
 }

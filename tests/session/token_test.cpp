@@ -15,28 +15,12 @@
 #include "session/storage.h"
 #include "session/textin.h"
 #include "session/token.h"
+#include "session_fixture.h"
 
 namespace qx {
 namespace {
 
-struct Tok : ::testing::Test {
-  sgh* g = nullptr;
-  void SetUp() override {
-    g = getsgh();
-    ASSERT_TRUE(tallocate_storage(g));
-    ASSERT_TRUE(pallocate_storage(g));
-    ASSERT_TRUE(init_stoks(g));
-    g->rsmode = 1;
-  }
-  void TearDown() override {
-    tokst_free(g);
-    textin_free(g);  // the drivers make it (tokfile)
-    sghfree(g);
-  }
-  token* tok(int type, int id, cst word, cst tagname = nullptr, span* sp = nullptr) {
-    st w = const_cast<st>(word);
-    return Mktoken(PR(g), type, id, w, w, w, const_cast<st>(tagname ? tagname : word), sp);
-  }
+struct Tok : qxtest::TextSession {
   list* toks(std::initializer_list<token*> ts) {
     list* head = nullptr;
     list** tail = &head;
@@ -45,11 +29,6 @@ struct Tok : ::testing::Test {
       tail = &(*tail)->next;
     }
     return head;
-  }
-  std::wstring out() {
-    std::wstring s(g->rsbase ? g->rsbase : L"", g->rsbase ? g->rsfree - g->rsbase : 0);
-    g->rsfree = g->rsbase;
-    return s;
   }
 };
 
@@ -236,6 +215,36 @@ TEST_F(Tok, TokfileCutsWithoutParsing) {
   FILE* o = std::fopen(outname.c_str(), "r");
   EXPECT_NE(o, nullptr);
   if (o) std::fclose(o);
+  std::remove(in.c_str());
+  std::remove(outname.c_str());
+  rmdir(dir);
+}
+
+// The file driver in counting mode only cuts segments and counts their
+// tokens: nothing of the text reaches the output.
+TEST_F(Tok, TokcountCountsTheSegmentsOfAFile) {
+  char dir[] = "/tmp/qx_tokcount_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  std::string in = std::string(dir) + "/in.txt", outname = std::string(dir) + "/count.out";
+  if (FILE* f = std::fopen(in.c_str(), "w")) {
+    std::fputs("La casa es roja. Es grande.\n", f);
+    std::fclose(f);
+  }
+  std::wstring win(in.begin(), in.end()), wout(outname.begin(), outname.end());
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(tokcount(g, win.c_str(), wout.c_str()), 1);
+  std::string shown = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(tokst(g)->tokcounting, 0);
+  EXPECT_EQ(tokst(g)->ntokens, 8);
+  EXPECT_EQ(tokst(g)->nwordtokens, 6);
+  EXPECT_NE(shown.find("Number of tokens = 8\nNumber of word tokens = 6\n"), std::string::npos) << shown;
+  EXPECT_EQ(out(), L"");
+  std::string counted;
+  if (FILE* o = std::fopen(outname.c_str(), "r")) {
+    for (int c; (c = std::fgetc(o)) != EOF;) counted += static_cast<char>(c);
+    std::fclose(o);
+  }
+  EXPECT_EQ(counted, "Number of tokens = 8\nNumber of word tokens = 6\n");
   std::remove(in.c_str());
   std::remove(outname.c_str());
   rmdir(dir);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "base/list.h"
+#include "base/output.h"
 #include "seg_harness.h"
 #include "session/markup.h"
 
@@ -302,6 +303,38 @@ TEST(Tokenizer, RevisionMarkingTracksFlaggedTags) {
   r.next(1);  // </p> pops the flagged entry inside a segment
   EXPECT_EQ(istagon(r.s.g), 0);
   EXPECT_EQ(textin(r.s.g)->revboundary, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The tokenizer keeps the session's last structural tag name, which the
+// held-output flush reads: after "</title>" held text follows as " - text".
+TEST(Tokenizer, StructuralTagsBecomeTheSessionsLastTag) {
+  Reading r(L"<br>Hola </title>");
+  EXPECT_EQ(r.s.g->lasttag, nullptr);
+  token* br = r.next(/*ntoks=*/0);
+  ASSERT_NE(br, nullptr);
+  EXPECT_EQ(br->type, lonetag);
+  ASSERT_NE(r.s.g->lasttag, nullptr);
+  EXPECT_STREQ(r.s.g->lasttag, L"br");
+  ASSERT_STREQ(r.next()->word, L"Hola");
+  EXPECT_STREQ(r.s.g->lasttag, L"br");  // a word leaves it alone
+  token* t = r.next();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->type, lonetag);
+  EXPECT_STREQ(r.s.g->lasttag, L"/title");
+  r.s.flag("holdrs", 1);
+  hPrst(r.s.g, L"Held");
+  EXPECT_EQ(dumphrs(r.s.g), 1);
+  std::fflush(r.s.out);
+  std::rewind(r.s.out);
+  std::string got;
+  for (int c; (c = std::fgetc(r.s.out)) != EOF;) got += static_cast<char>(c);
+  EXPECT_EQ(got, " - Held");
+  textin_free(r.s.g);
+  EXPECT_EQ(r.s.g->lasttag, nullptr);  // never left pointing into freed state
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run build-asan -DQX
 # run short: eight sessions translating at once while the shared data loads.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_TSAN=ON -DQX_BENCH=OFF >/dev/null
 cmake --build build-tsan -j "$jobs" --target test_api_esen test_api_enes
+# Run from the compiled data, as ctest does.
 for v in esen enes; do
-  TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/test_api_$v --gtest_filter='Threads.*'
+  (cd build-tsan/data && TSAN_OPTIONS=halt_on_error=1 ../tests/test_api_$v --gtest_filter='Threads.*')
 done

@@ -389,6 +389,10 @@ std::string make_lexicons(const char* name) {
   std::ofstream(dir + "tstt.lx") << "casa < house\n";
   std::ofstream(dir + "ont.lx") << "ser < cosa\n";
   void* s = qxBeginTranslation(nullptr);
+  if (!s) {
+    ADD_FAILURE() << "no session: run the tests from the build's data directory";
+    return dir;
+  }
   std::wstring wd(dir.begin(), dir.end());
   testing::internal::CaptureStdout();  // the compiler's counts
   for (const wchar_t* n : {L"tst.lx", L"tstt.lx", L"ont.lx"})

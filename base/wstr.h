@@ -183,6 +183,9 @@ int lcstsort(st* a, int n);
 int lcstsort(cst* a, int n);
 // Longest entry of a sorted array of n strings that begins text.
 int lookinit(sgh* g, cst text, const wchar_t* const* a, int n, st* out, int* len, int lower);
+// In a sorted array, the first index of the run of entries that
+// cmp(key, a[i], arg) answers 0 for, with *end one past its last; -1 when none.
+int sortedrun(cst key, const wchar_t* const* a, int n, int (*cmp)(cst, cst, int), int arg, int* end);
 
 // ---- Latin collation.
 int ltcmp(cst a, cst b);

@@ -31,11 +31,9 @@ inline st lx_rstr(WRegion* r, cst s) { return lx_rstr(r, s, wcslen(s)); }
 list* lx_node(BRegion* r, void* v);
 void lx_append(BRegion* r, list** head, list** tail, void* v);
 
-// Searches of sorted key arrays. lx_bsearch: the index of w, -1 when absent.
-// sortedrun (base/wchars.cpp): the first index of the run that
-// cmp(key, a[i], arg) answers 0 for, *end one past its last; -1 when none.
+// Exact search of a sorted key array: the index of w, -1 when absent
+// (runs of equal prefixes: sortedrun in base/wstr.h).
 int lx_bsearch(cst w, const wchar_t* const* a, int n);
-int sortedrun(cst key, const wchar_t* const* a, int n, int (*cmp)(cst, cst, int), int arg, int* end);
 
 // Session cipher slot key (may be empty).
 const wchar_t* lx_slotkey(sgh* g, int slot, int* len);

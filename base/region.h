@@ -1,5 +1,5 @@
-// Bump-region allocation. Callers pass the region (the spec's "address of the
-// free pointer"); the session handle's own region is its stStorage.
+// Bump-region allocation. Callers pass the region itself, which stands for
+// its free pointer; the session handle's own region is its stStorage.
 #pragma once
 
 #include <new>

@@ -9,6 +9,7 @@
 #include "lexicon/lexpriv.h"
 #include "lexicon/lexset.h"
 #include "session/sgh.h"
+#include "session/specwords.h"
 #include "session/storage.h"
 
 namespace qx {
@@ -132,8 +133,9 @@ std::wstring mw_value(const std::wstring& v, const std::wstring& rest) {
 }  // namespace
 
 int ismwkey(sgh* g, int mode, cst key) {
-  (void)g;
   if (mode != 1 && mode != 2) return 0;
+  // A special word ("e-mail", "A/C") stays one word whatever it holds.
+  if (g && isspecword(g, key)) return 0;
   bool a = wcspbrk(key, L" -/()") != nullptr;
   if (mode == 2) return a;
   return a && wcspbrk(key, L" =()") != nullptr;

@@ -21,3 +21,5 @@ cmake --build build-tsan -j "$jobs" --target test_api_esen test_api_enes
 for v in esen enes; do
   (cd build-tsan/data && TSAN_OPTIONS=halt_on_error=1 ../tests/test_api_$v --gtest_filter='Threads.*')
 done
+# Reached only when every stage above succeeded (set -e).
+echo "stages: 3 passed, 0 failed"

@@ -7,6 +7,7 @@
 #include "base/feas.h"
 #include "base/records.h"
 #include "base/region.h"
+#include "session/textin.h"
 #include "session/token.h"
 
 namespace qx {
@@ -202,6 +203,10 @@ static void free_buffers(sgh* g) {
 
 void sghfree(sgh* g) {
   if (!g) return;
+  // The token and text-input blocks are made on first use, so any handle
+  // may hold them; both frees are no-ops once done.
+  tokst_free(g);
+  textin_free(g);
   free_gramtabs(g);
   free_regions(g);
   free_buffers(g);

@@ -1,5 +1,6 @@
 // Multiword keys: elements, head choice, rest text and value rewriting.
 #include "lexicon/lexpriv.h"
+#include "session/specwords.h"
 #include "tests/lexicon/lextest.h"
 
 namespace qx::test {
@@ -36,6 +37,15 @@ TEST_F(Multiword, WhichKeysAreMultiword) {
   EXPECT_TRUE(ismwkey(g, 1, L"new york"));
   EXPECT_FALSE(ismwkey(g, 0, L"new york"));
   EXPECT_FALSE(ismwkey(g, 2, L"casa"));
+}
+
+TEST_F(Multiword, SpecialWordsAreNeverMultiword) {
+  const wchar_t* const words[] = {L"e-mail", L"A/C", L""};
+  ASSERT_EQ(adspecwords(g, words), 1);
+  EXPECT_FALSE(ismwkey(g, 2, L"e-mail"));
+  EXPECT_FALSE(ismwkey(g, 2, L"A/C"));
+  EXPECT_TRUE(ismwkey(g, 2, L"x-ray"));
+  EXPECT_TRUE(ismwkey(g, 1, L"new york"));
 }
 
 TEST_F(Multiword, SpreadRewritesEachPart) {

@@ -211,6 +211,8 @@ struct LoopCtl {
 
 enum LoopEnd { LE_DONE, LE_CARRY };
 
+int grow_linebuf(sgh* g, long need, cstr who);
+
 // The segment loop over the text at g->lineptr. Answers LE_CARRY when an
 // unfinished segment was moved back to the start of the line buffer.
 LoopEnd segment_loop(sgh* g, const LoopCtl& c) {
@@ -225,11 +227,25 @@ LoopEnd segment_loop(sgh* g, const LoopCtl& c) {
     MarkSave ms{};
     save_markup(g, &ms);
     wchar_t* segstart = g->lineptr;
+    // A token read ahead by the last cut lies before segstart; a kept
+    // segment must take its text along ("?!a" would lose the "a").
+    std::wstring lead;
+    if (c.contin && g->textin && g->textin->haslead && g->textin->lead.spword) {
+      const HeldTok& h = g->textin->lead;
+      long skip = h.strip ? h.prefix : 0;
+      if (skip < 0 || skip > static_cast<long>(std::wcslen(h.spword))) skip = 0;
+      lead = h.spword + skip;
+    }
     int ntoks = 0, boundary = 0;
     list* toks = next_segment(g, g->linebuf, &g->lineptr, &ntoks, &boundary);
     if (!toks && g->endofinput && c.contin) {
       long n = static_cast<long>(std::wcslen(segstart));
-      std::wmemmove(g->linebuf, segstart, static_cast<size_t>(n) + 1);
+      long m = static_cast<long>(lead.size()), at = static_cast<long>(segstart - g->linebuf);
+      if (m && !grow_linebuf(g, at + m + n + 1, "sgdo_st")) return LE_DONE;
+      segstart = g->linebuf + at;  // the buffer may have moved
+      std::wmemmove(g->linebuf + m, segstart, static_cast<size_t>(n) + 1);
+      if (m) std::wmemcpy(g->linebuf, lead.data(), static_cast<size_t>(m));
+      n += m;
       g->carried = n;
       g->lineptr = g->linebuf + n;
       if (g->rsbase) g->rsfree = g->rsbase + rsat;

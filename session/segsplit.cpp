@@ -183,7 +183,11 @@ list* split_sep(sgh* g, const token* k, bool* revisit) {
   }
   cst ch = Chst(sr, c);
   span* ss = k->sp ? Mkspan(&g->ptStorage, line, sepcol, line, sepcol + slen) : nullptr;
-  list* out = cell(g, make(g, septok, c == L'-' ? 13 : 35, ch, ch, slen == 8 ? L"&hyphen;" : ch, ch, ss), right);
+  cst sepsp = slen == 8 ? L"&hyphen;" : ch;
+  // With no left part the separator carries what stood before it (white
+  // space, set-aside markup such as a script block), else that is lost.
+  if (!*lw && sep > k->spword) sepsp = tiestr(sr, k->spword, sep + slen);
+  list* out = cell(g, make(g, septok, c == L'-' ? 13 : 35, ch, ch, sepsp, ch, ss), right);
   *revisit = *lw != 0;
   if (*lw) {
     span* ls = k->sp ? Mkspan(&g->ptStorage, line, scol, line, sepcol) : nullptr;

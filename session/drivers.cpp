@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -331,6 +332,17 @@ void set_strmode(sgh* g, int on) {
 
 }  // namespace
 
+// The number of elements at the end of s[0..n) that begin a UTF-8 sequence
+// the text ends inside (0, 1 or 2); the decoder leaves them as they are.
+static long utf8_pending(cst s, long n) {
+  auto cont = [](wchar_t b) { return b >= 0x80 && b <= 0xBF; };
+  if (n >= 1 && s[n - 1] >= 0xC2 && s[n - 1] <= 0xEF) return 1;
+  if (n >= 2 && s[n - 2] >= 0xE0 && s[n - 2] <= 0xEF && cont(s[n - 1]) && !(s[n - 2] == 0xE0 && s[n - 1] < 0xA0) &&
+      !(s[n - 2] == 0xED && s[n - 1] >= 0xA0))
+    return 2;
+  return 0;
+}
+
 int segmenter_linked() {
 #ifdef QX_HAVE_SEGMENTER
   return kRealSegmenter ? 1 : 0;
@@ -350,9 +362,15 @@ int sgdo_st(sgh* g, int contin, cst text, long len, wchar_t** result, long* rlen
   g->lineptr = g->linebuf;
   if (n) std::wmemcpy(g->linebuf + g->carried, text, static_cast<size_t>(n));
   g->linebuf[g->carried + n] = 0;
+  // Decode only what no earlier call decoded: the new text, with the lead
+  // bytes of a sequence that the last call's text ended inside. Decoding
+  // carried text again would read decoded letters as lead bytes.
+  long from = contin ? g->carried - std::min(g->rawtail, g->carried) : 0;
+  g->rawtail = 0;
   if (sgflag(g, SG_doUTF8) || sgflag(g, SG_rvk)) {
+    g->rawtail = utf8_pending(g->linebuf + from, g->carried + n - from);
     int m = 0;
-    UTF8Unicode(g, g->linebuf, &m);
+    UTF8Unicode(g, g->linebuf + from, &m);
   }
   if (!contin && g->segment && std::wcsncmp(g->linebuf, L"%PDF-", 5) == 0) g->segment = 0;
   long total = static_cast<long>(std::wcslen(g->linebuf));

@@ -89,6 +89,7 @@ struct sgh {
   long linecap;
   long lineno;
   long carried;
+  long rawtail;  // undecoded UTF-8 lead bytes at the end of the carried text
 
   // Output: result buffer and held-output buffer (not regions: they grow).
   wchar_t* rsfree;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/atom.h"
+#include "base/gbuf.h"
 #include "base/list.h"
 #include "base/region.h"
 #include "base/sgl.h"
@@ -247,6 +248,9 @@ static void base_ulx_locked(sgh* g);
 static int load_shared(sgh* g) {
   sgflag(g, SG_mlexcore) = g_lexmem.load();
   sgflag(g, SG_alexcore) = g_lexmem.load();
+  // What the loaders make with Mkgst/Mkglist is for every session: it goes
+  // to the process-wide buffers, which only this load writes.
+  use_shared_gbufs(g, true);
   int done = 0;
   for (; done < g_nloaders; ++done) {
     const SharedLoader* l = g_loaders[done];
@@ -255,6 +259,7 @@ static int load_shared(sgh* g) {
       break;
     }
   }
+  use_shared_gbufs(g, false);
   if (done < g_nloaders) {
     // Nothing half-loaded survives: the next session tries again.
     for (int i = done - 1; i >= 0; --i)

@@ -132,6 +132,36 @@ TEST(Api, ContinuationKeepsAnUnfinishedSentenceAndASplitTag) {
   EXPECT_NE((second + third).find(" Segunda <br>mitad."), std::string::npos);
 }
 
+// Each continued call decodes UTF-8 only in text no earlier call decoded:
+// a decoded letter carried to the next call is never read as a lead byte,
+// while a sequence split across two calls is still joined.
+TEST(Api, ContinuedCallsDecodeUtf8Once) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"caf\xc3\xa9", "\x80\x80"},   // é, then two stray continuation bytes
+      {"caf\xc3", "\xa9 y m\xe1s"},  // é split across the calls
+      {"x\xe2\x82", "\xac y"},        // the euro sign split after two bytes
+      {"ma\xf1", "ana"},               // ISO-8859-1 text stays as it is
+  };
+  for (const auto& parts : cases) {
+    std::string all;
+    for (const auto& p : parts) all += p;
+    Session one, ext;
+    const std::string whole = translate(one.s, all);
+    std::string got;
+    for (const auto& p : parts) {
+      char* r = nullptr;
+      int n = 0;
+      EXPECT_EQ(qxExtTranslate(ext.s, p.data(), static_cast<int>(p.size()), &r, &n), 0);
+      if (r) got.append(r, static_cast<size_t>(n));
+    }
+    char* r = nullptr;
+    int n = 0;
+    EXPECT_EQ(qxExtTranslate(ext.s, nullptr, 0, &r, &n), 0);
+    if (r) got.append(r, static_cast<size_t>(n));
+    EXPECT_EQ(got, whole) << "parts: " << parts[0] << " | " << parts[1];
+  }
+}
+
 TEST(Api, TranslateDropsWhatAContinuationKept) {
   Session s;
   char* r = nullptr;

@@ -14,7 +14,7 @@ class UlxCompile : public UlxTest {};
 // Every value of the compiled pair, in lexicon order.
 std::vector<std::string> entries(sgh* g, lexicon* lex) {
   std::vector<std::string> v;
-  for (int i = 0; lex && i < lex->count; ++i) v.push_back(UN(lex->keys[i]) + " = " + UN(lex->values[i]));
+  for (int i = 0; lex && i < lex->count; ++i) v.push_back(N(lex->keys[i]) + " = " + N(lex->values[i]));
   (void)g;
   return v;
 }
@@ -83,8 +83,8 @@ TEST_F(UlxCompile, UnsortedEarlierDictionaryMissesARepeatedKey) {
   };
   EXPECT_EQ(entries(g, user_srclex(g)), want);
   ASSERT_TRUE(user_tgtlex(g));
-  EXPECT_EQ(UN(user_tgtlex(g)->values[2]), "zorro301 if (slts (udf 0)) vixen");
-  EXPECT_EQ(UN(user_tgtlex(g)->values[3]), "zorro301 if (slts (udf 1)) outfox");
+  EXPECT_EQ(N(user_tgtlex(g)->values[2]), "zorro301 if (slts (udf 0)) vixen");
+  EXPECT_EQ(N(user_tgtlex(g)->values[3]), "zorro301 if (slts (udf 1)) outfox");
 }
 
 TEST_F(UlxCompile, KeyAfterTheJoinedEntriesKeepsThemInFront) {
@@ -213,7 +213,7 @@ TEST(UlxSameSense, Table) {
       {"v", "y", 0},
   };
   sgh* g = getsgh();
-  for (auto& c : cases) EXPECT_EQ(same_sense(g, UW(c.s).c_str(), UW(c.t).c_str()), c.want) << c.s << " / " << c.t;
+  for (auto& c : cases) EXPECT_EQ(same_sense(g, W(c.s).c_str(), W(c.t).c_str()), c.want) << c.s << " / " << c.t;
   sghfree(g);
 }
 
@@ -237,7 +237,7 @@ TEST_F(UlxCompile, SameContextTable) {
       {"n (mor a)", "n", 1},
       {"n (mor a)", "n (mor b)", 0},
   };
-  for (auto& c : cases) EXPECT_EQ(samecontext(g, UW(c.a).c_str(), UW(c.b).c_str()), c.want) << c.a << " / " << c.b;
+  for (auto& c : cases) EXPECT_EQ(samecontext(g, W(c.a).c_str(), W(c.b).c_str()), c.want) << c.a << " / " << c.b;
 }
 
 TEST_F(UlxCompile, MergeDefsRenumbersOnlyKeyNames) {
@@ -248,8 +248,8 @@ TEST_F(UlxCompile, MergeDefsRenumbersOnlyKeyNames) {
   std::wcscpy(t.svals[0], L" n (sn casa301)");
   std::wcscpy(t.tvals[0], L"casa301 house");
   EXPECT_EQ(merge_defs(g, &t, L"casa", 0, L" v (sn casa301)<x (sn other1)<adj<", L"casa301  marry<other1 o<y<z"), 1);
-  EXPECT_EQ(UN(t.svals[0]), " n (sn casa301)< v (sn casa302)<x (sn other1)");
-  EXPECT_EQ(UN(t.tvals[0]), "casa301 house<casa302 marry<other1 o");
+  EXPECT_EQ(N(t.svals[0]), " n (sn casa301)< v (sn casa302)<x (sn other1)");
+  EXPECT_EQ(N(t.tvals[0]), "casa301 house<casa302 marry<other1 o");
   EXPECT_EQ(merge_defs(g, &t, L"casa", 0, L"x (sn y1)", L"y1 z"), 0);
   for (st* a : {t.skeys, t.svals, t.tkeys, t.tvals}) safefree(a[0]), safefree(a);
 }

@@ -17,13 +17,13 @@ class UlxQuery : public UlxTest {
   // The answer of one request, "<none>" when it leaves the buffer empty.
   std::string ask(const char* key, const std::string& word) {
     lb->answer[0] = 0;
-    std::wstring w = UW(word);
+    std::wstring w = W(word);
     wchar_t* before = g->stStorage.free;
     char* pbefore = g->ptStorage.free;
     EXPECT_EQ(ulx_information(g, key, w.c_str()), 1) << key;
     EXPECT_EQ(g->stStorage.free, before) << key << " " << word;
     EXPECT_EQ(g->ptStorage.free, pbefore) << key << " " << word;
-    return lb->answer[0] ? UN(lb->answer) : std::string("<none>");
+    return lb->answer[0] ? N(lb->answer) : std::string("<none>");
   }
 };
 
@@ -99,7 +99,7 @@ TEST_F(UlxQuery, LongWordsAndOtherKeys) {
 TEST_F(UlxQuery, UdfRecompilesForTheSession) {
   std::string d = udf("new.udf", "casa < n > abode\n");
   safefree(lb->ulxnames);
-  lb->ulxnames = newstr(UW(d).c_str());
+  lb->ulxnames = newstr(W(d).c_str());
   EXPECT_EQ(ask("udf", d), "<none>");
   EXPECT_EQ(ask("getsrc", "casa"), " n (sn casa301)<v (obj1 n) (sn casa302)");
   EXPECT_EQ(ask("getsrc", "perro"), "n m (sn perro1)");  // the old pair is gone

@@ -21,19 +21,10 @@
 #include "session/sgh.h"
 #include "session/start.h"
 #include "session/storage.h"
+#include "tests/lexicon/lextest.h"
 
 namespace qx::test {
 
-inline std::wstring UW(const std::string& s) {
-  std::wstring w;
-  for (unsigned char c : s) w.push_back(c);
-  return w;
-}
-inline std::string UN(cst s) {
-  std::string n;
-  for (; s && *s; ++s) n.push_back(static_cast<char>(*s & 0xff));
-  return n;
-}
 inline std::string udfdata(const std::string& name) { return std::string(QX_TEST_DATA) + "/lexicon/udf/" + name; }
 
 // The library's header line of a user dictionary.
@@ -103,7 +94,7 @@ class UlxTest : public ::testing::Test {
   void system_lex(int which, const std::string& name, const std::string& body) {
     std::string p = file(name, body);
     lexicon* lex = nullptr;
-    ASSERT_EQ(filetolex(g, UW(p).c_str(), &lex), 1) << p;
+    ASSERT_EQ(filetolex(g, W(p).c_str(), &lex), 1) << p;
     owned.push_back(lex);
     list** head = which == 0 ? &ls()->mlexes : &lb->tlexes;
     while (*head) head = &(*head)->next;
@@ -112,7 +103,7 @@ class UlxTest : public ::testing::Test {
   // Names the session's user dictionaries and compiles them.
   void compile(const std::vector<std::string>& paths) {
     std::wstring names;
-    for (auto& p : paths) names += (names.empty() ? L"" : L",") + UW(p);
+    for (auto& p : paths) names += (names.empty() ? L"" : L",") + W(p);
     safefree(lb->ulxnames);
     lb->ulxnames = newstr(names.c_str());
     create_userlex(g);
@@ -121,8 +112,8 @@ class UlxTest : public ::testing::Test {
   std::string tgt(const char* key) { return lookup(user_tgtlex(g), key); }
   std::string lookup(lexicon* lex, const char* key) {
     if (!lex) return "<no lexicon>";
-    st v = looklex(g, UW(key).c_str(), lex);
-    return v ? UN(v) : std::string("<null>");
+    st v = looklex(g, W(key).c_str(), lex);
+    return v ? N(v) : std::string("<null>");
   }
 };
 
@@ -144,10 +135,10 @@ inline OneEntry compile_entry(sgh* g, const std::string& text, int dict = 0) {
   OneEntry r;
   if (!get_lex_space(1, &t.skeys, &t.svals, &t.tkeys, &t.tvals)) return r;
   std::vector<wchar_t> key(kUlxKey + 1), tb(kUlxBigVal + 1);
-  std::wstring w = UW(text);
+  std::wstring w = W(text);
   r.ok = create_defs(g, &t, 0, w.c_str(), key.data(), tb.data(), dict);
-  r.key = UN(key.data());
-  if (r.ok) r.src = UN(t.svals[0]), r.tgt = UN(t.tvals[0]);
+  r.key = N(key.data());
+  if (r.ok) r.src = N(t.svals[0]), r.tgt = N(t.tvals[0]);
   for (st* a : {t.skeys, t.svals, t.tkeys, t.tvals}) {
     safefree(a[0]);
     safefree(a);

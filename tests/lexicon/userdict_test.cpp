@@ -21,8 +21,8 @@ TEST(UlxRoutines, NxtStrAndHasStr) {
       {"\tobj", "obj", 3, 0, 0},   // only U+0020
   };
   for (auto& c : cases) {
-    EXPECT_EQ(nxt_str(UW(c.text).c_str(), UW(c.pattern).c_str(), c.n), c.want) << c.text << "/" << c.pattern;
-    EXPECT_EQ(has_str(UW(c.text).c_str(), UW(c.pattern).c_str(), c.n), c.has) << c.text << "/" << c.pattern;
+    EXPECT_EQ(nxt_str(W(c.text).c_str(), W(c.pattern).c_str(), c.n), c.want) << c.text << "/" << c.pattern;
+    EXPECT_EQ(has_str(W(c.text).c_str(), W(c.pattern).c_str(), c.n), c.has) << c.text << "/" << c.pattern;
   }
 }
 
@@ -39,7 +39,7 @@ TEST(UlxRoutines, FindEnd) {
       {"", 0},
   };
   for (auto& c : cases) {
-    std::wstring w = UW(c.text);
+    std::wstring w = W(c.text);
     cst r = find_end(w.c_str());
     long want = c.want < 0 ? static_cast<long>(w.size()) : c.want;
     EXPECT_EQ(r - w.c_str(), want) << c.text;
@@ -63,12 +63,12 @@ TEST(UlxRoutines, GetMw) {
       {"a b c d e f", 17, 1, "a\\ b\\ c\\ d\\ e\\ f"},
   };
   for (auto& c : cases) {
-    std::wstring w = UW(c.text);
+    std::wstring w = W(c.text);
     wchar_t out[128] = L"unchanged";
     int ok = get_mw(w.c_str(), w.c_str() + w.size(), out, c.max);
     EXPECT_EQ(ok, c.ok) << c.text;
     if (ok) {
-      EXPECT_EQ(UN(out), c.want) << c.text;
+      EXPECT_EQ(N(out), c.want) << c.text;
     }
   }
 }
@@ -77,10 +77,10 @@ TEST(UlxRoutines, CopiesAndBinarySearch) {
   wchar_t buf[16];
   st e = mystcat(L"ab", buf);
   e = mystcat(L"cd", e);
-  EXPECT_EQ(UN(buf), "abcd");
+  EXPECT_EQ(N(buf), "abcd");
   EXPECT_EQ(e - buf, 4);
   mystcp(L"abcdef", buf, 4);
-  EXPECT_EQ(UN(buf), "abc");
+  EXPECT_EQ(N(buf), "abc");
   wchar_t k0[] = L"abeja", k1[] = L"casa", k2[] = L"perro", k3[] = L"zorro";
   st keys[] = {k0, k1, k2, k3};
   EXPECT_EQ(find_def(keys, L"perro", 0, 3), 2);
@@ -98,7 +98,7 @@ TEST(UlxRoutines, GetSmorf) {
       {"3", 2, 503},   {"7", 1, 7},        {"7", 3, 0},   {"12345", 1, 0},
       {"100", 0, 0},   // past 999
   };
-  for (auto& c : cases) EXPECT_EQ(get_smorf(UW(c.text).c_str(), c.pos), c.want) << c.text << " " << c.pos;
+  for (auto& c : cases) EXPECT_EQ(get_smorf(W(c.text).c_str(), c.pos), c.want) << c.text << " " << c.pos;
 }
 
 TEST(UlxRoutines, SenseNames) {
@@ -112,8 +112,8 @@ TEST(UlxRoutines, SenseNames) {
   };
   for (auto& c : cases) {
     wchar_t out[kUlxKey + 1];
-    create_sn(UW(c.key).c_str(), UW(c.sense).c_str(), out);
-    EXPECT_EQ(UN(out), c.want) << c.sense;
+    create_sn(W(c.key).c_str(), W(c.sense).c_str(), out);
+    EXPECT_EQ(N(out), c.want) << c.sense;
   }
 }
 
@@ -123,12 +123,12 @@ std::string join(const std::vector<std::string>& lines, int* possessive = nullpt
   std::vector<wchar_t> out(kUlxLine + 2);
   UlxJoin j{};
   j.out = out.data();
-  join_first(&j, UW(lines[0]).c_str());
-  for (size_t i = 1; i < lines.size(); ++i) join_cont(&j, UW(lines[i]).c_str());
+  join_first(&j, W(lines[0]).c_str());
+  for (size_t i = 1; i < lines.size(); ++i) join_cont(&j, W(lines[i]).c_str());
   join_end(&j);
   if (possessive) *possessive = j.possessive;
   if (cut) *cut = j.cut;
-  return UN(j.out);
+  return N(j.out);
 }
 
 TEST(UlxJoinLines, Table) {
@@ -200,7 +200,7 @@ TEST_F(UlxFile, OverlongLineIsReadAsOneLine) {
   EXPECT_EQ(cut, 1);
   EXPECT_EQ(std::wcslen(buf.data()), static_cast<size_t>(kUlxLine));
   ASSERT_TRUE(ulx_readline(f, buf.data(), &cut, &nul));
-  EXPECT_EQ(UN(buf.data()), "b\n");
+  EXPECT_EQ(N(buf.data()), "b\n");
   EXPECT_EQ(cut, 0);
   EXPECT_FALSE(ulx_readline(f, buf.data(), &cut, &nul));
   std::fclose(f);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "base/chart.h"
 #include "base/sort.h"
 #include "base/types.h"
 #include "session/sgflags.h"
@@ -150,6 +151,13 @@ struct sgh {
   long stuse, stmaxuse, ptuse, ptmaxuse;
   double goodfiller;  // parser margin, 1e-15
   long nwords, nsegs, nlines;
+
+  // Lexical analysis: the active subject areas (strings in PstStorage,
+  // nodes in PptStorage, for the whole session), the segmenter's
+  // no-small-letter mark of the segment, and the parser's word chart.
+  list* subjareas;
+  int ucseg;
+  Chart chart;
 
   // Blocks owned by the handle, defined by their subsystems.
   void* lang;   // language block

@@ -11,9 +11,9 @@
 #include "base/list.h"
 #include "base/sort.h"
 #include "base/wstr.h"
+#include "morph/semtype.h"
 #include "session/sgh.h"
 #include "session/storage.h"
-#include "session/subjects.h"
 #include "session/token.h"
 
 namespace qx {

@@ -19,6 +19,7 @@
 #include "base/wstr.h"
 #include "lexicon/lexset.h"
 #include "lexicon/userdict.h"
+#include "morph/semtype.h"
 #include "session/drivers.h"
 #include "session/hook.h"
 #include "session/storage.h"
@@ -453,13 +454,9 @@ int init2a_sgh(sgh* g, cst tlexnames, cst trnfile) {
 // ---- Subject areas and user dictionaries ----
 
 void set_subjects(sgh* g, cstr text, int mode) {
-  ApiSt* a = apist(g);
-  if (!a) return;
-  if (!text || !*text) {
-    if (mode != 1 && text) {
-      safefree(a->subjects);
-      a->subjects = nullptr;
-    }
+  if (!text) return;
+  if (!*text) {
+    if (mode != 1) setsa(g, L"");
     return;
   }
   std::wstring w;
@@ -476,11 +473,10 @@ void set_subjects(sgh* g, cstr text, int mode) {
       w += static_cast<wchar_t>(static_cast<unsigned char>(c));
     }
   }
-  if (mode == 1 && a->subjects && *a->subjects) w = std::wstring(a->subjects) + L" " + w;
-  wchar_t* n = heap_wcs(w.c_str());
-  if (!n) return;
-  safefree(a->subjects);
-  a->subjects = n;
+  if (mode == 1)
+    addsa(g, w.c_str());
+  else
+    setsa(g, w.c_str());
 }
 
 int set_ulxnames(sgh* g, cst names) {
@@ -579,7 +575,6 @@ static void free_blocks(sgh* g) {
   end_lexsession(g);
   g->lexset = nullptr;
   if (ApiSt* a = apist(g)) {
-    safefree(a->subjects);
     safefree(a->segtext);
     safefree(a);
     g->api = nullptr;

@@ -46,7 +46,6 @@ struct ApiSt {
   int nowordtrans;  // the console's word-entry switch
   int seglimit;     // segments per run, 0: none
   long nsegs2;      // second segment counter
-  st subjects;      // active subject areas, blank-separated (heap)
   wchar_t* segtext; // segment text buffer (kSegTextMax + 2)
   int hasodd;       // a continued UTF-16 text ended inside a unit:
   char oddbyte;     // its first byte waits for the next piece

@@ -135,10 +135,12 @@ void set_storage_limits(sgh* g) {
 }
 
 void clear_parse(sgh* g) {
-  // Slot serials restart at 1 and quotes pair within one segment. Both
-  // blocks may be absent (a bare handle); the callees check.
+  // Slot serials restart at 1, quotes pair within one segment and the
+  // word chart empties. Both blocks may be absent (a bare handle); the
+  // callees check.
   clear_slotno(g);
   clear_markup_state(g);
+  clear_chart(g);
 }
 
 void clear_storage(sgh* g) {

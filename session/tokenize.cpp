@@ -9,11 +9,11 @@
 #include "base/output.h"
 #include "base/region.h"
 #include "base/wstr.h"
+#include "morph/semtype.h"
 #include "session/lineread.h"
 #include "session/markup.h"
 #include "session/sgh.h"
 #include "session/specwords.h"
-#include "session/subjects.h"
 #include "session/tokread.h"
 
 namespace qx {

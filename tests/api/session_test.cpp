@@ -19,7 +19,7 @@
 #include "session/drivers.h"
 #include "session/hook.h"
 #include "session/storage.h"
-#include "session/subjects.h"
+#include "morph/semtype.h"
 #include "base/sgl.h"
 #include "session/options.h"
 #include "session/qx.h"

@@ -5,6 +5,8 @@
 
 #include <cwchar>
 
+#include "morph/slotframe.h"
+
 namespace qx {
 
 namespace {
@@ -41,6 +43,10 @@ int endabbrev(cst word) { return std::wcscmp(word, L"etc.") == 0; }
 int isapword(cst start, cst end) { return 0; }
 int isprepparticle(cst word) { return 0; }
 int isadvparticle(cst word) { return 0; }
+
+// STAND-IN: the Spanish "que" prepositions are never consulted with an
+// English source; the shared frame builder only needs the name.
+const wchar_t* const es_quepreps[] = {L""};
 
 const Cntrct2Row cntrct2[] = {{L"ll", L"will"}, {L"re", L"are"}, {L"ve", L"have"}, {L"m", L"am"}, {L"", L""}};
 const Cntrct3Row cntrct3[] = {{L"cannot", L"can", L"not"}, {L"", L"", L""}};

@@ -4,6 +4,8 @@
 
 #include <cwchar>
 
+#include "morph/slotframe.h"
+
 namespace qx {
 
 namespace {
@@ -72,6 +74,9 @@ int endabbrev(cst word) { return std::wcscmp(word, L"etc.") == 0 || std::wcscmp(
 int isapword(cst start, cst end) { return 0; }
 int isprepparticle(cst word) { return 0; }
 int isadvparticle(cst word) { return 0; }
+
+// Prepositions whose object may be a "que" clause.
+const wchar_t* const es_quepreps[] = {L"a", L"de", L"en", L"con", L"por", L""};
 
 const Cntrct2Row cntrct2[] = {{L"", L""}};
 const Cntrct3Row cntrct3[] = {

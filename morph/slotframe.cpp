@@ -1,0 +1,468 @@
+// Complement slot frames: slot elements to slot records, option atoms to
+// default option table entries, and the frame completion by part of speech.
+#include "morph/slotframe.h"
+
+#include <cwchar>
+#include <initializer_list>
+
+#include "base/atname.h"
+#include "base/atom.h"
+#include "base/feas.h"
+#include "base/list.h"
+#include "base/sexpr.h"
+#include "base/slotopt.h"
+#include "base/term.h"
+#include "base/tokrec.h"
+#include "base/wstr.h"
+#include "session/sgh.h"
+
+namespace qx {
+
+namespace {
+
+// Source language codes the frames test.
+constexpr int kLangBr = 1, kLangFr = 7, kLangIt = 13, kLangEs = 21;
+
+// How a selected entry takes the option's words and test.
+enum Use { U_OPT, U_BARE, U_DI };
+
+// Entries selected by one option, in order.
+struct Sel {
+  int n = 0;
+  int idx[16];
+  Use use[16];
+  void add(int i, Use u = U_OPT) {
+    if (n < 16) {
+      idx[n] = i;
+      use[n++] = u;
+    }
+  }
+  void add(std::initializer_list<int> l) {
+    for (int i : l) add(i);
+  }
+};
+
+// The reading whose slot is being built.
+struct Ctx {
+  sgh* g;
+  int slotat;  // the slot made
+  cst stem;
+  const FrameMarks* m;
+};
+
+bool stem_is(cst stem, cst w) { return stem && std::wcscmp(stem, w) == 0; }
+bool quepreps(sgh* g, cst stem) { return g->srclang == kLangEs && stem && memstar(stem, es_quepreps); }
+
+// Entries of the option `n` by slot.
+void sel_n(const Ctx& c, Sel* s) {
+  sgh* g = c.g;
+  switch (c.slotat) {
+    case a_subj:
+      if (c.m->aux)
+        s->add({16, 17, 18, 19});
+      else
+        s->add({0, 1, 2, 12});
+      break;
+    case a_obj:
+      s->add({25, 26, 28});
+      if (g->srclang == kLangEs) s->add(40);
+      s->add(29);
+      if (g->chart.lastpunct == stok::qmark) s->add(78);
+      break;
+    case a_iobj: s->add(42); break;
+    case a_comp: s->add({65, 77}); break;
+    case a_pred: s->add(49); break;
+    case a_nobj: s->add(54); break;
+    case a_nid: s->add(63); break;
+    case a_aobj: s->add(61); break;
+    case a_avobj: s->add(62); break;
+    case a_objprep:
+      s->add({106, 108, 109, 111, 115, 117});
+      if (quepreps(g, c.stem)) s->add(112);
+      if (g->srclang == kLangIt && stem_is(c.stem, L"di")) s->add(114);
+      break;
+    default: s->add(64);
+  }
+}
+
+// Entries of the option `v`: subject clauses only.
+void sel_v(const Ctx& c, Sel* s) {
+  if (c.slotat != a_subj) return;
+  if (c.g->srclang != kLangIt) {
+    s->add({4, 5, 6, 9, 10, 7});
+    return;
+  }
+  s->add({4, 5});
+  s->add(15, U_DI);
+  for (int i : {6, 9, 10, 7}) s->add(i, U_BARE);
+}
+
+// Entries of an option atom; false when the atom has no row.
+// One dispatch over the option atoms, kept whole so it reads as the table.
+bool select(const Ctx& c, int opt, Sel* s) {
+  int slot = c.slotat;
+  bool verb = c.m->pos == a_verb;
+  switch (opt) {
+    case a_n: sel_n(c, s); break;
+    case a_v: sel_v(c, s); break;
+    case a_wh:
+      s->add({75, 76});
+      s->add(slot == a_obj ? 30 : slot == a_subj ? 9 : 78);
+      if (slot == a_subj) s->add(10);
+      s->add({79, 80});
+      break;
+    case a_whsc: s->add(slot == a_subj ? 11 : 80); break;
+    case a_meas: s->add(104); break;
+    case a_p: s->add(87); break;
+    case a_pt: s->add(98); break;
+    case a_lo:
+      if (slot == a_pred)
+        s->add({51, 100});
+      else
+        s->add({99, 101, 100});
+      break;
+    case a_fin:
+    case a_thatc:
+      if (slot == a_subj) {
+        s->add(6);
+        break;
+      }
+      s->add(verb ? 71 : 59);
+      if (opt == a_fin && slot == a_comp) s->add(72);
+      break;
+    case a_bfin: s->add(82); break;
+    case a_finv:
+      if (verb)
+        s->add({72, 71});
+      else
+        s->add({60, 59});
+      break;
+    case a_finq: s->add(slot == a_obj ? 32 : 74); break;
+    case a_inf: s->add(66); break;
+    case a_binf: s->add(slot == a_auxcomp ? 48 : slot == a_subj ? 5 : 67); break;
+    case a_ing: s->add(slot == a_obj ? 34 : 68); break;
+    case a_en: s->add(slot == a_pred ? 52 : 69); break;
+    case a_ena: s->add(70); break;
+    case a_a:
+      if (slot == a_pred)
+        s->add(50);
+      else if (slot == a_objprep)
+        s->add({85, 69, 68});
+      else
+        s->add(85);
+      break;
+    case a_na: s->add(119); break;
+    case a_nmeas: break;
+    case a_nummeas: s->add(105); break;
+    case a_ger:
+      if (slot == a_obj) s->add(35);
+      break;
+    case a_ft: s->add(83); break;
+    case a_io: s->add(84); break;
+    case a_prop: s->add({66, 71, 83}); break;
+    case a_qt: s->add(102); break;
+    case a_it:
+      if (slot == a_obj) s->add(36);
+      if (slot == a_subj) s->add(14);
+      break;
+    case a_so:
+      if (slot == a_obj) s->add(37);
+      if (slot == a_comp) s->add(103);
+      break;
+    case a_rflx:
+      if (slot == a_obj) s->add(39);
+      if (slot == a_iobj) s->add(46);
+      break;
+    case a_prflx: s->add(88); break;
+    case a_pinf: s->add(89); break;
+    case a_pinfd: s->add(90); break;
+    case a_pthatc: s->add(91); break;
+    case a_av: s->add(86); break;
+    case a_sc: s->add(81, U_BARE); break;
+    default: return false;
+  }
+  return true;
+}
+
+// A growing plain list of options in ptStorage.
+struct OptList {
+  list* head = nullptr;
+  list** tail = &head;
+  void push(sgh* g, slotopt* o) {
+    *tail = Mklist(PR(g), o, nullptr);
+    tail = &(*tail)->next;
+  }
+};
+
+slotopt* copyopt(sgh* g, const slotopt* o, list* words, term* test) {
+#ifdef QX_SRC_ES
+  return tempopt(g, o, words, test, 0);
+#else
+  return tempopt(g, o, words, test);
+#endif
+}
+
+// Appends entry i as itself, or as a copy carrying the words and test. An
+// entry the grammar left empty adds nothing.
+void add_entry(sgh* g, OptList* out, int i, list* words, term* test, Use use) {
+  slotopt* o = defopt(g, i);
+  if (!o) return;
+  if (use == U_DI) {
+    words = Mklist(PR(g), Mkst(SR(g), L"di"), nullptr);
+    test = nullptr;
+  }
+  if (use == U_BARE || (!words && !test))
+    out->push(g, o);
+  else
+    out->push(g, copyopt(g, o, words, test));
+}
+
+// A filler test written (t1 ... tk) with a non-atom head reads as
+// (ph tk (tk-1 ... t1)).
+term* rewrite_test(sgh* g, term* t) {
+  if (isatom(car(t))) return t;
+  term* rev = nullptr;
+  for (term* l = t; ispair(l); l = cdr(l)) rev = Cons(PR(g), car(l), rev);
+  return tlist(g, 3, A_t(PR(g), a_ph), car(rev), cdr(rev));
+}
+
+// Words and tests of a list option's arguments.
+void option_args(sgh* g, const term* args, list** words, term** test) {
+  list** wt = words;
+  term* tests = nullptr;
+  int ntests = 0;
+  for (const term* l = args; ispair(l); l = cdr(l)) {
+    term* a = car(l);
+    if (ispair(a)) {
+      tests = Tapp(PR(g), tests, rewrite_test(g, a));
+      ++ntests;
+    } else if (isatom(a) || isstring(a) || isint(a) || isdouble(a) || isxint(a)) {
+      st w = isstring(a) ? a->s : isatom(a) ? atint_st(g, a->n) : Term_st(g, SR(g), a);
+      *wt = Mklist(PR(g), w, nullptr);
+      wt = &(*wt)->next;
+    }
+  }
+  if (ntests == 1) *test = car(tests);
+  if (ntests > 1) *test = aCons(PR(g), a_op_or, tests);
+}
+
+// One option of a slot element: its entries appended to out.
+void add_option(const Ctx& c, const term* o, OptList* out) {
+  sgh* g = c.g;
+  if (isstring(o)) {
+    list* w = Mklist(PR(g), o->s, nullptr);
+    bool iobj = c.slotat == a_iobj && g->srclang != kLangFr;
+    add_entry(g, out, iobj ? 47 : 87, w, nullptr, U_OPT);
+    add_entry(g, out, 87, w, nullptr, U_OPT);
+    return;
+  }
+  int opt = -1;
+  list* words = nullptr;
+  term* test = nullptr;
+  if (isatom(o)) {
+    opt = o->n;
+  } else if (ispair(o) && isatom(car(o))) {
+    opt = car(o)->n;
+    option_args(g, cdr(o), &words, &test);
+  } else {
+    return;
+  }
+  Sel s;
+  if (!select(c, opt, &s)) {
+    // An atom without a row is the preposition of that name.
+    words = Mklist(PR(g), atint_st(g, opt), nullptr);
+    s.add(87);
+  }
+  for (int i = 0; i < s.n; ++i) add_entry(g, out, s.idx[i], words, test, s.use[i]);
+}
+
+// The slot for a part of speech: verb, noun, adjective, adverb,
+// preposition, any other.
+int by_pos(int pos, int v, int n, int a, int av, int p, int other) {
+  switch (pos) {
+    case a_verb: return v;
+    case a_noun: return n;
+    case a_adj: return a;
+    case a_adv: return av;
+    case a_prep: return p;
+    default: return other;
+  }
+}
+
+bool holds_atom(const term* args, int a1, int a2) {
+  for (const term* l = args; ispair(l); l = cdr(l)) {
+    const term* a = ispair(car(l)) ? caar(l) : car(l);
+    if (ateq(a, a1) || ateq(a, a2)) return true;
+  }
+  return false;
+}
+
+term* atoms(sgh* g, std::initializer_list<int> l) {
+  term* t = nullptr;
+  for (int a : l) t = Tapp(PR(g), t, A_t(PR(g), a));
+  return t;
+}
+
+// The element rewritten as one option (head args ...), or the bare head.
+term* one_option(sgh* g, int head, const term* args) {
+  if (!args) return atoms(g, {head});
+  return Cons(PR(g), aCons(PR(g), head, const_cast<term*>(args)), nullptr);
+}
+
+// A slot of fixed entries (frame completion); null when all are empty.
+slot* fixed_slot(sgh* g, int slotat, int wid, int oblig, std::initializer_list<int> entries, const Sel* more = nullptr) {
+  OptList out;
+  for (int i : entries) add_entry(g, &out, i, nullptr, nullptr, U_BARE);
+  for (int i = 0; more && i < more->n; ++i) add_entry(g, &out, more->idx[i], nullptr, nullptr, U_BARE);
+  return out.head ? mkslot(g, slotat, wid, nullptr, oblig, out.head, nullptr) : nullptr;
+}
+
+bool has_slot(const list* slots, int slotat) {
+  for (; slots; slots = slots->next)
+    if (static_cast<slot*>(slots->p)->slotat == slotat) return true;
+  return false;
+}
+
+list* front(sgh* g, slot* s, list* l) { return s ? Mklist(PR(g), s, l) : l; }
+list* only(sgh* g, slot* s) { return s ? Mklist(PR(g), s, nullptr) : nullptr; }
+
+}  // namespace
+
+int isslotatom(int atom) { return atom >= a_subj && atom <= a_thatcomp; }
+
+FrameMarks initmarks(sgh* g, int pos, int modal, cst stem, const term* sense) {
+  FrameMarks m{};
+  m.pos = pos;
+  m.modal = modal;
+  m.aux = stem_is(stem, L"be");
+  for (const term* l = sense; ispair(l) && !m.aux; l = cdr(l))
+    m.aux = ateq(caar(l), a_auxcomp) || ateq(caar(l), a_auxcomp1);
+  return m;
+}
+
+// One dispatch over the slot atoms, kept whole so it reads as the table.
+slot* slotelem(sgh* g, int S, const term* args, cst stem, int wid, FrameMarks* m) {
+  int slotat = S;
+  int oblig = 0;
+  term* opts = const_cast<term*>(args);
+  int pos = m->pos;
+  switch (S) {
+    case a_subj: m->subjgiven = 1; break;
+    case a_obj:
+    case a_obj1:
+      slotat = by_pos(pos, a_obj, a_nobj, a_aobj, a_avobj, a_pobj, a_avobj);
+      oblig = S == a_obj1;
+      if (pos == a_verb) m->objgiven = 1;
+      if (holds_atom(args, a_fin, a_finv)) {
+        cst de = g->srclang == kLangIt ? L"di" : L"de";
+        term* pinf = tlist(g, 2, A_t(PR(g), a_pinf), S_t(PR(g), SR(g), de));
+        opts = Cons(PR(g), pinf, opts);
+        if (g->srclang == kLangBr) opts = aCons(PR(g), a_binf, opts);
+      }
+      break;
+    case a_iobj:
+    case a_iobj1:
+      slotat = a_iobj;
+      oblig = S == a_iobj1;
+      if (!args) opts = Tapp(PR(g), atoms(g, {a_n}), S_t(PR(g), SR(g), g->srclang == kLangFr ? L"\u00e0" : L"a"));
+      break;
+    case a_comp: break;
+    case a_comp1:
+      slotat = a_comp;
+      oblig = 1;
+      break;
+    case a_pred:
+    case a_pred1:
+      slotat = a_pred;
+      oblig = S == a_pred1;
+      if (!args) opts = atoms(g, {a_n, a_a, a_ing, a_en, a_binf, a_inf, a_thatc, a_wh, a_lo, a_sc});
+      break;
+    case a_auxcomp:
+    case a_auxcomp1:
+      slotat = a_auxcomp;
+      oblig = S == a_auxcomp1;
+      m->aux = 1;
+      break;
+    case a_p:
+    case a_p1:
+    case a_pt:
+    case a_pt1:
+    case a_ppt:
+    case a_ppt1: {
+      int head = (S == a_p || S == a_p1) ? a_p : (S == a_pt || S == a_pt1) ? a_pt : a_ppt;
+      slotat = by_pos(pos, a_comp, a_nobj, a_aobj, a_avobj, a_pobj, a_avobj);
+      oblig = S == a_p1 || S == a_pt1 || S == a_ppt1;
+      opts = (head == a_pt) ? one_option(g, a_pt, args) : Cons(PR(g), aCons(PR(g), head, opts), nullptr);
+      break;
+    }
+    case a_lo:
+    case a_lo1:
+      slotat = by_pos(pos, a_comp, a_nobj, a_aobj, a_avobj, a_pobj, a_lo);
+      oblig = S == a_lo1;
+      opts = one_option(g, a_lo, args);
+      break;
+    case a_nid1:
+      slotat = a_nid;
+      oblig = 1;
+      break;
+    case a_objprep:
+    case a_objprep1:
+      slotat = a_objprep;
+      oblig = S == a_objprep1;
+      if (!args) opts = atoms(g, {a_n});
+      break;
+    case a_sccomp:
+    case a_tocomp:
+    case a_subinfcomp:
+    case a_forsubj:
+    case a_forcomp:
+    case a_thatcomp: oblig = 1; break;
+    default: break;
+  }
+  if (!opts) opts = atoms(g, {a_n});
+  Ctx c{g, slotat, stem, m};
+  OptList out;
+  for (const term* l = opts; ispair(l); l = cdr(l)) add_option(c, car(l), &out);
+  return out.head ? mkslot(g, slotat, wid, nullptr, oblig, out.head, nullptr) : nullptr;
+}
+
+list* compframe(sgh* g, list* slots, cst stem, const feaset* fea, int wid, const FrameMarks* m) {
+  if (m->modal) {
+    bool empty = !slots;
+    if (empty) slots = only(g, fixed_slot(g, a_auxcomp, wid, 0, {48}));
+    return front(g, fixed_slot(g, a_subj, wid, 0, {20, 21, 22, 19}), slots);
+  }
+  switch (m->pos) {
+    case a_verb: {
+      if (m->subjgiven) return slots;
+      Sel agent;
+      if (m->objgiven && Hasffea(g, fea, a_ven)) agent.add(24);
+      slot* s = m->aux ? fixed_slot(g, a_subj, wid, 0, {16, 17, 18, 19}, &agent)
+                       : fixed_slot(g, a_subj, wid, 0, {0, 1, 2, 12, 5}, &agent);
+      return front(g, s, slots);
+    }
+    case a_prep: {
+      if (has_slot(slots, a_objprep)) return slots;
+      Sel tail;
+      if (g->srclang == kLangIt && stem_is(stem, L"di")) tail.add(114);
+      if (Hasffea(g, fea, a_pobjp)) tail.add(118);
+      tail.add(117);
+      if (quepreps(g, stem)) tail.add(112);
+      return only(g, fixed_slot(g, a_objprep, wid, 1, {106, 108, 109, 110, 111, 115}, &tail));
+    }
+    case a_subconj: {
+      if (has_slot(slots, a_sccomp)) return slots;
+      Sel tail;
+      if (stem_is(stem, g->srclang == kLangIt ? L"che" : L"que")) tail.add(128);
+      tail.add(127);
+      if (Hasffea(g, fea, a_thansc)) tail.add(77);
+      return only(g, fixed_slot(g, a_sccomp, wid, 1, {120, 121, 122, 123, 124, 125, 126}, &tail));
+    }
+    case a_subinf:
+      if (has_slot(slots, a_subinfcomp)) return slots;
+      return only(g, fixed_slot(g, a_subinfcomp, wid, 1, {129}));
+    default: return slots;
+  }
+}
+
+}  // namespace qx

@@ -1,0 +1,34 @@
+// Operations of the morphology, the phrase tests and the grammar module
+// that the word-phrase and multiword code calls, as their owners name them.
+// Stand-ins (pwstand.cpp) answer until the owners' definitions are built.
+#pragma once
+
+#include "base/types.h"
+
+namespace qx {
+
+struct phrase;
+struct token;
+
+// Morphology and word phrases.
+list* morph(sgh* g, int pos, cst word);
+list* supmorph(sgh* g, int pos, cst word);
+phrase* wordphrase(sgh* g, int skipdup, int n, int lb, int rb, int reading, token* t, cst stem, term* sense,
+                   term** clitics, int testsa);
+phrase* specwph(sgh* g, int n, cst sense);
+phrase* specwpht(sgh* g, int n, term* sense);
+
+// Semantic-type tests and base features.
+int Isa(sgh* g, phrase* p, cst type);
+int Isa1(sgh* g, phrase* p, cst type);
+int Isa0(sgh* g, phrase* p, cst text);
+int addbfeas(sgh* g, phrase* p);
+
+// Grammar module.
+int clfill(sgh* g, int kind, phrase* verb, phrase* clitic, phrase** out, int* placed);
+void litnum(sgh* g);
+void sgdates(sgh* g);
+void conames(sgh* g);
+int ishumtitle(sgh* g, cst word);
+
+}  // namespace qx

@@ -23,6 +23,10 @@ struct Chart {
   list* after[kChartPos];     // non-word tokens between word b and b+1, in text order
   list* omarkup[kChartPos];   // markup open at word n
   list* wphs[kChartPos];      // word phrases whose right boundary is n, in order added
+  list* cmarkup[kChartPos];   // closing markup that belongs after word n
+  list* morl[kChartPos];      // compound analyses of word n: stem, term, stem, term ...
+  int capsw;                  // capitals switch: too many capitalised words
+  int nextid;                 // next free word id for clitic words (from N + 101)
   list* senfeas;              // sense name, feature text, ... (wplexfea), newest first
 };
 

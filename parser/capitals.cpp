@@ -8,7 +8,7 @@
 #include "base/wstr.h"
 #include "parser/pwchart.h"
 #include "parser/pwords.h"
-#include "session/token.h"
+#include "base/tokrec.h"
 
 namespace qx {
 

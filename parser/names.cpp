@@ -11,7 +11,7 @@
 #include "parser/pwdeps.h"
 #include "parser/pwords.h"
 #include "session/sgh.h"
-#include "session/token.h"
+#include "base/tokrec.h"
 
 namespace qx {
 
@@ -73,7 +73,7 @@ phrase* namereading(sgh* g, int p, phrase* const* names) {
 int titlerule(sgh* g, int i, phrase* const* names) {
   int n = cw_n(g);
   phrase* p = names[i];
-  if (Hasffea(g, &p->fea, a_pl) && !wchart(g)->lcflag) return 0;
+  if (Hasffea(g, &p->fea, a_pl) && !wchart(g)->lcseg) return 0;
 #ifdef QX_SRC_ES
   if (cw_after(g, i)) return 0;  // the English rule joins across a token
 #endif
@@ -134,11 +134,11 @@ int gnamerule(sgh* g, int i, phrase* const* names) {
     return i + 2;
   }
 #ifdef QX_SRC_ES
-  if (wchart(g)->lcflag && haswpcnoun(g, i + 1)) {
+  if (wchart(g)->lcseg && haswpcnoun(g, i + 1)) {
     list* a = cw_after(g, i);
     if (a && static_cast<token*>(a->p)->id == stok::comma) return i + 1;
 #else
-  if (wchart(g)->lcflag && caphead(cw_first(g, i + 1))) {
+  if (wchart(g)->lcseg && caphead(cw_first(g, i + 1))) {
 #endif
     only(g, i, p);
     propnonly(g, i + 1);

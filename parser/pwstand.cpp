@@ -14,7 +14,7 @@
 #include "parser/pwchart.h"
 #include "parser/pwdeps.h"
 #include "session/sgh.h"
-#include "session/token.h"
+#include "base/tokrec.h"
 
 namespace qx {
 

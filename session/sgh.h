@@ -158,6 +158,7 @@ struct sgh {
   list* subjareas;
   int ucseg;
   Chart chart;
+  struct CorpusStats* corpus;  // console corpus statistics (parser/pwchart.h); null when none
 
   // Blocks owned by the handle, defined by their subsystems.
   void* lang;   // language block

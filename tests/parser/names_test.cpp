@@ -51,7 +51,7 @@ TEST_F(Names, TitleBeforeAPronounOrVerbIsNotJoined) {
 
 TEST_F(Names, TitleCitationGetsCapitalsUnlessRvk) {
   for (int rvk : {0, 1}) {
-    wchart_clear(g);
+    clear_chart(g);
     sgflag(g, SG_rvk) = rvk;
     for (cst w : {L"Sr.", L"L\u00F3pez"}) word(w);
     phrase* t = add(1, {a_noun, {a_cn}, L"se\u00F1or", kTitle});
@@ -90,7 +90,7 @@ TEST_F(Names, GivenNameInitialSurname) {
 }
 
 TEST_F(Names, GivenNameThenCommaIsNotJoined) {
-  wchart(g)->lcflag = 1;
+  wchart(g)->lcseg = 1;
   for (cst w : {L"Ana", L"Madrid", L"es"}) word(w);
   add(1, {a_noun, {a_propn}, nullptr, kGiven});
   add(1, {a_adj});

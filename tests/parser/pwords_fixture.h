@@ -21,6 +21,7 @@
 #include "parser/pwords.h"
 #include "session/sgh.h"
 #include "session/storage.h"
+#include "base/tokrec.h"
 #include "session/token.h"
 
 namespace pwtest {
@@ -73,26 +74,25 @@ struct WordSession : ::testing::Test {
       setfeacode(g, a, &s, &s);
       ++bit;
     }
-    wchart_clear(g);
+    clear_chart(g);
   }
   void TearDown() override {
-    wchart_free(g);
     free_gramtabs(g);
     tokst_free(g);
     sghfree(g);
   }
 
-  WordChart* c() { return wchart(g); }
+  Chart* c() { return wchart(g); }
   st S(cst s) { return Mkst(SR(g), s); }
 
   // Appends word N+1 with the token text (spword: text with the space
   // before it; a leading '^' in `word` marks the token as glued).
   int word(cst text, int type = wordtok) {
-    int n = ++c()->n;
+    int n = ++c()->nwords;
     bool glued = text[0] == '^';
     st w = S(glued ? text + 1 : text);
     st sp = glued || n == 1 ? w : Stcat(SR(g), L" ", w);
-    c()->tok[n] = Mktoken(PR(g), type, 0, w, Uncapitalize(SR(g), w), sp, w, Mkspan(PR(g), 1, n, 1, n + 1));
+    c()->wtok[n] = Mktoken(PR(g), type, 0, w, Uncapitalize(SR(g), w), sp, w, Mkspan(PR(g), 1, n, 1, n + 1));
     return n;
   }
   // A punctuation token after boundary b (glued: no white space before it).
@@ -105,7 +105,7 @@ struct WordSession : ::testing::Test {
     return t;
   }
   phrase* reading(int n, R r) {
-    token* t = c()->tok[n];
+    token* t = c()->wtok[n];
     feaset fs{};
     fs.w[0] = static_cast<uint32_t>(r.pos);
     for (int f : r.feas) Addffea(g, &fs, f);

@@ -1,0 +1,107 @@
+// Semantic-type tests of phrases: a phrase is of a type when one of its
+// extra terms, or else its head citation form, names the type or one of
+// its subtypes in the session's ontology. Also the basic semantic
+// features that noun word phrases take over from their head's terms.
+#include <cwchar>
+
+#include "base/atname.h"
+#include "base/atom.h"
+#include "base/feas.h"
+#include "base/term.h"
+#include "lexicon/lexset.h"
+#include "parser/filltest.h"
+#include "parser/ptpriv.h"
+
+namespace qx {
+
+namespace {
+
+constexpr int kMaxTerms = 10000;  // extra-term lists are short; a cycle is not
+constexpr int kMaxTypeDepth = 200;
+
+// a is b or one of b's subtypes.
+int subtype_of(sgh* g, cst a, cst b) {
+  if (!a || !b) return 0;
+  if (std::wcscmp(a, b) == 0) return 1;
+  LexSession* ls = lexsession(g);
+  return ls && relstarlex(a, b, ls->ontology);
+}
+
+
+// Some term of the list passes test(text).
+template <class Test>
+int anyterm(sgh* g, const term* l, Test test) {
+  int n = 0;
+  for (; ispair(l) && n < kMaxTerms; l = cdr(l), ++n) {
+    cst s = ttext(g, car(l));
+    if (s && test(s)) return 1;
+  }
+  return 0;
+}
+
+// A cycle or runaway nesting sets *broken, and the whole expression fails.
+int phisa_at(sgh* g, phrase* p, term* e, int depth, bool* broken) {
+  if (depth > kMaxTypeDepth) *broken = true;
+  if (!e || *broken) return 0;
+  if (!ispair(e)) {
+    cst s = ttext(g, e);
+    return s && Isa(g, p, s);
+  }
+  term* x = cadr(e);
+  term* y = car(cddr(e));
+  switch (t_a(car(e))) {
+    case a_op_xor: return cdr(e) && !phisa_at(g, p, x, depth + 1, broken);
+    case a_op_and: return cddr(e) && phisa_at(g, p, x, depth + 1, broken) && phisa_at(g, p, y, depth + 1, broken);
+    case a_op_or: return cddr(e) && (phisa_at(g, p, x, depth + 1, broken) || phisa_at(g, p, y, depth + 1, broken));
+  }
+  return 0;
+}
+
+// The basic semantic features, in the order they are tried.
+const int kBasicFeas[] = {
+    a_h, a_m, a_f, a_nt, a_tm, a_tma, a_meas, a_lmeas, a_mo, a_dy, a_title, a_propcn,
+#ifdef QX_SRC_ES
+    a_cpropn,
+#endif
+    a_goodap,
+#ifdef QX_SRC_ES
+    a_locn, a_evnt, a_act, a_physobj, a_abst, a_comm,
+#endif
+    -1};
+
+}  // namespace
+
+int sfisa(sgh* g, term* terms, cst type) {
+  return anyterm(g, terms, [&](cst s) { return subtype_of(g, s, type); });
+}
+
+int Isa1(sgh* g, phrase* p, cst type) { return p && sfisa(g, p->extra, type); }
+
+int Isa(sgh* g, phrase* p, cst type) {
+  if (!p) return 0;
+  if (sfisa(g, p->extra, type)) return 1;
+  return p->head && subtype_of(g, p->head->cit, type);
+}
+
+int Isa0(sgh* g, phrase* p, cst text) {
+  return p && anyterm(g, p->extra, [&](cst s) { return wseq(s, text); });
+}
+
+int phisa(sgh* g, phrase* p, term* e) {
+  bool broken = false;
+  int r = phisa_at(g, p, e, 0, &broken);
+  return broken ? 0 : r;
+}
+
+int addbfeas(sgh* g, phrase* p) {
+  wordframe* w = p ? p->head : nullptr;
+  if (!w || !w->extra || feapos(&w->fea) != a_noun) return 1;
+  for (const int* b = kBasicFeas; *b >= 0; ++b) {
+    if (Hasffea(g, &w->fea, *b) || !sfisa(g, w->extra, atint_st(g, *b))) continue;
+    Addffea(g, &w->fea, *b);
+    Addffea(g, &p->fea, *b);
+  }
+  return 1;
+}
+
+}  // namespace qx

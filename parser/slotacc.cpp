@@ -1,0 +1,160 @@
+// Slot and option accessors over slot records, a phrase's open slots and
+// its head's slot frame.
+#include "parser/slotacc.h"
+
+#include "base/atname.h"
+#include "base/list.h"
+#include "parser/ptpriv.h"
+#include "session/sgh.h"
+
+namespace qx {
+
+// The grammar's particle tests (fixed names of the source grammar).
+int isprepparticle(cst word);
+int isadvparticle(cst word);
+
+namespace {
+
+const slot* S(const list* l) { return static_cast<const slot*>(l->p); }
+const slotopt* O(const list* l) { return static_cast<const slotopt*>(l->p); }
+
+bool isfree(const slotopt* o) { return !o->preps && !o->test; }
+bool lo_or_prep(const slotopt* o, cst word, bool particle) {
+  return (o->optat == a_lo && particle) || stmember(word, o->preps);
+}
+
+// The first option of s that passes pred.
+template <class Pred>
+const slotopt* findopt(const slot* s, Pred pred) {
+  for (const list* l = s ? s->opts : nullptr; l; l = l->next)
+    if (O(l) && pred(O(l))) return O(l);
+  return nullptr;
+}
+
+// The first slot of the list with the atom (slotat < 0: any) that passes pred.
+template <class Pred>
+const slot* findslot(const list* slots, int slotat, Pred pred) {
+  for (; slots; slots = slots->next)
+    if (S(slots) && (slotat < 0 || S(slots)->slotat == slotat) && pred(S(slots))) return S(slots);
+  return nullptr;
+}
+
+auto anyslot = [](const slot*) { return true; };
+auto withopt(int opt) {
+  return [opt](const slot* s) { return hasopt(s, opt) != 0; };
+}
+
+// The grammar's preposition particles as a plain list. Neither grammar
+// has any yet (the Spanish one never will), so an option lo adds none.
+list* particle_list(sgh* g) { return nullptr; }
+
+const list* frame_of(const phrase* p) { return p->head ? p->head->frame : nullptr; }
+const slotph* SP(const list* l) { return static_cast<const slotph*>(l->p); }
+
+// The first frame entry whose slot has the atom and passes pred.
+template <class Pred>
+const slotph* findentry(const phrase* p, int slotat, Pred pred) {
+  for (const list* l = frame_of(p); l; l = l->next)
+    if (SP(l) && SP(l)->sl && SP(l)->sl->slotat == slotat && pred(SP(l))) return SP(l);
+  return nullptr;
+}
+
+}  // namespace
+
+// ---- Slot records ----
+
+int hasopt(const slot* s, int opt) {
+  return findopt(s, [opt](const slotopt* o) { return o->optat == opt; }) != nullptr;
+}
+int hasfreeopt(const slot* s, int opt) {
+  return findopt(s, [opt](const slotopt* o) { return o->optat == opt && isfree(o); }) != nullptr;
+}
+int hasslopt(const list* slots, int slotat, int opt) { return findslot(slots, slotat, withopt(opt)) != nullptr; }
+
+// ---- Open slots ----
+
+int eslot(const phrase* p, int slotat) { return findslot(p->slots, slotat, anyslot) != nullptr; }
+int eslotopt(const phrase* p, int slotat, int opt) { return hasslopt(p->slots, slotat, opt); }
+int freeslotopt(const phrase* p, int slotat, int opt) {
+  return findslot(p->slots, slotat, [opt](const slot* s) { return hasfreeopt(s, opt) != 0; }) != nullptr;
+}
+int getslotopt(const phrase* p, int slotat, int opt, slot** out) {
+  const slot* s = findslot(p->slots, slotat, withopt(opt));
+  if (s) *out = const_cast<slot*>(s);
+  return s != nullptr;
+}
+int eobslot(const phrase* p, int slotat) {
+  return findslot(p->slots, slotat, [](const slot* s) { return s->oblig != 0; }) != nullptr;
+}
+int eobslopt(const phrase* p, int slotat, int opt) {
+  return findslot(p->slots, slotat, [opt](const slot* s) { return s->oblig && hasopt(s, opt); }) != nullptr;
+}
+int ebslotopt(const phrase* p, const slot* s0, int slotat, int opt) {
+  return findslot(p->slots, slotat,
+                  [=](const slot* s) { return s != s0 && s->oblig && hasopt(s, opt); }) != nullptr;
+}
+
+int eprepopt(const phrase* p, cst word) {
+  bool part = isprepparticle(word) != 0;
+  return findslot(p->slots, -1, [&](const slot* s) {
+           return findopt(s, [&](const slotopt* o) { return lo_or_prep(o, word, part); }) != nullptr;
+         }) != nullptr;
+}
+
+int Eadvopt(sgh* g, const phrase* p, cst word) {
+  if (!isadvparticle(word)) return 0;
+  return findslot(p->slots, -1, [&](const slot* s) {
+           return findopt(s, [&](const slotopt* o) { return lo_or_prep(o, word, true); }) != nullptr;
+         }) != nullptr;
+}
+
+list* alleprepopts(sgh* g, const phrase* p) {
+  // Collect the pieces first: each is copied except the last, which the
+  // result shares.
+  list* pieces = nullptr;
+  for (const list* l = p->slots; l; l = l->next)
+    for (const list* m = S(l) ? S(l)->opts : nullptr; m; m = m->next) {
+      const slotopt* o = O(m);
+      list* piece = nullptr;
+      if (o && o->optat == a_lo) piece = particle_list(g);
+      else if (o && o->optat == a_p) piece = o->preps;
+      if (piece) pieces = Mklist(PR(g), piece, pieces);
+    }
+  list* out = nullptr;
+  for (list* q = pieces; q; q = q->next)  // newest piece first: it goes last
+    out = out ? Conc(PR(g), static_cast<list*>(q->p), out) : static_cast<list*>(q->p);
+  return out;
+}
+
+// ---- Slot frame ----
+
+int frslot(const phrase* p, int slotat) {
+  return findentry(p, slotat, [](const slotph*) { return true; }) != nullptr;
+}
+int frslotfilled(const phrase* p, int slotat) {
+  return findentry(p, slotat, [](const slotph* e) { return e->ph != nullptr; }) != nullptr;
+}
+int frslotob(const phrase* p, int slotat, int flag) {
+  return findentry(p, slotat, [flag](const slotph* e) { return e->sl->oblig == flag; }) != nullptr;
+}
+int frslotopt(const phrase* p, int slotat, int opt, int pos) {
+  return findentry(p, slotat, [=](const slotph* e) {
+           return findopt(e->sl, [=](const slotopt* o) {
+                    return o->optat == opt && (pos < 0 || feapos(&o->fval) == pos);
+                  }) != nullptr;
+         }) != nullptr;
+}
+int frempty(const phrase* p) {
+  for (const list* l = frame_of(p); l; l = l->next)
+    if (SP(l) && SP(l)->ph) return 0;
+  return 1;
+}
+
+int citest(const list* l, const list* words) {
+  if (!l || !words) return 1;
+  for (; words; words = words->next)
+    if (!stmember(words->s, l)) return 0;
+  return 1;
+}
+
+}  // namespace qx

@@ -148,7 +148,7 @@ slotopt* tempopt(sgh* g, const slotopt* o, list* preps, term* test) {
 }
 
 sgph* mksgph(sgh* g, int wid, int lb, int rb, list* feas, st word, st lcword, st cit, st sense, st senseterm,
-             void* wf1, void* wf2, list* slotnames, intptr_t w12, list* lmods, list* rmods, st optname, st slotname,
+             void* wf1, void* wf2, list* slotnames, list* fillers, list* lmods, list* rmods, st optname, st slotname,
              sgph* mother, double score, intptr_t last) {
   sgph* n = rnew<sgph>(PR(g));
   n->wid = wid;
@@ -163,7 +163,7 @@ sgph* mksgph(sgh* g, int wid, int lb, int rb, list* feas, st word, st lcword, st
   n->wf1 = wf1;
   n->wf2 = wf2;
   n->slotnames = slotnames;
-  n->w12 = w12;
+  n->fillers = fillers;
   n->lmods = lmods;
   n->rmods = rmods;
   n->optname = optname;

@@ -94,7 +94,7 @@ struct sgph {
   void* wf1;        // two words taken over from the word frame
   void* wf2;
   list* slotnames;  // names of the frame's slots
-  intptr_t w12;     // 0
+  list* fillers;    // frame fillers: sgph node or null per frame slot
   list* lmods;      // sgph nodes, filled after construction
   list* rmods;
   st optname;
@@ -146,7 +146,7 @@ slotopt* tempopt(sgh* g, const slotopt* o, list* preps, term* test, uint32_t val
 slotopt* tempopt(sgh* g, const slotopt* o, list* preps, term* test);
 #endif
 sgph* mksgph(sgh* g, int wid, int lb, int rb, list* feas, st word, st lcword, st cit, st sense, st senseterm,
-             void* wf1, void* wf2, list* slotnames, intptr_t w12, list* lmods, list* rmods, st optname, st slotname,
+             void* wf1, void* wf2, list* slotnames, list* fillers, list* lmods, list* rmods, st optname, st slotname,
              sgph* mother, double score, intptr_t last);
 peval* mkpeval(sgh* g, int lb, int head, int fclass, double score);
 tree* mktree(sgh* g, int wid, st slotlabel, st wordlabel, st fealabel, list* ld, list* rd);

@@ -131,6 +131,7 @@ struct sgh {
   int flags[kSgFlags + 1];
   const char* const* sgflagnames;
   int euphoria;
+  int dispmode;   // display mode of the tree printers (parser/ptree.h: setdisp)
 
   unsigned err;   // error word (ErrBit)
   int srclang;    // 21 Spanish, 5 English

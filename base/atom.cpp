@@ -9,9 +9,9 @@
 
 #include "base/atname.h"
 #include "base/region.h"
+#include "base/sgh.h"
 #include "base/sort.h"
-#include "session/sgh.h"
-#include "session/storage.h"
+#include "base/storage.h"
 
 namespace qx {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "session/sgh.h"
+#include "base/sgh.h"
 
 namespace qx {
 

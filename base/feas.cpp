@@ -9,9 +9,9 @@
 #include "base/atom.h"
 #include "base/output.h"
 #include "base/region.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "base/wstr.h"
-#include "session/sgh.h"
-#include "session/storage.h"
 
 namespace qx {
 

@@ -18,9 +18,9 @@
 #include "base/atom.h"
 #include "base/latin1.h"
 #include "base/region.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "base/wstr.h"
-#include "session/sgh.h"
-#include "session/storage.h"
 
 extern char** environ;
 

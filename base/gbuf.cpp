@@ -6,7 +6,7 @@
 #include <cwchar>
 
 #include "base/region.h"
-#include "session/sgh.h"
+#include "base/sgh.h"
 
 namespace qx {
 

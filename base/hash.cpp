@@ -14,9 +14,9 @@
 #include "base/output.h"
 #include "base/region.h"
 #include "base/sexpr.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "base/term.h"
-#include "session/sgh.h"
-#include "session/storage.h"
 
 namespace qx {
 

@@ -8,7 +8,7 @@
 
 #include "base/output.h"
 #include "base/region.h"
-#include "session/sgh.h"
+#include "base/sgh.h"
 
 namespace qx {
 

@@ -10,9 +10,9 @@
 #include "base/feas.h"
 #include "base/region.h"
 #include "base/sexpr.h"
+#include "base/sgh.h"
 #include "base/term.h"
 #include "base/wstr.h"
-#include "session/sgh.h"
 
 namespace qx {
 

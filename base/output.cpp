@@ -12,7 +12,7 @@
 #include "base/feas.h"
 #include "base/latin1.h"
 #include "base/region.h"
-#include "session/sgh.h"
+#include "base/sgh.h"
 
 namespace qx {
 

@@ -4,8 +4,8 @@
 #include <cwchar>
 
 #include "base/region.h"
+#include "base/sgh.h"
 #include "base/term.h"
-#include "session/sgh.h"
 
 namespace qx {
 

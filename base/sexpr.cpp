@@ -11,8 +11,8 @@
 #include "base/list.h"
 #include "base/output.h"
 #include "base/region.h"
+#include "base/sgh.h"
 #include "base/term.h"
-#include "session/sgh.h"
 
 namespace qx {
 

@@ -8,9 +8,9 @@
 #include "base/atom.h"
 #include "base/feas.h"
 #include "base/region.h"
+#include "base/sgh.h"
 #include "base/sgl.h"
 #include "base/term.h"
-#include "session/sgh.h"
 
 namespace qx {
 

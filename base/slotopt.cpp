@@ -11,9 +11,9 @@
 #include "base/output.h"
 #include "base/region.h"
 #include "base/sexpr.h"
+#include "base/sgh.h"
 #include "base/term.h"
 #include "base/wstr.h"
-#include "session/sgh.h"
 
 namespace qx {
 

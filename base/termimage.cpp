@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/region.h"
+#include "base/sgh.h"
 #include "base/term.h"
-#include "session/sgh.h"
 
 namespace qx {
 

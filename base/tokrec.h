@@ -54,4 +54,8 @@ enum : int {
 }  // namespace stok
 inline constexpr int kStoks = stok::kCount;  // 91
 
+// Made in pointer storage and released with the segment.
+token* Mktoken(BRegion* r, int type, int id, st word, st lcword, st spword, st tagname, span* sp);
+span* Mkspan(BRegion* r, int sline, int scol, int eline, int ecol);
+
 }  // namespace qx

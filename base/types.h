@@ -99,6 +99,6 @@ struct Region {
 using WRegion = Region<wchar_t>;  // wide strings (stStorage, PstStorage)
 using BRegion = Region<char>;     // cells, records, 8-bit strings
 
-struct sgh;  // the session handle (session/sgh.h)
+struct sgh;  // the session handle (base/sgh.h)
 
 }  // namespace qx

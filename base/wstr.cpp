@@ -15,12 +15,9 @@
 
 #include "base/latin1.h"
 #include "base/region.h"
-#include "session/sgh.h"
-#include "session/storage.h"
-#if __has_include("session/token.h")
-#include "session/token.h"
-#define QX_HAVE_TOKEN 1
-#endif
+#include "base/sgh.h"
+#include "base/storage.h"
+#include "base/tokrec.h"
 
 namespace qx {
 
@@ -482,6 +479,19 @@ int sinits(cstr a, cstr b) {
   return 1;
 }
 
+int str_eq(cstr a, cstr b) {
+  if (!a || !b) return a == b;
+  if (std::strcmp(a, b) == 0) return 1;
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  while (*a == ' ') ++a;
+  while (*b == ' ') ++b;
+  for (;; ++a, ++b) {
+    bool ea = !*a || *a == ' ', eb = !*b || *b == ' ';
+    if (ea || eb) return ea && eb;
+    if (lower(*a) != lower(*b)) return 0;
+  }
+}
+
 // Stops where both strings end together, so a count beyond a common end
 // cannot read behind the terminators.
 int steqn(cst a, cst b, int n) {
@@ -851,7 +861,6 @@ st removetags(sgh* g, cst s, int keep) {
 }
 
 st Toks_st(WRegion* r, const list* tokens) {
-#ifdef QX_HAVE_TOKEN
   size_t total = 0;
   for (const list* l = tokens; l; l = l->next) {
     const token* t = static_cast<const token*>(l->p);
@@ -868,9 +877,6 @@ st Toks_st(WRegion* r, const list* tokens) {
   *w = 0;
   while (qx_iswspace(*p)) ++p;
   return p;
-#else
-  return emptyst();
-#endif
 }
 
 namespace {

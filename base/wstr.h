@@ -76,6 +76,9 @@ int stinit(cst a, cst b);
 int sstinit(cst a, cst b);
 int sinit(cstr a, cst b);
 int sinits(cstr a, cstr b);
+// The first words of a and b, blanks before them skipped, equal ignoring
+// ASCII case (option keys and values).
+int str_eq(cstr a, cstr b);
 int steqn(cst a, cst b, int n);  // stops early only where both strings end
 int stfinal(cst a, cst b);
 int allchr(cst s, int c);

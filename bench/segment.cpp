@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "session/segment.h"
-#include "session/sgh.h"
-#include "session/storage.h"
 #include "session/textin.h"
 #include "session/token.h"
 

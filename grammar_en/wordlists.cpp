@@ -1,7 +1,7 @@
 // STAND-IN English word lists for the English-source library: a few common
 // abbreviations and contractions so that shared text-input code links and
 // behaves sensibly until the English grammar supplies its own tables.
-#include "grammar_es/wordlists.h"
+#include "base/wordlists.h"
 
 #include <cwchar>
 

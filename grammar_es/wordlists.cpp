@@ -1,6 +1,6 @@
 // Spanish abbreviations, particles and contractions for the tokenizer and
 // the segmenter.
-#include "grammar_es/wordlists.h"
+#include "base/wordlists.h"
 
 #include <cwchar>
 

@@ -8,11 +8,11 @@
 
 #include "base/region.h"
 #include "base/sexpr.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "base/termimage.h"
 #include "lexicon/lexpriv.h"
 #include "lexicon/lexset.h"
-#include "session/sgh.h"
-#include "session/storage.h"
 
 namespace qx {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/region.h"
+#include "base/sgh.h"
 #include "lexicon/lexpriv.h"
 #include "lexicon/lexset.h"
-#include "session/sgh.h"
 
 #ifndef QX_LEXKEY_BUILTIN
 #define QX_LEXKEY_BUILTIN ""

@@ -7,9 +7,9 @@
 
 #include "base/files.h"
 #include "base/region.h"
+#include "base/sgh.h"
 #include "lexicon/lexpriv.h"
 #include "lexicon/lexset.h"
-#include "session/sgh.h"
 
 namespace qx {
 

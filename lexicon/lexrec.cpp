@@ -5,10 +5,10 @@
 #include <cwchar>
 
 #include "base/region.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "lexicon/lexpriv.h"
 #include "lexicon/lexset.h"
-#include "session/sgh.h"
-#include "session/storage.h"
 
 namespace qx {
 

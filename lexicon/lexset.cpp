@@ -7,11 +7,11 @@
 #include <string>
 
 #include "base/region.h"
+#include "base/sgh.h"
 #include "base/sgl.h"
+#include "base/storage.h"
 #include "lexicon/lexpriv.h"
 #include "lexicon/lexset.h"
-#include "session/sgh.h"
-#include "session/storage.h"
 
 namespace qx {
 
@@ -84,6 +84,7 @@ LexSession* lexsession(sgh* g) {
   ls->domname = const_cast<st>(L"dom.lx");
   ls->lexstatname = const_cast<st>(L"lstat.lx");
   ls->lexwstatname = const_cast<st>(L"lwstat.lx");
+  ls->active[0] = -1;
   g->lexset = ls;
   return ls;
 }
@@ -92,6 +93,9 @@ void end_lexsession(sgh* g) {
   if (!g || !g->lexset) return;
   auto* ls = static_cast<LexSession*>(g->lexset);
   for (list* l = ls->copies; l; l = l->next) ffreelex(static_cast<lexicon*>(l->p));
+  safefree(ls->ulxnames);
+  safefree(ls->baseulx);
+  safefree(ls->answer);
   safefree(ls);
   g->lexset = nullptr;
 }

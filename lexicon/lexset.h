@@ -32,6 +32,9 @@ struct LexStream {
   }
 };
 
+inline constexpr int kMaxActiveUdf = 20;
+inline constexpr int kAnswerBytes = 104224;
+
 // Per-session lexicon state (sgh::lexset).
 struct LexSession {
   wchar_t* key[16];
@@ -53,12 +56,20 @@ struct LexSession {
   lexicon* lexwstat;
   st lexstatname, lexwstatname;
   list* copies;  // per-session fcopylex copies, closed at session end
+  list* tlexes;    // transfer lexicons of the session
+  list* tsups;     // supplement lexicons
+  list* ulexsrc, *ulextgt;  // the session's user lexicons (nodes on the main and transfer lists)
+  st ulxnames;     // user dictionary names given to this session (heap)
+  st baseulx;      // the process-wide base names this session reads (heap copy)
+  int active[kMaxActiveUdf + 1];  // active user dictionaries, ended by -1
+  wchar_t* answer;  // answer buffer of information queries and lookups (kAnswerBytes, heap)
 };
 
 // The session's lexicon block, made with its defaults on first use (null
 // only when memory is short).
 LexSession* lexsession(sgh* g);
-// Closes the session's private copies and frees the block.
+// Closes the session's private copies and frees the block with its names
+// and answer buffer.
 void end_lexsession(sgh* g);
 
 // ---- Cipher ----

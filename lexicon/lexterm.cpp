@@ -7,12 +7,12 @@
 #include "base/atom.h"
 #include "base/region.h"
 #include "base/sexpr.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "base/term.h"
 #include "base/termimage.h"
 #include "lexicon/lexpriv.h"
 #include "lexicon/lexset.h"
-#include "session/sgh.h"
-#include "session/storage.h"
 
 namespace qx {
 

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "base/region.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "lexicon/lexpriv.h"
 #include "lexicon/lexset.h"
-#include "session/sgh.h"
-#include "session/specwords.h"
-#include "session/storage.h"
 
 namespace qx {
 
@@ -135,7 +134,7 @@ std::wstring mw_value(const std::wstring& v, const std::wstring& rest) {
 int ismwkey(sgh* g, int mode, cst key) {
   if (mode != 1 && mode != 2) return 0;
   // A special word ("e-mail", "A/C") stays one word whatever it holds.
-  if (g && isspecword(g, key)) return 0;
+  if (g && g->isspecword(g, key)) return 0;
   bool a = wcspbrk(key, L" -/()") != nullptr;
   if (mode == 2) return a;
   return a && wcspbrk(key, L" =()") != nullptr;

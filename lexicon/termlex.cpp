@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/region.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "lexicon/lexpriv.h"
 #include "lexicon/lexset.h"
-#include "session/sgh.h"
-#include "session/storage.h"
 
 namespace qx {
 

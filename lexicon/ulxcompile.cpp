@@ -10,14 +10,13 @@
 #include "base/atom.h"
 #include "base/files.h"
 #include "base/sexpr.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "base/term.h"
 #include "base/wstr.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
 #include "lexicon/userdict.h"
-#include "session/sgh.h"
-#include "session/start.h"
-#include "session/storage.h"
 
 namespace qx {
 
@@ -183,10 +182,10 @@ lexicon* make_lex(st* keys, st* values, int n) {
 
 // Copies into entry k the system senses of its word that no user sense
 // redefines, with their transfer parts.
-void add_system_senses(sgh* g, UlxTables* t, int k, LexSession* ls, LangBlock* lb) {
+void add_system_senses(sgh* g, UlxTables* t, int k, LexSession* ls) {
   list* sys = lookup_base(g, t->skeys[k], ls ? ls->mlexes : nullptr);
   if (!sys) return;
-  list* trn = lookup_base(g, t->skeys[k], lb->tlexes);
+  list* trn = lookup_base(g, t->skeys[k], ls ? ls->tlexes : nullptr);
   if (!trn) return;
   list* user = splitlexval(g, t->svals[k], '<');
   for (list* s = sys; s; s = s->next) {
@@ -358,13 +357,12 @@ int same_sense(sgh* g, cst s, cst t) {
 
 // Kept whole: the ten steps share the working tables and their clean-up.
 void create_userlex(sgh* g) {
-  LangBlock* lb = langblock(g);
-  if (!g || !lb || !lb->ulxnames || !*lb->ulxnames) return;
+  LexSession* ls = g ? static_cast<LexSession*>(g->lexset) : nullptr;
+  if (!ls || !ls->ulxnames || !*ls->ulxnames) return;
   free_userlex(g);
-  LexSession* ls = lexsession(g);
   // 1. The names, at most 20, each shorter than 128 characters.
   std::vector<ws> names;
-  cst names0 = lb->ulxnames;
+  cst names0 = ls->ulxnames;
   while (*names0 == L',' || blank(*names0)) ++names0;
   for (cst p = names0; *p && names.size() < static_cast<size_t>(kUlxDicts);) {
     cst e = p;
@@ -457,7 +455,7 @@ void create_userlex(sgh* g) {
   }
   // 9. System senses the user did not redefine.
   for (int k = 0; k < n; ++k) {
-    add_system_senses(g, &t, k, ls, lb);
+    add_system_senses(g, &t, k, ls);
     restore(g, m);
   }
   if (!okstor(g)) {
@@ -477,9 +475,9 @@ void create_userlex(sgh* g) {
   }
   safefree(t.scap), safefree(t.tcap);
   ns->p = src, ns->next = ls->mlexes, ls->mlexes = ns;
-  nt->p = tgt, nt->next = lb->tlexes, lb->tlexes = nt;
-  lb->ulexsrc = ns;
-  lb->ulextgt = nt;
+  nt->p = tgt, nt->next = ls->tlexes, ls->tlexes = nt;
+  ls->ulexsrc = ns;
+  ls->ulextgt = nt;
   restore(g, m);
 }
 

@@ -10,14 +10,13 @@
 
 #include "base/atom.h"
 #include "base/sexpr.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "base/term.h"
 #include "base/wstr.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
 #include "lexicon/userdict.h"
-#include "session/sgh.h"
-#include "session/start.h"
-#include "session/storage.h"
 
 namespace qx {
 
@@ -577,7 +576,6 @@ int alt_score(const ws& cond) {
 // system sense with the new sense's context.
 ws fallback(sgh* g, cst key, const ws& printed) {
   LexSession* ls = static_cast<LexSession*>(g->lexset);
-  LangBlock* lb = langblock(g);
   list* src = ls ? lookup_base(g, key, ls->mlexes) : nullptr;
   ws sys;
   for (list* l = src; l; l = l->next)
@@ -585,8 +583,8 @@ ws fallback(sgh* g, cst key, const ws& printed) {
       sys = l->s;
       break;
     }
-  if (sys.empty() || !lb) return L"";
-  for (list* l = lookup_base(g, key, lb->tlexes); l; l = l->next)
+  if (sys.empty()) return L"";
+  for (list* l = lookup_base(g, key, ls->tlexes); l; l = l->next)
     if (l->s && same_sense(g, sys.c_str(), l->s) > 0) {
       cst p = l->s;
       size_t k = std::wcslen(key);

@@ -8,14 +8,12 @@
 
 #include "base/atom.h"
 #include "base/sexpr.h"
+#include "base/sgh.h"
 #include "base/term.h"
 #include "base/wstr.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
 #include "lexicon/userdict.h"
-#include "session/options.h"
-#include "session/sgh.h"
-#include "session/start.h"
 
 namespace qx {
 
@@ -68,14 +66,14 @@ list* mainlist(sgh* g) {
   return ls ? ls->mlexes : nullptr;
 }
 list* translist(sgh* g) {
-  LangBlock* lb = langblock(g);
-  return lb ? lb->tlexes : nullptr;
+  auto* ls = static_cast<LexSession*>(g->lexset);
+  return ls ? ls->tlexes : nullptr;
 }
 
 // Appends to the answer buffer, dropping a white-space character other
 // than a newline that follows another such character (newlines stay).
 void answer_add(sgh* g, cst s, bool collapse = true) {
-  LangBlock* lb = langblock(g);
+  auto* lb = static_cast<LexSession*>(g->lexset);
   if (!lb || !lb->answer) return;
   size_t n = std::wcslen(lb->answer);
   for (; *s && n < kAnswerMax; ++s) {
@@ -286,7 +284,7 @@ ws udf_cond(sgh* g, ws text) {
   size_t e = p;
   while (e < text.size() && text[e] >= L'0' && text[e] <= L'9') ++e;
   int n = std::wcstol(text.c_str() + p, nullptr, 10);
-  LangBlock* lb = langblock(g);
+  auto* lb = static_cast<LexSession*>(g->lexset);
   ws name;
   // The names this session compiled, else the process-wide ones it reads.
   cst namelist = lb ? (lb->ulxnames && *lb->ulxnames ? lb->ulxnames : lb->baseulx) : nullptr;

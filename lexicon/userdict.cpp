@@ -6,11 +6,10 @@
 #include <cstring>
 #include <cwchar>
 
+#include "base/storage.h"
 #include "base/wstr.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
-#include "session/start.h"
-#include "session/storage.h"
 
 namespace qx {
 
@@ -162,41 +161,40 @@ static bool unlink_front(list** head, list* node) {
 }
 
 void free_userlex(sgh* g) {
-  LangBlock* lb = langblock(g);
-  if (!lb) return;
   LexSession* ls = static_cast<LexSession*>(g->lexset);
-  auto* src = static_cast<list*>(lb->ulexsrc);
-  auto* tgt = static_cast<list*>(lb->ulextgt);
+  if (!ls) return;
+  list* src = ls->ulexsrc;
+  list* tgt = ls->ulextgt;
   // A pair no longer at the front may be in use beneath another lexicon;
   // it is only forgotten then.
-  if (src && ls && unlink_front(&ls->mlexes, src)) {
+  if (src && unlink_front(&ls->mlexes, src)) {
     auto* lex = static_cast<lexicon*>(src->p);
     freeulx(lex);
     safefree(lex);
     safefree(src);
   }
-  if (tgt && unlink_front(&lb->tlexes, tgt)) {
+  if (tgt && unlink_front(&ls->tlexes, tgt)) {
     auto* lex = static_cast<lexicon*>(tgt->p);
     freeulx(lex);
     safefree(lex);
     safefree(tgt);
   }
-  lb->ulexsrc = lb->ulextgt = nullptr;
+  ls->ulexsrc = ls->ulextgt = nullptr;
 }
 
 void forget_userlex(sgh* g) {
-  if (LangBlock* lb = langblock(g)) lb->ulexsrc = lb->ulextgt = nullptr;
+  if (auto* ls = static_cast<LexSession*>(g->lexset)) ls->ulexsrc = ls->ulextgt = nullptr;
 }
 
 lexicon* user_srclex(sgh* g) {
-  LangBlock* lb = langblock(g);
-  auto* n = lb ? static_cast<list*>(lb->ulexsrc) : nullptr;
+  auto* ls = static_cast<LexSession*>(g->lexset);
+  list* n = ls ? ls->ulexsrc : nullptr;
   return n ? static_cast<lexicon*>(n->p) : nullptr;
 }
 
 lexicon* user_tgtlex(sgh* g) {
-  LangBlock* lb = langblock(g);
-  auto* n = lb ? static_cast<list*>(lb->ulextgt) : nullptr;
+  auto* ls = static_cast<LexSession*>(g->lexset);
+  list* n = ls ? ls->ulextgt : nullptr;
   return n ? static_cast<lexicon*>(n->p) : nullptr;
 }
 

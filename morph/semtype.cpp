@@ -10,7 +10,7 @@
 #include "base/term.h"
 #include "base/wstr.h"
 #include "lexicon/lexset.h"
-#include "session/sgh.h"
+#include "base/sgh.h"
 
 namespace qx {
 

@@ -14,7 +14,7 @@
 #include "base/term.h"
 #include "base/tokrec.h"
 #include "base/wstr.h"
-#include "session/sgh.h"
+#include "base/sgh.h"
 
 namespace qx {
 

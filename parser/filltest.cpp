@@ -15,7 +15,7 @@
 #include "base/term.h"
 #include "parser/modacc.h"
 #include "parser/ptpriv.h"
-#include "session/sgh.h"
+#include "base/sgh.h"
 
 namespace qx {
 

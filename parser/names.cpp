@@ -10,7 +10,7 @@
 #include "parser/pwchart.h"
 #include "parser/pwdeps.h"
 #include "parser/pwords.h"
-#include "session/sgh.h"
+#include "base/sgh.h"
 #include "base/tokrec.h"
 
 namespace qx {

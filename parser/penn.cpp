@@ -9,9 +9,9 @@
 #include "base/list.h"
 #include "base/records.h"
 #include "base/term.h"
-#include "grammar_es/wordlists.h"
+#include "base/wordlists.h"
 #include "parser/ptnet.h"
-#include "session/sgh.h"
+#include "base/sgh.h"
 #include "session/token.h"
 
 namespace qx {

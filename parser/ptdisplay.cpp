@@ -17,7 +17,7 @@
 #include "base/wstr.h"
 #include "parser/ptnet.h"
 #include "parser/ptree.h"
-#include "session/sgh.h"
+#include "base/sgh.h"
 #include "session/token.h"
 
 namespace qx {

@@ -1,7 +1,7 @@
 // The bracketed one-line form of a display tree.
 #include "base/wstr.h"
 #include "parser/ptree.h"
-#include "session/sgh.h"
+#include "base/sgh.h"
 
 namespace qx {
 

@@ -14,7 +14,7 @@
 #include "parser/penn.h"
 #include "parser/ptnet.h"
 #include "parser/ptree.h"
-#include "session/sgh.h"
+#include "base/sgh.h"
 
 namespace qx {
 

@@ -5,7 +5,7 @@
 
 #include "base/chart.h"
 #include "base/types.h"
-#include "session/sgh.h"
+#include "base/sgh.h"
 
 namespace qx {
 

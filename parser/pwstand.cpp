@@ -13,7 +13,7 @@
 #include "morph/morph.h"
 #include "parser/pwchart.h"
 #include "parser/pwdeps.h"
-#include "session/sgh.h"
+#include "base/sgh.h"
 #include "base/tokrec.h"
 
 namespace qx {

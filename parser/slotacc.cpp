@@ -5,7 +5,7 @@
 #include "base/atname.h"
 #include "base/list.h"
 #include "parser/ptpriv.h"
-#include "session/sgh.h"
+#include "base/sgh.h"
 
 namespace qx {
 

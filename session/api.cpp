@@ -5,12 +5,12 @@
 #include <string>
 
 #include "base/region.h"
+#include "base/storage.h"
 #include "session/charset.h"
 #include "session/drivers.h"
 #include "session/options.h"
 #include "session/qx.h"
 #include "session/start.h"
-#include "session/storage.h"
 
 using namespace qx;
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "base/latin1.h"
-#include "session/sgh.h"
-#include "session/storage.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 
 namespace qx {
 

@@ -14,11 +14,11 @@
 #include "base/list.h"
 #include "base/output.h"
 #include "base/region.h"
+#include "base/storage.h"
 #include "base/wstr.h"
 #include "session/hook.h"
 #include "session/markup.h"
 #include "session/start.h"
-#include "session/storage.h"
 #include "session/textin.h"
 #include "session/token.h"
 

@@ -10,8 +10,8 @@
 #include "base/list.h"
 #include "base/output.h"
 #include "base/region.h"
+#include "base/storage.h"
 #include "session/start.h"
-#include "session/storage.h"
 #include "session/token.h"
 
 namespace qx {

@@ -8,8 +8,8 @@
 #include <cwchar>
 
 #include "base/region.h"
-#include "session/sgh.h"
-#include "session/storage.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "session/textin.h"
 
 namespace qx {

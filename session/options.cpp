@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string>
 
+#include "base/storage.h"
 #include "base/wstr.h"
 #include "lexicon/lexset.h"
 #include "lexicon/userdict.h"
 #include "session/charset.h"
 #include "session/start.h"
-#include "session/storage.h"
 #include "session/wordlog.h"
 
 namespace qx {
@@ -20,7 +20,6 @@ namespace qx {
 namespace {
 
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::wstring widen(const std::string& s) {
   std::wstring w;
@@ -172,18 +171,6 @@ int set_key2(sgh* g, cstr key, const std::string& v, int* state) {
 
 }  // namespace
 
-int str_eq(cstr a, cstr b) {
-  if (!a || !b) return a == b;
-  if (std::strcmp(a, b) == 0) return 1;
-  while (*a == ' ') ++a;
-  while (*b == ' ') ++b;
-  for (;; ++a, ++b) {
-    bool ea = !*a || *a == ' ', eb = !*b || *b == ' ';
-    if (ea || eb) return ea && eb;
-    if (lower(*a) != lower(*b)) return 0;
-  }
-}
-
 int set_key(sgh* g, cstr key, cstr value, int* state) {
   if (str_eq(key, "timeout") || str_eq(key, "accuracy")) return 1;
   auto all_blank = [](cstr s) {
@@ -270,7 +257,7 @@ int call_getvoc(sgh* g, cstr text) {
 namespace {
 
 void answer_set(sgh* g, cst s) {
-  LangBlock* lb = langblock(g);
+  LexSession* lb = lexsession(g);
   size_t cap = kAnswerBytes / sizeof(wchar_t) - 1;
   size_t n = std::wcslen(s);
   if (n > cap) n = cap;
@@ -301,8 +288,9 @@ void info8(sgh* g, cstr key, str a8) {
 }  // namespace
 
 void* information(sgh* g, cstr key, const void* arg) {
-  LangBlock* lb = langblock(g);
-  if (!g || !lb || !key || !*key) return nullptr;
+  // Only a handle made by session start has an answer buffer.
+  LexSession* lb = g && langblock(g) ? lexsession(g) : nullptr;
+  if (!lb || !lb->answer || !key || !*key) return nullptr;
   lb->answer[0] = 0;
   bool u16 = g->charset == 1;
   if (str_eq(key, "charset")) {
@@ -361,8 +349,7 @@ void lookup(sgh* g, cstr word, int size, char** buf, int* len) {
   LexSession* ls = static_cast<LexSession*>(g->lexset);
   st src = ls ? first_hit(ls->mlexes) : nullptr;
   if (!src || !*src) return;
-  LangBlock* lb = langblock(g);
-  st tgt = lb ? first_hit(lb->tlexes) : nullptr;
+  st tgt = ls ? first_hit(ls->tlexes) : nullptr;
   if (!tgt || !*tgt) return;
   // Everything, the NUL included, stays within the caller's size.
   char* b = *buf;

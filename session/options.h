@@ -15,9 +15,6 @@ inline constexpr int kInfoArgMax = 255;   // longest information argument in byt
 // the option string). 1 when applied or ignored, 0 when the start must fail.
 int set_opt(sgh* g, cstr item, int* state);
 int set_key(sgh* g, cstr key, cstr value, int* state);
-// The first words of a and b, blanks before them skipped, equal ignoring
-// ASCII case.
-int str_eq(cstr a, cstr b);
 // Extends the lexicon path with the directories of d (';'-separated).
 void add2lexpath(sgh* g, cst d);
 // The first run of digits of text as a number; 0 when none.

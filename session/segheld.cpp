@@ -7,9 +7,9 @@
 
 #include "base/list.h"
 #include "base/region.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "base/wstr.h"
-#include "session/sgh.h"
-#include "session/storage.h"
 #include "session/token.h"
 
 namespace qx {

@@ -9,11 +9,11 @@
 
 #include "base/files.h"
 #include "base/list.h"
+#include "base/sgh.h"
 #include "base/sort.h"
+#include "base/storage.h"
 #include "base/wstr.h"
 #include "morph/semtype.h"
-#include "session/sgh.h"
-#include "session/storage.h"
 #include "session/token.h"
 
 namespace qx {

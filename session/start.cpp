@@ -16,15 +16,15 @@
 #include "base/list.h"
 #include "base/region.h"
 #include "base/sgl.h"
+#include "base/storage.h"
 #include "base/wstr.h"
 #include "lexicon/lexset.h"
 #include "lexicon/userdict.h"
 #include "morph/semtype.h"
 #include "session/drivers.h"
 #include "session/hook.h"
-#include "session/storage.h"
-#include "session/textin.h"
 #include "session/specwords.h"
+#include "session/textin.h"
 #include "session/token.h"
 #include "session/wordlog.h"
 
@@ -102,6 +102,10 @@ st pcopy(sgh* g, cst s) { return Mkst(&g->PstStorage, s ? s : L""); }
 
 ApiSt* apist(sgh* g) { return g ? g->api : nullptr; }
 LangBlock* langblock(sgh* g) { return g ? static_cast<LangBlock*>(g->lang) : nullptr; }
+
+// The lexicon block of a handle made by session start; null for a bare one,
+// so the user-dictionary selection leaves a bare handle alone.
+static LexSession* ulxblock(sgh* g) { return langblock(g) ? lexsession(g) : nullptr; }
 
 void set_lex_mem(int v) { g_lexmem.store(v); }
 int lex_mem() { return g_lexmem.load(); }
@@ -206,7 +210,7 @@ int load_transfer(sgh* g) {
 // Every session reads the shared list, or private copies of the lexicons
 // when they are not held whole in memory.
 int attach_transfer(sgh* g) {
-  LangBlock* lb = langblock(g);
+  LexSession* lb = ulxblock(g);
   if (!lb) return 0;
   if (sgflag(g, SG_mlexcore)) {
     lb->tlexes = g_tlexlist;
@@ -336,12 +340,13 @@ static int init_langblock(sgh* g) {
   auto* lb = static_cast<LangBlock*>(safemalloc(sizeof(LangBlock)));
   if (!lb) return 0;
   g->lang = lb;
-  lb->answer = static_cast<wchar_t*>(safemalloc(kAnswerBytes));
+  LexSession* ls = lexsession(g);
+  if (!ls) return 0;
+  ls->answer = static_cast<wchar_t*>(safemalloc(kAnswerBytes));
   g->lexpath = static_cast<wchar_t*>(safemalloc((kLexPathMax + 1) * sizeof(wchar_t)));
-  if (!lb->answer || !g->lexpath) return 0;
+  if (!ls->answer || !g->lexpath) return 0;
   g->tgtlang = kTargetLang;
   std::swprintf(g->lexpath, kLexPathMax, L"%ls;", kPair);
-  lb->active[0] = -1;
   lb->installed = 1;
   lb->link = kLinkPrefix;
   lb->linkcolor = L"FF0000";
@@ -409,7 +414,7 @@ void init_tnames(sgh* g, st* tlexnames, st* trnfile) {
 // the pair's arrays and list nodes belong to one compilation and session,
 // so no session can free a pair another one still reads.
 static void compile_base_ulx(sgh* g) {
-  LangBlock* lb = langblock(g);
+  LexSession* lb = ulxblock(g);
   if (!lb || !lb->baseulx || !*lb->baseulx) return;
   // The files are found along the path of the session that named them.
   st keep = lb->ulxnames;
@@ -426,16 +431,13 @@ static void compile_base_ulx(sgh* g) {
 int init2a_sgh(sgh* g, cst tlexnames, cst trnfile) {
   (void)tlexnames;
   (void)trnfile;
-  LangBlock* lb = langblock(g);
+  LexSession* lb = ulxblock(g);
   if (!lb) return 0;
   clear_storage(g);
-  LexSession* ls = lexsession(g);
-  if (ls) {
-    // Options may have named other main or addenda lexicons.
-    ls->mlexnames = get_lexname(&g->PstStorage, LN_MAIN);
-    ls->alexnames = get_lexname(&g->PstStorage, LN_ADDENDA);
-    ls->shared = 1;
-  }
+  // Options may have named other main or addenda lexicons.
+  lb->mlexnames = get_lexname(&g->PstStorage, LN_MAIN);
+  lb->alexnames = get_lexname(&g->PstStorage, LN_ADDENDA);
+  lb->shared = 1;
   std::lock_guard<std::mutex> lk(g_startmu);
   if (!g_initialized.load(std::memory_order_acquire) && !load_shared(g)) return 0;
   // Every session: its own copy of the base names, its active list, and the
@@ -480,7 +482,7 @@ void set_subjects(sgh* g, cstr text, int mode) {
 }
 
 int set_ulxnames(sgh* g, cst names) {
-  LangBlock* lb = langblock(g);
+  LexSession* lb = ulxblock(g);
   if (!lb) return 0;
   wchar_t* n = (names && *names) ? heap_wcs(names) : nullptr;
   if (names && *names && !n) return 0;
@@ -491,7 +493,7 @@ int set_ulxnames(sgh* g, cst names) {
 
 // The base names from the session's names; the caller holds g_startmu.
 static void base_ulx_locked(sgh* g) {
-  LangBlock* lb = langblock(g);
+  LexSession* lb = ulxblock(g);
   if (!lb) return;
   g_base_ulx = (lb->ulxnames && *lb->ulxnames) ? lb->ulxnames : L"";
   g_base_path = g->lexpath ? g->lexpath : L"";
@@ -520,7 +522,7 @@ int find_idx(sgh* g, cst name, cst names) {
 }
 
 void set_active_ulx(sgh* g) {
-  LangBlock* lb = langblock(g);
+  LexSession* lb = ulxblock(g);
   if (!lb) return;
   int k = 0;
   for (cst p = lb->ulxnames; p && *p && k < kMaxActiveUdf;) {
@@ -534,7 +536,7 @@ void set_active_ulx(sgh* g) {
 }
 
 int active_udf(sgh* g, int index) {
-  LangBlock* lb = langblock(g);
+  LexSession* lb = ulxblock(g);
   if (!lb) return 0;
   for (int i = 0; i < kMaxActiveUdf && lb->active[i] >= 0; ++i)
     if (lb->active[i] == index) return 1;
@@ -542,7 +544,7 @@ int active_udf(sgh* g, int index) {
 }
 
 void free_base_ulx(sgh* g) {
-  LangBlock* lb = langblock(g);
+  LexSession* lb = ulxblock(g);
   {
     std::lock_guard<std::mutex> lk(g_startmu);
     g_base_ulx.clear();
@@ -562,9 +564,6 @@ void end_rvk(sgh* g) {
   LangBlock* lb = langblock(g);
   if (!lb) return;
   free_userlex(g);
-  safefree(lb->ulxnames);
-  safefree(lb->baseulx);
-  safefree(lb->answer);
   safefree(lb);
   g->lang = nullptr;
 }

@@ -8,22 +8,16 @@
 
 namespace qx {
 
-inline constexpr int kMaxActiveUdf = 20;
-inline constexpr int kAnswerBytes = 104224;
 inline constexpr int kLexPathMax = 4090;  // code points of the lexicon path
 inline constexpr int kSegTextMax = 10000; // code points of the segment text buffer
 
 // The language block: the per-session record of target-language data. This
 // subsystem fills the fields below; transfer and generation own the rest.
+// The transfer lexicons, user dictionaries and the answer buffer are in the
+// lexicon block (lexicon/lexset.h).
 struct LangBlock {
   int posbase;     // first position number for nodes transfer creates
   int installed;
-  list* tlexes;    // transfer lexicons of the session
-  list* tsups;     // supplement lexicons
-  void* ulexsrc, *ulextgt;  // the session's user lexicons
-  st ulxnames;     // user dictionary names given to this session (heap)
-  st baseulx;      // the process-wide base names this session reads (heap copy)
-  int active[kMaxActiveUdf + 1];  // active user dictionaries, ended by -1
   void* hooks[17];                // target-language hook table
   cst link;        // currency-link prefix
   cst linkcolor;   // "FF0000"
@@ -35,7 +29,6 @@ struct LangBlock {
   int dispmode;
   cst entities[65];        // HTML entity names of U+00BF..U+00FF
   unsigned char cpbytes[65];  // code page 437 bytes of the same characters
-  wchar_t* answer;         // answer buffer (kAnswerBytes)
 };
 
 // Per-session state of this subsystem (sgh::api).

@@ -4,10 +4,12 @@
 #include <cstdio>
 
 #include "base/output.h"
-#include "session/sgh.h"
-#include "session/storage.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 
 namespace qx {
+
+static void no_reset(sgh*) {}
 
 TextIn* textin(sgh* g) {
   if (g->textin) return g->textin;
@@ -18,6 +20,7 @@ TextIn* textin(sgh* g) {
     return nullptr;
   }
   g->textin->pending = emptyst();
+  g->blockops[BLK_TEXTIN] = BlockOps{no_reset, textin_free};
   return g->textin;
 }
 
@@ -26,6 +29,7 @@ void textin_free(sgh* g) {
   if (g->textin && g->lasttag == g->textin->laststruct) g->lasttag = nullptr;
   safefree(g->textin);
   g->textin = nullptr;
+  reset_block_ops(g, BLK_TEXTIN);
 }
 
 void tin_echo(sgh* g, cst s, long n) {

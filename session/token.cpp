@@ -12,10 +12,11 @@
 #include "base/list.h"
 #include "base/output.h"
 #include "base/region.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "base/wstr.h"
 #include "session/drivers.h"
-#include "session/sgh.h"
-#include "session/storage.h"
+#include "session/specwords.h"
 
 namespace qx {
 
@@ -87,6 +88,8 @@ TokSt* tokst(sgh* g) {
   }
   fill_stoks(g->tokst);
   g->tokst->markupon = 1;
+  g->blockops[BLK_TOKST] = BlockOps{clear_markup_state, tokst_free};
+  g->isspecword = isspecword;
   return g->tokst;
 }
 
@@ -106,30 +109,13 @@ void tokst_free(sgh* g) {
   }
   safefree(t);
   g->tokst = nullptr;
+  reset_block_ops(g, BLK_TOKST);
 }
 
 void clear_markup_state(sgh* g) {
   if (TokSt* t = g->tokst) t->dqopen = t->sqopen = t->bqopen = t->quotopen = t->emphopen = 0;
 }
 
-token* Mktoken(BRegion* r, int type, int id, st word, st lcword, st spword, st tagname, span* sp) {
-  token* t = rnew<token>(r);
-  t->type = type;
-  t->id = id;
-  t->word = word;
-  t->lcword = lcword;
-  t->spword = spword;
-  t->tagname = tagname;
-  t->extra = nullptr;
-  t->sp = sp;
-  return t;
-}
-
-span* Mkspan(BRegion* r, int sline, int scol, int eline, int ecol) {
-  span* s = rnew<span>(r);
-  *s = span{sline, scol, eline, ecol};
-  return s;
-}
 
 int init_stoks(sgh* g) {
   TokSt* t = tokst(g);

@@ -1,6 +1,6 @@
-// Tokens and spans (records in base/tokrec.h): their constructors, the
-// special-token tables, and the per-session state of the tokenizer and
-// markup layer (TokSt, reached through g->tokst).
+// The per-session state of the tokenizer and markup layer (TokSt, reached
+// through g->tokst), the special-token texts and the token tests. The
+// token and span records are in base/tokrec.h.
 #pragma once
 
 #include <cstdint>
@@ -59,8 +59,6 @@ void tokst_free(sgh* g);
 // Clears the per-segment quote and emphasis flags (with the parse state).
 void clear_markup_state(sgh* g);
 
-token* Mktoken(BRegion* r, int type, int id, st word, st lcword, st spword, st tagname, span* sp);
-span* Mkspan(BRegion* r, int sline, int scol, int eline, int ecol);
 
 // Fills the session's special-token texts. 1, or 0 when memory is short.
 int init_stoks(sgh* g);

@@ -8,11 +8,11 @@
 #include "base/list.h"
 #include "base/output.h"
 #include "base/region.h"
+#include "base/sgh.h"
 #include "base/wstr.h"
 #include "morph/semtype.h"
 #include "session/lineread.h"
 #include "session/markup.h"
-#include "session/sgh.h"
 #include "session/specwords.h"
 #include "session/tokread.h"
 

@@ -6,13 +6,13 @@
 
 #include "base/list.h"
 #include "base/region.h"
+#include "base/sgh.h"
+#include "base/storage.h"
+#include "base/wordlists.h"
 #include "base/wstr.h"
-#include "grammar_es/wordlists.h"
 #include "session/drivers.h"
 #include "session/markup.h"
-#include "session/sgh.h"
 #include "session/specwords.h"
-#include "session/storage.h"
 #include "session/tokread.h"
 
 namespace qx {

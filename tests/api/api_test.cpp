@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "base/sgh.h"
 #include "lexicon/lexset.h"
 #include "session/qx.h"
-#include "session/sgh.h"
 #include "session/start.h"
 
 namespace {
@@ -406,8 +406,8 @@ TEST(Api, LookupStaysWithinTheBuffer) {
   auto* ls = qx::lexsession(g);
   qx::list* saved = ls->mlexes;
   ls->mlexes = &src.node;
-  qx::list* saved_t = qx::langblock(g)->tlexes;
-  qx::langblock(g)->tlexes = nullptr;
+  qx::list* saved_t = qx::lexsession(g)->tlexes;
+  qx::lexsession(g)->tlexes = nullptr;
   const std::string full = "casa < n < f > house";
   char* r = nullptr;
   int n = 9;
@@ -415,7 +415,7 @@ TEST(Api, LookupStaysWithinTheBuffer) {
   char* p = buf.data();
   qxLookup(s.s, "casa", 64, &p, &n);
   EXPECT_EQ(n, 0);  // the transfer lexicons do not hold it
-  qx::langblock(g)->tlexes = &tgt.node;
+  qx::lexsession(g)->tlexes = &tgt.node;
   for (int size : {1, 5, 8, 12, 20, 21, 22, 64}) {
     std::fill(buf.begin(), buf.end(), 'x');
     qxLookup(s.s, "casa", size, &p, &n);
@@ -430,6 +430,6 @@ TEST(Api, LookupStaysWithinTheBuffer) {
   EXPECT_EQ(n, 0);
   (void)r;
   ls->mlexes = saved;
-  qx::langblock(g)->tlexes = saved_t;
-  qx::langblock(g)->tlexes = nullptr;
+  qx::lexsession(g)->tlexes = saved_t;
+  qx::lexsession(g)->tlexes = nullptr;
 }

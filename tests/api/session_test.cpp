@@ -14,16 +14,18 @@
 
 #include "base/files.h"
 #include "base/list.h"
-#include "lexicon/lexicon.h"
 #include "base/output.h"
-#include "session/drivers.h"
-#include "session/hook.h"
-#include "session/storage.h"
-#include "morph/semtype.h"
+#include "base/sgh.h"
 #include "base/sgl.h"
+#include "base/storage.h"
+#include "base/wstr.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexset.h"
+#include "session/drivers.h"
+#include "morph/semtype.h"
+#include "session/hook.h"
 #include "session/options.h"
 #include "session/qx.h"
-#include "session/sgh.h"
 #include "session/start.h"
 
 using namespace qx;
@@ -280,22 +282,22 @@ TEST(SharedData, UserDictionariesSelectAmongTheFirstSessionsNames) {
   closemtlexes();
   void* first = qxBeginTranslation("*lexicons=a,b");
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(langblock(G(first))->active[0], 0);
-  EXPECT_EQ(langblock(G(first))->active[1], 1);
-  EXPECT_EQ(langblock(G(first))->active[2], -1);
+  EXPECT_EQ(lexsession(G(first))->active[0], 0);
+  EXPECT_EQ(lexsession(G(first))->active[1], 1);
+  EXPECT_EQ(lexsession(G(first))->active[2], -1);
   void* second = qxBeginTranslation("*lexicons=b");
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(active_udf(G(second), 1), 1);
   EXPECT_EQ(active_udf(G(second), 0), 0);
   void* third = qxBeginTranslation("*lexicons=c");
   ASSERT_NE(third, nullptr);
-  EXPECT_EQ(langblock(G(third))->active[0], -1);
+  EXPECT_EQ(lexsession(G(third))->active[0], -1);
   // A udf request replaces the base names; sessions begun earlier keep
   // their own copy.
   EXPECT_EQ(qxInformation(third, "udf", "c,d"), nullptr);
-  EXPECT_EQ(std::wstring(langblock(G(third))->baseulx), L"c,d");
+  EXPECT_EQ(std::wstring(lexsession(G(third))->baseulx), L"c,d");
   EXPECT_EQ(active_udf(G(third), 0), 1);
-  EXPECT_EQ(std::wstring(langblock(G(second))->baseulx), L"a,b");
+  EXPECT_EQ(std::wstring(lexsession(G(second))->baseulx), L"a,b");
   qxEndTranslation(first);
   qxEndTranslation(second);
   qxEndTranslation(third);

@@ -9,7 +9,7 @@
 
 #include "base/atname.h"
 #include "base/atom.h"
-#include "session/storage.h"
+#include "base/storage.h"
 
 using namespace qx;
 

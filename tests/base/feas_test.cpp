@@ -9,7 +9,7 @@
 #include "base/atom.h"
 #include "base/feas.h"
 #include "base/region.h"
-#include "session/storage.h"
+#include "base/storage.h"
 
 using namespace qx;
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "base/atom.h"
-#include "session/storage.h"
+#include "base/storage.h"
 
 using namespace qx;
 

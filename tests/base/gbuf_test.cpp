@@ -6,7 +6,7 @@
 
 #include "base/gbuf.h"
 #include "base/region.h"
-#include "session/storage.h"
+#include "base/storage.h"
 
 using namespace qx;
 

@@ -11,8 +11,8 @@
 
 #include "base/atom.h"
 #include "base/sexpr.h"
+#include "base/storage.h"
 #include "base/term.h"
-#include "session/storage.h"
 
 using namespace qx;
 

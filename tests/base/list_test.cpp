@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/list.h"
-#include "session/storage.h"
+#include "base/storage.h"
 
 using namespace qx;
 

@@ -12,7 +12,7 @@
 #include "base/feas.h"
 #include "base/list.h"
 #include "base/region.h"
-#include "session/storage.h"
+#include "base/storage.h"
 
 using namespace qx;
 

@@ -13,9 +13,9 @@
 #include "base/records.h"
 #include "base/region.h"
 #include "base/slotopt.h"
+#include "base/storage.h"
 #include "base/term.h"
 #include "base/wstr.h"
-#include "session/storage.h"
 
 using namespace qx;
 

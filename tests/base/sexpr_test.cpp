@@ -15,9 +15,9 @@
 #include "base/list.h"
 #include "base/output.h"
 #include "base/region.h"
+#include "base/storage.h"
 #include "base/term.h"
 #include "base/wstr.h"
-#include "session/storage.h"
 
 using namespace qx;
 

@@ -16,9 +16,9 @@
 #include "base/feas.h"
 #include "base/sexpr.h"
 #include "base/sgl.h"
+#include "base/storage.h"
 #include "base/term.h"
 #include "base/wstr.h"
-#include "session/storage.h"
 
 using namespace qx;
 

@@ -7,8 +7,8 @@
 
 #include "base/atname.h"
 #include "base/atom.h"
+#include "base/storage.h"
 #include "base/term.h"
-#include "session/storage.h"
 
 using namespace qx;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/storage.h"
 #include "base/wstr.h"
-#include "session/storage.h"
 
 using namespace qx;
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/region.h"
+#include "base/storage.h"
 #include "base/wstr.h"
-#include "session/storage.h"
 
 using namespace qx;
 
@@ -541,8 +541,7 @@ TEST_F(WstrTest, Langpair) {
 
 }  // namespace
 
-#if __has_include("session/token.h")
-#include "session/token.h"
+#include "base/tokrec.h"
 
 namespace {
 
@@ -557,4 +556,3 @@ TEST_F(WstrTest, ToksStJoinsSourceTextWithoutLeadingSpace) {
 }
 
 }  // namespace
-#endif

@@ -17,13 +17,12 @@
 #include <vector>
 
 #include "base/atom.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "base/wstr.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
 #include "lexicon/userdict.h"
-#include "session/sgh.h"
-#include "session/start.h"
-#include "session/storage.h"
 
 namespace {
 
@@ -35,23 +34,15 @@ struct FuzzSession {
   FuzzSession() {
     g = getsgh();
     if (!g || !tallocate_storage(g) || !pallocate_storage(g) || !init_atomtab(g)) std::abort();
-    auto* lb = static_cast<LangBlock*>(safemalloc(sizeof(LangBlock)));
-    if (!lb) std::abort();
-    lb->answer = static_cast<wchar_t*>(safemalloc(kAnswerBytes));
-    lb->active[0] = -1;
-    g->lang = lb;
-    lexsession(g);
+    LexSession* ls = lexsession(g);
+    if (!ls) std::abort();
+    ls->answer = static_cast<wchar_t*>(safemalloc(kAnswerBytes));
     path = "/tmp/qxulxfuzz." + std::to_string(getpid()) + ".udf";
   }
   ~FuzzSession() {
     std::remove(path.c_str());
-    auto* lb = langblock(g);
     free_userlex(g);
     end_lexsession(g);
-    safefree(lb->ulxnames);
-    safefree(lb->answer);
-    safefree(lb);
-    g->lang = nullptr;
     sghfree(g);
   }
 };
@@ -68,7 +59,7 @@ int g_compiled = 0;  // inputs that gave a user lexicon pair
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzSession& s = session();
   sgh* g = s.g;
-  LangBlock* lb = langblock(g);
+  LexSession* lb = lexsession(g);
   std::string body(kSpanishSource ? "esen\n" : "enes\n");
   body.append(reinterpret_cast<const char*>(data), size);
   FILE* f = std::fopen(s.path.c_str(), "wb");

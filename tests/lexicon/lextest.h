@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
-#include "session/sgh.h"
-#include "session/storage.h"
 
 namespace qx::test {
 

@@ -1,6 +1,5 @@
 // Multiword keys: elements, head choice, rest text and value rewriting.
 #include "lexicon/lexpriv.h"
-#include "session/specwords.h"
 #include "tests/lexicon/lextest.h"
 
 namespace qx::test {
@@ -39,9 +38,10 @@ TEST_F(Multiword, WhichKeysAreMultiword) {
   EXPECT_FALSE(ismwkey(g, 2, L"casa"));
 }
 
+// The multiword code asks the handle's special-word test, which the token
+// layer installs; a stand-in here names two special words.
 TEST_F(Multiword, SpecialWordsAreNeverMultiword) {
-  const wchar_t* const words[] = {L"e-mail", L"A/C", L""};
-  ASSERT_EQ(adspecwords(g, words), 1);
+  g->isspecword = [](sgh*, cst w) { return int(std::wcscmp(w, L"e-mail") == 0 || std::wcscmp(w, L"A/C") == 0); };
   EXPECT_FALSE(ismwkey(g, 2, L"e-mail"));
   EXPECT_FALSE(ismwkey(g, 2, L"A/C"));
   EXPECT_TRUE(ismwkey(g, 2, L"x-ray"));

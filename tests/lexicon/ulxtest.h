@@ -14,13 +14,13 @@
 
 #include "base/atom.h"
 #include "base/list.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "base/wstr.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
 #include "lexicon/userdict.h"
-#include "session/sgh.h"
 #include "session/start.h"
-#include "session/storage.h"
 #include "tests/lexicon/lextest.h"
 
 namespace qx::test {
@@ -33,19 +33,20 @@ inline std::string pairhdr() { return kSpanishSource ? "esen" : "enes"; }
 class UlxTest : public ::testing::Test {
  protected:
   sgh* g = nullptr;
-  LangBlock* lb = nullptr;
+  LangBlock* lang = nullptr;  // present, so the information query answers
+  LexSession* lb = nullptr;   // the lexicon block: transfer list, names, answer
   std::string dir;
   std::vector<lexicon*> owned;
 
   void SetUp() override {
     g = getsgh();
     ASSERT_TRUE(g && tallocate_storage(g) && pallocate_storage(g) && init_atomtab(g));
-    lb = static_cast<LangBlock*>(safemalloc(sizeof(LangBlock)));
+    lang = static_cast<LangBlock*>(safemalloc(sizeof(LangBlock)));
+    ASSERT_TRUE(lang);
+    g->lang = lang;
+    lb = lexsession(g);
     ASSERT_TRUE(lb);
     lb->answer = static_cast<wchar_t*>(safemalloc(kAnswerBytes));
-    lb->active[0] = -1;
-    g->lang = lb;
-    ASSERT_TRUE(lexsession(g));
     char tmpl[] = "/tmp/qxulxXXXXXX";
     ASSERT_TRUE(mkdtemp(tmpl));
     dir = std::string(tmpl) + "/";
@@ -53,11 +54,9 @@ class UlxTest : public ::testing::Test {
   void TearDown() override {
     free_userlex(g);
     for (lexicon* l : owned) freelex(l);
-    end_lexsession(g);
     free_base_ulx(g);  // set by the "udf" request through the information query
-    safefree(lb->ulxnames);
-    safefree(lb->answer);
-    safefree(lb);
+    end_lexsession(g);  // with the names and the answer buffer
+    safefree(lang);
     g->lang = nullptr;
     sghfree(g);
     std::string cmd = "rm -rf '" + dir + "'";

@@ -14,8 +14,8 @@
 #include "base/term.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
-#include "session/sgh.h"
-#include "session/storage.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 
 namespace qx::wptest {
 

@@ -18,8 +18,8 @@
 #include "base/term.h"
 #include "base/wstr.h"
 #include "lexicon/lexset.h"
-#include "session/sgh.h"
-#include "session/storage.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 
 namespace qx::phtest {
 

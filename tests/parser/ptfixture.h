@@ -23,8 +23,8 @@
 #include "base/slotopt.h"
 #include "base/term.h"
 #include "base/wstr.h"
-#include "session/sgflags.h"
-#include "session/storage.h"
+#include "base/sgflags.h"
+#include "base/storage.h"
 
 namespace pttest {
 

@@ -19,8 +19,8 @@
 #include "base/wstr.h"
 #include "parser/pwchart.h"
 #include "parser/pwords.h"
-#include "session/sgh.h"
-#include "session/storage.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "base/tokrec.h"
 #include "session/token.h"
 

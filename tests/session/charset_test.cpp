@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "session/charset.h"
-#include "session/sgh.h"
-#include "session/storage.h"
 
 namespace qx {
 namespace {

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "base/output.h"
 #include "base/list.h"
+#include "base/output.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "session/markup.h"
 #include "session/segment.h"
-#include "session/sgh.h"
-#include "session/storage.h"
 #include "session/textin.h"
 #include "session/token.h"
 #include "session_fixture.h"

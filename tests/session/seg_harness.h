@@ -10,9 +10,9 @@
 
 #include "base/list.h"
 #include "base/region.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "session/segment.h"
-#include "session/sgh.h"
-#include "session/storage.h"
 #include "session/textin.h"
 #include "session/token.h"
 #include "session/tokenize.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "session/sgh.h"
-#include "session/storage.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "session/textin.h"
 #include "session/token.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "base/list.h"
-#include "session/sgh.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "session/specwords.h"
-#include "session/storage.h"
 #include "session/token.h"
 #include "session_fixture.h"
 

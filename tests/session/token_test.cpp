@@ -10,9 +10,9 @@
 
 #include "base/list.h"
 #include "base/output.h"
+#include "base/sgh.h"
+#include "base/storage.h"
 #include "session/segment.h"
-#include "session/sgh.h"
-#include "session/storage.h"
 #include "session/textin.h"
 #include "session/token.h"
 #include "session_fixture.h"
@@ -255,6 +255,22 @@ TEST_F(Tok, TokcountRefusesAnUnopenableOutput) {
   EXPECT_EQ(tokcount(g, L"*.txt", L"/nonexistent/dir/count.out"), 0);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("tokcount"), std::string::npos);
   EXPECT_EQ(tokst(g)->tokcounting, 0);
+}
+
+// Per segment quotes pair afresh; the bracket depth is not per segment.
+// The segment reset reaches the block through the handle's block slot,
+// and the block's release puts the no-op back.
+TEST_F(Tok, SegmentResetClearsQuotePairing) {
+  TokSt* t = tokst(g);
+  ASSERT_NE(t, nullptr);
+  t->dqopen = t->sqopen = t->bqopen = t->quotopen = t->emphopen = 1;
+  t->brkdepth = 2;
+  clear_storage(g);
+  EXPECT_EQ(t->dqopen + t->sqopen + t->bqopen + t->quotopen + t->emphopen, 0);
+  EXPECT_EQ(t->brkdepth, 2);
+  tokst_free(g);
+  EXPECT_EQ(g->tokst, nullptr);
+  clear_storage(g);  // no block: the no-op
 }
 
 }  // namespace

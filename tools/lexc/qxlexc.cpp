@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "base/sgh.h"
 #include "lexicon/lexicon.h"
 #include "session/qx.h"
-#include "session/sgh.h"
 #include "session/start.h"
 
 using namespace qx;

@@ -6,8 +6,7 @@
 #include "base/feas.h"
 #include "base/records.h"
 #include "base/region.h"
-#include "session/storage.h"
-#include "session/token.h"
+#include "base/storage.h"
 
 using namespace qx;
 
@@ -118,24 +117,25 @@ TEST(Storage, FlagDefaults) {
   sghfree(g);
 }
 
-// Per segment: slot serials start again at 1 and quotes pair afresh; the
-// bracket depth is not per segment. A bare handle, without either block,
+// Per segment: slot serials start again at 1, and every block registered
+// on the handle gets its segment reset. A bare handle, without any block,
 // goes through clear_parse too.
-TEST(Storage, ClearParseRestartsSlotSerialsAndQuotePairing) {
+TEST(Storage, ClearParseRestartsSlotSerialsAndResetsBlocks) {
   Session s;
   clear_parse(s.g);
   ASSERT_EQ(init_gramtabs(s.g), 1);
   EXPECT_EQ(mkslot(s.g, 0, 0, nullptr, 0, nullptr, nullptr)->serial, 1);
   EXPECT_EQ(mkslot(s.g, 0, 0, nullptr, 0, nullptr, nullptr)->serial, 2);
-  TokSt* t = tokst(s.g);
-  ASSERT_NE(t, nullptr);
-  t->dqopen = t->sqopen = t->bqopen = t->quotopen = t->emphopen = 1;
-  t->brkdepth = 2;
+  static int resets, releases;
+  resets = releases = 0;
+  s.g->blockops[BLK_TOKST] = BlockOps{[](sgh*) { ++resets; }, [](sgh*) { ++releases; }};
   clear_storage(s.g);
   EXPECT_EQ(mkslot(s.g, 0, 0, nullptr, 0, nullptr, nullptr)->serial, 1);
-  EXPECT_EQ(t->dqopen + t->sqopen + t->bqopen + t->quotopen + t->emphopen, 0);
-  EXPECT_EQ(t->brkdepth, 2);
-  tokst_free(s.g);
+  EXPECT_EQ(resets, 1);
+  reset_block_ops(s.g, BLK_TOKST);
+  clear_storage(s.g);
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(releases, 0);
 }
 
 // The grammar tables go with the handle (the leak check of the sanitizer

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "session/sgh.h"
+#include "base/sgh.h"
 
 namespace qx {
 
@@ -40,6 +40,9 @@ void sghfree(sgh* g);
 void free_storage(sgh* g);
 // Reports exhausted storage and ends the process (for embedding programs).
 [[noreturn]] void memerr(sgh* g);
+
+// Puts the no-op reset and release back into a block slot (its block is gone).
+void reset_block_ops(sgh* g, int slot);
 
 // Copies the SG flag defaults into the handle.
 void init_flag_defaults(sgh* g);

@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "base/chart.h"
+#include "base/sgflags.h"
 #include "base/sort.h"
 #include "base/types.h"
-#include "session/sgflags.h"
 
 namespace qx {
 
@@ -64,6 +64,15 @@ struct SessionHooks {
 };
 static_assert(sizeof(SessionHooks) == 22 * sizeof(void*));
 
+// Blocks that higher layers make on first use say here how the per-segment
+// reset and the handle's release reach them; getsgh fills every slot with a
+// no-op, so the storage layer calls them without a test.
+enum BlockSlot : int { BLK_TOKST, BLK_TEXTIN, kBlockSlots };
+struct BlockOps {
+  void (*segment_reset)(sgh*);
+  void (*release)(sgh*);
+};
+
 // An atom index entry: (name, number), kept sorted by name.
 using AtomIndex = StNum;
 
@@ -105,6 +114,10 @@ struct sgh {
   const wchar_t* lasttag;  // last structural tag name, kept by the tokenizer; null = none
 
   SessionHooks hooks;
+  BlockOps blockops[kBlockSlots];
+  // The special-word test the multiword code consults; answers 0 until the
+  // token block installs the real one.
+  int (*isspecword)(sgh*, cst word);
 
   int contin;     // 1 while a continued translation call runs
   int charset;    // 0 ISO-8859-1, 1 UTF-16 at the API

@@ -1,5 +1,5 @@
 // Session handle defaults, region allocation and the storage tests.
-#include "session/storage.h"
+#include "base/storage.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -7,8 +7,6 @@
 #include "base/feas.h"
 #include "base/records.h"
 #include "base/region.h"
-#include "session/textin.h"
-#include "session/token.h"
 
 namespace qx {
 
@@ -29,6 +27,14 @@ void init_flag_defaults(sgh* g) {
   for (int i = 0; i < kSgFlags; ++i) g->flags[i] = sgflagdefs[i].value;
   g->flags[kSgFlags] = 0;
   g->sgflagnames = flag_names();
+}
+
+static void no_block_op(sgh*) {}
+static int no_specword(sgh*, cst) { return 0; }
+
+void reset_block_ops(sgh* g, int slot) {
+  if (slot < 0 || slot >= kBlockSlots) return;
+  g->blockops[slot] = BlockOps{no_block_op, no_block_op};
 }
 
 static void name_regions(sgh* g) {
@@ -83,6 +89,8 @@ sgh* getsgh() {
   g->seglimitms = 15000;
   g->goodfiller = 1e-15;
   g->linecap = 20000;
+  for (int i = 0; i < kBlockSlots; ++i) reset_block_ops(g, i);
+  g->isspecword = no_specword;
   init_flag_defaults(g);
   return g;
 }
@@ -139,7 +147,7 @@ void clear_parse(sgh* g) {
   // word chart empties. Both blocks may be absent (a bare handle); the
   // callees check.
   clear_slotno(g);
-  clear_markup_state(g);
+  for (auto& b : g->blockops) b.segment_reset(g);
   clear_chart(g);
 }
 
@@ -206,9 +214,8 @@ static void free_buffers(sgh* g) {
 void sghfree(sgh* g) {
   if (!g) return;
   // The token and text-input blocks are made on first use, so any handle
-  // may hold them; both frees are no-ops once done.
-  tokst_free(g);
-  textin_free(g);
+  // may hold them; each release is a no-op once done.
+  for (auto& b : g->blockops) b.release(g);
   free_gramtabs(g);
   free_regions(g);
   free_buffers(g);

@@ -1,5 +1,5 @@
 // Names and defaults of the SG flags.
-#include "session/sgflags.h"
+#include "base/sgflags.h"
 
 namespace qx {
 

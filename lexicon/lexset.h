@@ -54,6 +54,7 @@ struct LexSession {
   st domname;
   lexicon* lexstat;
   lexicon* lexwstat;
+  lexicon* wordont;  // word ontology by citation form; nothing loads it yet
   st lexstatname, lexwstatname;
   list* copies;  // per-session fcopylex copies, closed at session end
   list* tlexes;    // transfer lexicons of the session

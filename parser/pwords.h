@@ -24,6 +24,7 @@ void lexstats(sgh* g);
 // Files P at its right boundary unless an equal phrase is there (with
 // chklexdup); answers the new node, or nonzero when it was a duplicate.
 intptr_t addwphrase(sgh* g, phrase* p);
+#ifdef QX_SRC_ES
 // 1 when P is a year noun phrase (may add tma).
 int yearnp(sgh* g, phrase* p);
 // Extra terms from the word-ontology lexicon; 1.
@@ -31,6 +32,7 @@ int addwordont(sgh* g, phrase* p);
 // Files the clitic readings of verb word phrase V for the groups G,
 // numbering clitic words from *nextid.
 void fillclitics(sgh* g, phrase* v, term* groups, int* nextid);
+#endif
 
 // ---- Multiwords.
 // Longest match, compounds, names and capitals over the word phrases.

@@ -10,6 +10,7 @@
 #include "base/wstr.h"
 #include "parser/multiword.h"
 #include "parser/pwchart.h"
+#include "parser/filltest.h"
 #include "parser/pwdeps.h"
 #include "parser/pwords.h"
 #include "session/sgh.h"

@@ -14,6 +14,7 @@
 #include "morph/morph.h"
 #include "parser/multiword.h"
 #include "parser/pwchart.h"
+#include "parser/filltest.h"
 #include "parser/pwdeps.h"
 #include "parser/pwords.h"
 #include "session/sgh.h"

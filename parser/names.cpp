@@ -8,6 +8,8 @@
 #include "base/region.h"
 #include "base/wstr.h"
 #include "parser/pwchart.h"
+#include "parser/filltest.h"
+#include "parser/slotacc.h"
 #include "parser/pwdeps.h"
 #include "parser/pwords.h"
 #include "base/sgh.h"
@@ -200,11 +202,10 @@ int badreading(sgh* g, phrase* r, int p) {
 #endif
   for (cst t : kTypes)
     if (Isa(g, r, t)) return 1;
-  for (list* s = r->slots; s; s = s->next)
-    if (static_cast<slot*>(s->p)->slotat == a_nid) {
-      phrase* prev = p > 1 ? cw_first(g, p - 1) : nullptr;
-      if (p == 1 || !prev || !isnounf(g, prev, a_propn)) return 1;
-    }
+  if (eslot(r, a_nid)) {
+    phrase* prev = p > 1 ? cw_first(g, p - 1) : nullptr;
+    if (p == 1 || !prev || !isnounf(g, prev, a_propn)) return 1;
+  }
   return 0;
 }
 

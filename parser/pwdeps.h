@@ -18,12 +18,6 @@ phrase* wordphrase(sgh* g, int skipdup, int n, int lb, int rb, int reading, toke
 phrase* specwph(sgh* g, int n, cst sense);
 phrase* specwpht(sgh* g, int n, term* sense);
 
-// Semantic-type tests and base features.
-int Isa(sgh* g, phrase* p, cst type);
-int Isa1(sgh* g, phrase* p, cst type);
-int Isa0(sgh* g, phrase* p, cst text);
-int addbfeas(sgh* g, phrase* p);
-
 // Grammar module.
 int clfill(sgh* g, int kind, phrase* verb, phrase* clitic, phrase** out, int* placed);
 void litnum(sgh* g);

@@ -20,8 +20,6 @@ namespace qx {
 
 namespace {
 
-int textis(const term* t, cst s, sgh* g) { return sterm_eq(g, s, t); }
-
 // Part of speech and its first feature from the head atom of a sense.
 int headpos(int a, int* fea) {
   *fea = -1;
@@ -81,19 +79,18 @@ int headpos(int a, int* fea) {
 
 [[gnu::weak]] phrase* specwph(sgh* g, int n, cst sense) { return specwpht(g, n, St_term(g, PR(g), SR(g), sense)); }
 
-// Stand-in type tests: a type is only itself (no ontology yet).
-[[gnu::weak]] int Isa1(sgh* g, phrase* p, cst type) {
-  for (term* e = p ? p->extra : nullptr; e; e = cdr(e))
-    if (textis(car(e), type, g)) return 1;
-  return 0;
+// Stand-in clitic filler: every clitic attaches to the verb as a modifier
+// of its kind (a proclitic on the left, an enclitic on the right).
+[[gnu::weak]] int clfill(sgh* g, int kind, phrase* verb, phrase* clitic, phrase** out, int* placed) {
+  list* m = Mklist(PR(g), mkmod(g, kind, nullptr, a_n, &clitic->fea, clitic), nullptr);
+  int left = kind == a_proclitic;
+  if (left) m->next = verb->lmods;
+  else m->next = verb->rmods;
+  *out = mkphrase(g, verb->head, &verb->fea, verb->extra, verb->slots, left ? m : verb->lmods, left ? verb->rmods : m,
+                  verb->eval, verb->cost, verb->sizecost, verb->lb, verb->rb);
+  *placed = 1;
+  return 1;
 }
-[[gnu::weak]] int Isa(sgh* g, phrase* p, cst type) {
-  return Isa1(g, p, type) || (p && p->head && p->head->cit && std::wcscmp(p->head->cit, type) == 0);
-}
-[[gnu::weak]] int Isa0(sgh* g, phrase* p, cst text) { return Isa1(g, p, text); }
-[[gnu::weak]] int addbfeas(sgh* g, phrase* p) { return 1; }
-
-[[gnu::weak]] int clfill(sgh* g, int kind, phrase* verb, phrase* clitic, phrase** out, int* placed) { return 0; }
 [[gnu::weak]] void litnum(sgh* g) {}
 [[gnu::weak]] void sgdates(sgh* g) {}
 [[gnu::weak]] void conames(sgh* g) {}

@@ -13,25 +13,12 @@
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
 #include "parser/pwchart.h"
+#include "parser/filltest.h"
+#include "parser/modacc.h"
 #include "parser/pwdeps.h"
 #include "parser/pwords.h"
 
 namespace qx {
-
-namespace {
-
-// P has exactly one left modifier and it fills the slot.
-int onlylmodin(const phrase* p, int slotat, phrase** x) {
-  if (!p->lmods || p->lmods->next) return 0;
-  const mod* m = static_cast<const mod*>(p->lmods->p);
-  if (m->slotat != slotat) return 0;
-  *x = m->ph;
-  return 1;
-}
-
-int isyearword(sgh* g, const list* l) { return l && isnyear(g, l->s); }
-
-}  // namespace
 
 intptr_t addwphrase(sgh* g, phrase* p) {
   list** at = cw_wphs(g, p->rb);
@@ -52,6 +39,10 @@ intptr_t addwphrase(sgh* g, phrase* p) {
 
 #ifdef QX_SRC_ES
 
+namespace {
+int isyearword(sgh* g, const list* l) { return l && isnyear(g, l->s); }
+}  // namespace
+
 int yearnp(sgh* g, phrase* p) {
   if (Hasffea(g, &p->fea, a_yr)) return 1;
   if (feapos(&p->fea) != a_noun || !Hasffea(g, &p->fea, a_num)) return 0;
@@ -59,8 +50,8 @@ int yearnp(sgh* g, phrase* p) {
   if (!c) return 0;
   phrase* x = nullptr;
   int ri1 = Hasffea(g, &p->fea, a_ri1);
-  if (isnyear(g, c) && !ri1 && (!Hasffea(g, &p->fea, a_le1) || onlylmodin(p, a_nadv, &x))) return 1;
-  if (isplyear(g, c) && !ri1 && onlylmodin(p, a_ndet, &x) && Hasffea(g, &x->fea, a_the)) return 1;
+  if (isnyear(g, c) && !ri1 && (!Hasffea(g, &p->fea, a_le1) || onlylmod(p, a_nadv, &x))) return 1;
+  if (isplyear(g, c) && !ri1 && onlylmod(p, a_ndet, &x) && Hasffea(g, &x->fea, a_the)) return 1;
   if (!Stchr(c, ' ') || !hasdigit(c)) return 0;
   list* w = Sepst(PR(g), SR(g), c, L" ");
   int n = length(w);

@@ -13,7 +13,7 @@
 #include "parser/filltest.h"
 #include "parser/pwdeps.h"
 #include "parser/pwords.h"
-#include "session/sgh.h"
+#include "base/sgh.h"
 #include "base/tokrec.h"
 
 namespace qx {

@@ -35,6 +35,8 @@ int init_gramtabs(sgh* g) {
   return 1;
 }
 
+GramTabs* gramtabs(sgh* g) { return g->gtabs; }
+
 void free_gramtabs(sgh* g) {
   safefree(g->gtabs);
   g->gtabs = nullptr;

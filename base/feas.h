@@ -50,6 +50,8 @@ struct GramTabs {
 // present. 1, or 0 with error bit 1.
 int init_gramtabs(sgh* g);
 void free_gramtabs(sgh* g);
+// The session's block, null until init_gramtabs.
+GramTabs* gramtabs(sgh* g);
 // Sets an atom's test and set masks (the grammar's feature codes).
 int setfeacode(sgh* g, int atom, const feaset* test, const feaset* set);
 

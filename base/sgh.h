@@ -174,17 +174,26 @@ struct sgh {
   Chart chart;
   struct CorpusStats* corpus;  // console corpus statistics (parser/pwchart.h); null when none
 
-  // Blocks owned by the handle, defined by their subsystems.
-  void* lang;   // language block
-  void* tran;   // transformation table
-  void* tmorph; // target morphology
-  void* morph;  // morphology block
-  struct TokSt* tokst;  // tokens, markup and special words (session/token.h)
-  void* lexset; // lexicon set and search lists
-  struct TextIn* textin;  // line reader, tokenizer and segmenter state (session/textin.h)
-  struct GramTabs* gtabs;  // feature masks, slot-option tables, rule-language state (base/feas.h)
-  struct ApiSt* api;  // session start, options and driver state (session/start.h)
+  // The transfer side the translation hook calls (session/hook.h); filled
+  // at session start, read through tranops(g).
+  const struct TranOps* tranops;
+
+  // Blocks owned by the handle, each defined by its subsystem and reached
+  // through the one accessor named here.
+  struct LangBlock* lang;     // langblock(g): target-language data (session/start.h)
+  struct TranTable* tran;     // trantable(g): transformations (not built yet)
+  struct TMorphSt* tmorph;    // tmorphst(g): target morphology (not built yet)
+  struct MorphSt* morph;      // morphst(g): source morphology (morph/)
+  struct TokSt* tokst;        // tokst(g): tokens, markup and special words (session/token.h)
+  struct LexSession* lexset;  // lexsession(g): lexicon lists, user dictionaries (lexicon/lexset.h)
+  struct TextIn* textin;      // textin(g): line reader, tokenizer, segmenter (session/textin.h)
+  struct GramTabs* gtabs;     // gramtabs(g): feature masks, slot options, rule language (base/feas.h)
+  struct ApiSt* api;          // apist(g): session start, options, driver state (session/start.h)
 };
+
+// Accessors of the blocks whose subsystems are not built yet.
+inline TranTable* trantable(sgh* g) { return g->tran; }
+inline TMorphSt* tmorphst(sgh* g) { return g->tmorph; }
 
 // The handle used as the address of its string region.
 inline WRegion* SR(sgh* g) { return &g->stStorage; }

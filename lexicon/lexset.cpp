@@ -74,7 +74,7 @@ std::mutex& lexload_mutex() {
 
 LexSession* lexsession(sgh* g) {
   if (!g) return nullptr;
-  if (g->lexset) return static_cast<LexSession*>(g->lexset);
+  if (g->lexset) return g->lexset;
   auto* ls = static_cast<LexSession*>(safemalloc(sizeof(LexSession)));
   if (!ls) return nullptr;
   ls->mlexnames = const_cast<st>(kSpanishSource ? L"es.lx" : L"en.lx");
@@ -91,7 +91,7 @@ LexSession* lexsession(sgh* g) {
 
 void end_lexsession(sgh* g) {
   if (!g || !g->lexset) return;
-  auto* ls = static_cast<LexSession*>(g->lexset);
+  auto* ls = g->lexset;
   for (list* l = ls->copies; l; l = l->next) ffreelex(static_cast<lexicon*>(l->p));
   safefree(ls->ulxnames);
   safefree(ls->baseulx);

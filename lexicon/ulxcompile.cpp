@@ -357,7 +357,7 @@ int same_sense(sgh* g, cst s, cst t) {
 
 // Kept whole: the ten steps share the working tables and their clean-up.
 void create_userlex(sgh* g) {
-  LexSession* ls = g ? static_cast<LexSession*>(g->lexset) : nullptr;
+  LexSession* ls = g ? g->lexset : nullptr;
   if (!ls || !ls->ulxnames || !*ls->ulxnames) return;
   free_userlex(g);
   // 1. The names, at most 20, each shorter than 128 characters.

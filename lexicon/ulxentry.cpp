@@ -134,7 +134,7 @@ bool group_at(cst b, cst e, cst pre, cst* gb, cst* ge) {
 // Subtype test against the session's ontology (the semantic-type module is
 // not part of this library yet).
 bool is_humind(sgh* g, cst word) {
-  LexSession* ls = static_cast<LexSession*>(g->lexset);
+  LexSession* ls = g->lexset;
   return ls && ls->ontology && relstarlex(word, L"humind", ls->ontology);
 }
 
@@ -575,7 +575,7 @@ int alt_score(const ws& cond) {
 // The system fallback for alternatives: the transfer text of the first
 // system sense with the new sense's context.
 ws fallback(sgh* g, cst key, const ws& printed) {
-  LexSession* ls = static_cast<LexSession*>(g->lexset);
+  LexSession* ls = g->lexset;
   list* src = ls ? lookup_base(g, key, ls->mlexes) : nullptr;
   ws sys;
   for (list* l = src; l; l = l->next)

@@ -62,18 +62,18 @@ st first_value(sgh* g, cst word, list* lexes) {
   return nullptr;
 }
 list* mainlist(sgh* g) {
-  auto* ls = static_cast<LexSession*>(g->lexset);
+  auto* ls = g->lexset;
   return ls ? ls->mlexes : nullptr;
 }
 list* translist(sgh* g) {
-  auto* ls = static_cast<LexSession*>(g->lexset);
+  auto* ls = g->lexset;
   return ls ? ls->tlexes : nullptr;
 }
 
 // Appends to the answer buffer, dropping a white-space character other
 // than a newline that follows another such character (newlines stay).
 void answer_add(sgh* g, cst s, bool collapse = true) {
-  auto* lb = static_cast<LexSession*>(g->lexset);
+  auto* lb = g->lexset;
   if (!lb || !lb->answer) return;
   size_t n = std::wcslen(lb->answer);
   for (; *s && n < kAnswerMax; ++s) {
@@ -284,7 +284,7 @@ ws udf_cond(sgh* g, ws text) {
   size_t e = p;
   while (e < text.size() && text[e] >= L'0' && text[e] <= L'9') ++e;
   int n = std::wcstol(text.c_str() + p, nullptr, 10);
-  auto* lb = static_cast<LexSession*>(g->lexset);
+  auto* lb = g->lexset;
   ws name;
   // The names this session compiled, else the process-wide ones it reads.
   cst namelist = lb ? (lb->ulxnames && *lb->ulxnames ? lb->ulxnames : lb->baseulx) : nullptr;

@@ -161,7 +161,7 @@ static bool unlink_front(list** head, list* node) {
 }
 
 void free_userlex(sgh* g) {
-  LexSession* ls = static_cast<LexSession*>(g->lexset);
+  LexSession* ls = g->lexset;
   if (!ls) return;
   list* src = ls->ulexsrc;
   list* tgt = ls->ulextgt;
@@ -183,17 +183,17 @@ void free_userlex(sgh* g) {
 }
 
 void forget_userlex(sgh* g) {
-  if (auto* ls = static_cast<LexSession*>(g->lexset)) ls->ulexsrc = ls->ulextgt = nullptr;
+  if (auto* ls = g->lexset) ls->ulexsrc = ls->ulextgt = nullptr;
 }
 
 lexicon* user_srclex(sgh* g) {
-  auto* ls = static_cast<LexSession*>(g->lexset);
+  auto* ls = g->lexset;
   list* n = ls ? ls->ulexsrc : nullptr;
   return n ? static_cast<lexicon*>(n->p) : nullptr;
 }
 
 lexicon* user_tgtlex(sgh* g) {
-  auto* ls = static_cast<LexSession*>(g->lexset);
+  auto* ls = g->lexset;
   list* n = ls ? ls->ulextgt : nullptr;
   return n ? static_cast<lexicon*>(n->p) : nullptr;
 }

@@ -48,7 +48,7 @@ bool in_active(sgh* g, cst area) {
 }  // namespace
 
 int subtype(sgh* g, cst a, cst b) {
-  LexSession* ls = static_cast<LexSession*>(g->lexset);
+  LexSession* ls = g->lexset;
   if (!ls || !ls->ontology || !a || !b) return 0;
   return relstarlex(a, b, ls->ontology);
 }
@@ -84,7 +84,7 @@ int tisa(sgh* g, const term* types, const term* e) {
 int actsa(sgh* g, cst area) {
   if (!area) return 0;
   if (in_active(g, area)) return 1;
-  LexSession* ls = static_cast<LexSession*>(g->lexset);
+  LexSession* ls = g->lexset;
   lexicon* dom = ls ? ls->domains : nullptr;
   if (!dom) return 0;
   // An active area includes every area its domains entry lists.

@@ -3,7 +3,6 @@
 // source text standing in when storage runs out.
 #include "session/hook.h"
 
-#include <atomic>
 #include <cwchar>
 #include <string>
 
@@ -29,7 +28,6 @@ int no_inflection(sgh*, void*, list*) { return 1; }
 int no_print(sgh*, list*, list*) { return 0; }
 
 const TranOps kDefaultOps = {no_transfer, no_restructure, no_top, no_daughters, no_inflection, no_print};
-std::atomic<const TranOps*> g_ops{&kDefaultOps};
 
 // The source text in the held-output path: unchanged, with a newline added
 // when it lacks one (the English-to-Spanish library adds none).
@@ -41,8 +39,9 @@ void write_source(sgh* g, cst s) {
 
 }  // namespace
 
-void set_tranops(const TranOps* ops) { g_ops.store(ops ? ops : &kDefaultOps); }
-const TranOps* tranops() { return g_ops.load(); }
+void set_tranops(sgh* g, const TranOps* ops) { g->tranops = ops ? ops : &kDefaultOps; }
+// A bare handle (no session start) has no table yet: it gets the defaults.
+const TranOps* tranops(sgh* g) { return g->tranops ? g->tranops : &kDefaultOps; }
 
 int session_aborted(sgh* g) {
   ApiSt* a = apist(g);
@@ -55,7 +54,7 @@ void set_abort(sgh* g, int on) {
 
 list* order_surface(sgh* g, list* acc, void* node) {
   if (!node) return nullptr;
-  const TranOps* ops = tranops();
+  const TranOps* ops = tranops(g);
   list* d = ops->daughters(node);
   if (!d) return acc;
   list* self = d;
@@ -72,7 +71,7 @@ int rvkhook(sgh* g, int parseno, phrase* top) {
   bool wordentry = a && a->nowordtrans;
   if (!okstor(g)) set_abort(g, 1);
   if (okstor(g) && !session_aborted(g) && !wordentry) {
-    const TranOps* ops = tranops();
+    const TranOps* ops = tranops(g);
     LangBlock* lb = langblock(g);
     if (lb) lb->posbase = g->nwords + 1;
     list* nodes = nullptr;

@@ -21,9 +21,11 @@ struct TranOps {
   int (*inflection)(sgh* g, void* top, list* firstfirst);
   int (*print_target)(sgh* g, list* nodes, list* lastfirst);
 };
-// Installs the transfer side (a table that lives as long as the process).
-void set_tranops(const TranOps* ops);
-const TranOps* tranops();
+// Installs the session's transfer side (a table that outlives the session);
+// null puts back the defaults.
+void set_tranops(sgh* g, const TranOps* ops);
+// The session's table: the defaults until set_tranops, never null.
+const TranOps* tranops(sgh* g);
 
 int rvkhook(sgh* g, int parseno, phrase* top);
 int longhk0(sgh* g, st text, list* tokens);

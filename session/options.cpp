@@ -346,7 +346,7 @@ void lookup(sgh* g, cstr word, int size, char** buf, int* len) {
       if (st v = looklex(g, w, static_cast<lexicon*>(l->p))) return v;
     return nullptr;
   };
-  LexSession* ls = static_cast<LexSession*>(g->lexset);
+  LexSession* ls = g->lexset;
   st src = ls ? first_hit(ls->mlexes) : nullptr;
   if (!src || !*src) return;
   st tgt = ls ? first_hit(ls->tlexes) : nullptr;

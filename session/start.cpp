@@ -101,7 +101,7 @@ st pcopy(sgh* g, cst s) { return Mkst(&g->PstStorage, s ? s : L""); }
 }  // namespace
 
 ApiSt* apist(sgh* g) { return g ? g->api : nullptr; }
-LangBlock* langblock(sgh* g) { return g ? static_cast<LangBlock*>(g->lang) : nullptr; }
+LangBlock* langblock(sgh* g) { return g ? g->lang : nullptr; }
 
 // The lexicon block of a handle made by session start; null for a bare one,
 // so the user-dictionary selection leaves a bare handle alone.
@@ -379,6 +379,7 @@ sgh* init1_sgh(long stcap, long ptsize, int sentlen) {
   init_tfeas(g);
   set_api_flags(g);
   g->hooks.per_parse = rvkhook;
+  set_tranops(g, nullptr);
   g->hooks.long_segment = longhk0;
   g->nopath = 0;
   set_subjects(g, "", 2);

@@ -326,9 +326,9 @@ list* node_daughters(void* n) { return static_cast<Node*>(n)->daughters; }
 TEST(Hook, SurfaceOrderRunsLastNodeFirst) {
   void* s = qxBeginTranslation(nullptr);
   sgh* g = G(s);
-  TranOps ops = *tranops();
+  TranOps ops = *tranops(g);
   ops.daughters = node_daughters;
-  set_tranops(&ops);
+  set_tranops(g, &ops);
   // top has a left daughter l (with its own left daughter ll) and a right
   // daughter r; a node without a daughter list has no surface position.
   Node ll{nullptr}, l{nullptr}, r{nullptr}, top{nullptr}, nopos{nullptr};
@@ -340,7 +340,7 @@ TEST(Hook, SurfaceOrderRunsLastNodeFirst) {
   for (list* x = order_surface(g, nullptr, &top); x; x = x->next) got.push_back(x->p);
   EXPECT_EQ(got, (std::vector<void*>{&r, &top, &l, &ll}));
   EXPECT_EQ(order_surface(g, nullptr, nullptr), nullptr);
-  set_tranops(nullptr);
+  set_tranops(g, nullptr);
   qxEndTranslation(s);
 }
 

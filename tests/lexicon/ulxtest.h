@@ -62,7 +62,7 @@ class UlxTest : public ::testing::Test {
     std::string cmd = "rm -rf '" + dir + "'";
     if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << cmd;
   }
-  LexSession* ls() { return static_cast<LexSession*>(g->lexset); }
+  LexSession* ls() { return g->lexset; }
 
   // Writes a file into the scratch directory; answers its path.
   std::string file(const std::string& name, const std::string& body) {

@@ -49,7 +49,7 @@ class WpSession : public ::testing::Test {
     ASSERT_EQ(init_gramtabs(g), 1);
   }
   void TearDown() override {
-    if (LexSession* ls = static_cast<LexSession*>(g->lexset)) {
+    if (LexSession* ls = g->lexset) {
       ls->ontology = nullptr;
       ls->domains = nullptr;
     }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <algorithm>
+
 namespace qx {
 
 const wchar_t kEmpty[1] = {0};
@@ -42,6 +44,109 @@ void* spill(RegionChunk** head, size_t bytes) {
   return c->data;
 }
 
+template <class T>
+T* odata(Region<T>* r) {
+  return reinterpret_cast<T*>(r->ochunk->data);
+}
+
+template <class T>
+void drop_open(Region<T>* r) {
+  std::free(r->ochunk);
+  r->ochunk = nullptr;
+  r->olen = r->ocap = 0;
+  r->open = r->free;
+}
+
+[[noreturn]] void out_of_heap(const char* name) {
+  std::fprintf(stderr, "*** %s: Insufficient memory.\n", name);
+  std::abort();  // not even a few bytes of heap are left
+}
+
+// Gives the open string a heap copy with room for at least one more unit
+// and its terminator: first the part in the block, later a copy twice the
+// size. The block's free pointer stays where it was.
+template <class T>
+void grow_open(Region<T>* r) {
+  const T* from = r->ochunk ? odata(r) : r->open;
+  size_t have = r->ochunk ? r->olen : static_cast<size_t>(r->free - r->open);
+  size_t cap = have < 2048 ? 4096 : 2 * have;
+  auto* c = static_cast<RegionChunk*>(std::malloc(sizeof(RegionChunk) + cap * sizeof(T)));
+  if (!c) out_of_heap(r->name);
+  c->next = nullptr;
+  c->retired = nullptr;
+  if (have) std::memcpy(c->data, from, have * sizeof(T));
+  std::free(r->ochunk);
+  r->ochunk = c;
+  r->olen = have;
+  r->ocap = cap;
+}
+
+// The open string begins at the free pointer after the last finished
+// string; a free pointer set back below it starts a new one there.
+template <class T>
+void sync_open(Region<T>* r) {
+  if (!r->ochunk && (!r->open || r->free < r->open)) r->open = r->free;
+}
+
+template <class T>
+void add_unit(Region<T>* r, T c) {
+  sync_open(r);
+  if (!r->ochunk) {
+    if (r->free && r->end - r->free > 1) {
+      *r->free++ = c;
+      return;
+    }
+    region_overflow(r);
+    grow_open(r);
+  } else if (r->olen + 2 > r->ocap) {
+    grow_open(r);
+  }
+  odata(r)[r->olen++] = c;
+}
+
+// Ends the open string begun at `start`. One that outgrew the block is
+// answered from its heap chunk, which the next reset releases; the block
+// is free again from `start` on.
+template <class T>
+T* end_open(Region<T>* r, T* start) {
+  sync_open(r);
+  if (!r->ochunk) {
+    if (r->free && r->free < r->end) {
+      *r->free++ = 0;
+      r->open = r->free;
+      return start;
+    }
+    region_overflow(r);
+    grow_open(r);
+  }
+  // A caller that allocated after taking `start` left units in the block
+  // ahead of the open string proper; they lead the result.
+  size_t lead = start && start < r->open ? static_cast<size_t>(r->open - start) : 0;
+  if (lead || r->olen + 1 > r->ocap) {
+    size_t n = lead + r->olen;
+    auto* c = static_cast<RegionChunk*>(std::malloc(sizeof(RegionChunk) + (n + 1) * sizeof(T)));
+    if (!c) out_of_heap(r->name);
+    c->next = nullptr;
+    c->retired = nullptr;
+    if (lead) std::memcpy(c->data, start, lead * sizeof(T));
+    std::memcpy(c->data + lead * sizeof(T), r->ochunk->data, r->olen * sizeof(T));
+    std::free(r->ochunk);
+    r->ochunk = c;
+    r->olen = n;
+    r->ocap = n + 1;
+  }
+  T* s = odata(r);
+  odata(r)[r->olen] = 0;
+  if (start && start > r->open) s += std::min(static_cast<size_t>(start - r->open), r->olen);
+  r->ochunk->next = r->chunks;
+  r->chunks = r->ochunk;
+  r->ochunk = nullptr;
+  r->olen = r->ocap = 0;
+  if (start && start >= r->base && start <= r->end) r->free = start;
+  r->open = r->free;
+  return s;
+}
+
 }  // namespace
 
 template <class T>
@@ -61,6 +166,7 @@ int region_alloc(Region<T>* r, long units) {
   r->end = r->base + units;
   r->size = units;
   r->overflowed = false;
+  drop_open(r);
   return 1;
 }
 
@@ -70,6 +176,7 @@ void region_free(Region<T>* r) {
   std::free(r->base);
   r->base = r->free = r->end = nullptr;
   r->overflowed = false;
+  drop_open(r);
 }
 
 template <class T>
@@ -77,6 +184,7 @@ void region_reset(Region<T>* r) {
   r->free = r->base;
   free_chunks(r, true);
   r->overflowed = false;
+  drop_open(r);
 }
 
 template <class T>
@@ -98,6 +206,7 @@ int region_renew(Region<T>* r) {
   r->base = r->free = block;
   r->end = block + units;
   r->overflowed = false;
+  drop_open(r);
   return 1;
 }
 
@@ -107,14 +216,12 @@ T* ralloc(Region<T>* r, size_t n) {
   if (r->free && static_cast<size_t>(r->end - r->free) >= n) {
     T* p = r->free;
     r->free += n;
+    if (!r->ochunk) r->open = r->free;
     return p;
   }
   region_overflow(r);
   void* p = spill(&r->chunks, n * sizeof(T));
-  if (!p) {
-    std::fprintf(stderr, "*** %s: Insufficient memory.\n", r->name);
-    std::abort();  // not even a few bytes of heap are left
-  }
+  if (!p) out_of_heap(r->name);
   return static_cast<T*>(p);
 }
 
@@ -126,51 +233,27 @@ void* balloc(BRegion* r, size_t bytes, size_t align) {
     if (static_cast<size_t>(r->end - r->free) >= pad + bytes) {
       char* p = r->free + pad;
       r->free = p + bytes;
+      if (!r->ochunk) r->open = r->free;
       return p;
     }
   }
   region_overflow(r);
   void* p = spill(&r->chunks, bytes);
-  if (!p) {
-    std::fprintf(stderr, "*** %s: Insufficient memory.\n", r->name);
-    std::abort();
-  }
+  if (!p) out_of_heap(r->name);
   return p;
 }
 
-void radd(WRegion* r, wchar_t c) {
-  if (r->free && r->end - r->free > 1) {
-    *r->free++ = c;
-    return;
-  }
-  region_overflow(r);
-}
+void radd(WRegion* r, wchar_t c) { add_unit(r, c); }
+void radd(BRegion* r, char c) { add_unit(r, c); }
 
-void radd(BRegion* r, char c) {
-  if (r->free && r->end - r->free > 1) {
-    *r->free++ = c;
-    return;
-  }
-  region_overflow(r);
-}
+wchar_t* rterm(WRegion* r, wchar_t* start) { return end_open(r, start); }
+char* rterm(BRegion* r, char* start) { return end_open(r, start); }
 
-wchar_t* rterm(WRegion* r, wchar_t* start) {
-  if (r->free && r->free < r->end) {
-    *r->free++ = 0;
-    return start;
-  }
-  region_overflow(r);
-  return emptyst();
-}
-
-char* rterm(BRegion* r, char* start) {
-  static char empty8[1] = {0};
-  if (r->free && r->free < r->end) {
-    *r->free++ = 0;
-    return start;
-  }
-  region_overflow(r);
-  return empty8;
+template <class T>
+long ropenlen(Region<T>* r, const T* start) {
+  sync_open(r);
+  if (!r->ochunk) return static_cast<long>(r->free - start);
+  return static_cast<long>(r->olen) + static_cast<long>(r->open - start);
 }
 
 template int region_alloc(Region<wchar_t>*, long);
@@ -185,5 +268,7 @@ template wchar_t* ralloc(Region<wchar_t>*, size_t);
 template char* ralloc(Region<char>*, size_t);
 template void region_overflow(Region<wchar_t>*);
 template void region_overflow(Region<char>*);
+template long ropenlen(Region<wchar_t>*, const wchar_t*);
+template long ropenlen(Region<char>*, const char*);
 
 }  // namespace qx

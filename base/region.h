@@ -38,13 +38,19 @@ C* rnew(BRegion* r) {
 }
 
 // Open strings: append one unit at the free pointer without terminating.
-// Near the end of the block the unit is dropped (one unit stays reserved
-// for the terminator) and the overflow is reported.
+// A string that outgrows the block moves whole to a heap chunk and goes on
+// growing there; the overflow is reported, nothing is dropped.
 void radd(WRegion* r, wchar_t c);
 void radd(BRegion* r, char c);
-// Terminates an open string begun at `start` and answers it.
+// Terminates an open string begun at `start` and answers it: `start`
+// itself, or the string's heap copy when it outgrew the block.
 wchar_t* rterm(WRegion* r, wchar_t* start);
 char* rterm(BRegion* r, char* start);
+// Units appended to the open string since `start` (a position taken from
+// the free pointer while building it); never free - start, which stops
+// meaning anything once the string has moved.
+template <class T>
+long ropenlen(Region<T>* r, const T* start);
 
 // Reports an overflow once per reset: error bit 1 and a message.
 template <class T>

@@ -94,6 +94,11 @@ struct Region {
   unsigned* err = nullptr;        // owner's error word
   const char* name = "region";
   bool overflowed = false;
+  // The open string being appended: where it began in the block, and its
+  // heap copy (with its length and room) once it outgrew the block.
+  T* open = nullptr;
+  RegionChunk* ochunk = nullptr;
+  size_t olen = 0, ocap = 0;
   long used() const { return static_cast<long>(free - base); }
 };
 using WRegion = Region<wchar_t>;  // wide strings (stStorage, PstStorage)

@@ -1,5 +1,6 @@
 // The exported C API. Each entry point is one guarded boundary: nothing
 // thrown inside crosses it, an internal failure becomes the call's code.
+#include <climits>
 #include <cstring>
 #include <new>
 #include <string>
@@ -59,65 +60,70 @@ sgh* begin(const char* options) {
   return g;
 }
 
-// One translation call: the input copied into wide characters, the string
-// driver, the result converted in place in rsbuf.
+// One translation call: the input converted into the line buffer's room
+// (one wide copy of the text, not two), the string driver, the result
+// converted in place in rsbuf. Sizes are counted in size_t and long: no
+// text is too long to count, only too long to take.
 int translate(sgh* g, int contin, const char* text, int len, char** result, int* rlen) {
   *result = nullptr;
   *rlen = 0;
   bool flush = contin && (!text || len <= 0);
-  if (!contin && (!text || len < 0)) len = 0;
-  wchar_t* w = nullptr;
-  int wbytes = 0;
+  if (!text || len < 0) len = 0;
+  size_t bytes = static_cast<size_t>(len);
   // A continued UTF-16 text may be cut inside a unit: its first byte waits
   // for the next piece instead of being dropped.
   ApiSt* a = apist(g);
   std::string joined;
-  if (a && g->charset == 1 && contin && !flush && (a->hasodd || len % 2)) {
+  if (a && g->charset == 1 && contin && !flush && (a->hasodd || bytes % 2)) {
     if (a->hasodd) joined.push_back(a->oddbyte);
-    joined.append(text, static_cast<size_t>(len));
+    joined.append(text, bytes);
     a->hasodd = joined.size() % 2;
     if (a->hasodd) {
       a->oddbyte = joined.back();
       joined.pop_back();
     }
     text = joined.data();
-    len = static_cast<int>(joined.size());
+    bytes = joined.size();
   } else if (a && (!contin || flush)) {
     a->hasodd = 0;
   }
+  wchar_t* w = nullptr;
+  long n = 0;
   if (!flush) {
+    auto* b = reinterpret_cast<const unsigned char*>(text ? text : "");
+    n = static_cast<long>(g->charset == 1 ? bytes / 2 : bytes);
+    w = sgdo_st_room(g, contin, n);
+    if (!w) return kNoMemory;
     if (g->charset == 1) {
-      wbytes = len;
-      w = UnicodeST(reinterpret_cast<const unsigned char*>(text ? text : ""), &wbytes);
-      if (!w) return kNoMemory;
-      MapEuroAsc(g, w, wbytes);
+      UnicodeST_into(w, b, n);
+      MapEuroAsc(g, w, n * static_cast<long>(sizeof(wchar_t)));
     } else {
-      w = static_cast<wchar_t*>(safemalloc((static_cast<size_t>(len) + 1) * sizeof(wchar_t)));
-      if (!w) return kNoMemory;
-      for (int i = 0; i < len; ++i) w[i] = static_cast<unsigned char>(text[i]);
-      wbytes = len * static_cast<int>(sizeof(wchar_t));
+      for (long i = 0; i < n; ++i) w[i] = b[i];
     }
   }
   wchar_t* res = nullptr;
   long rbytes = 0;
-  int ok = sgdo_st(g, contin, flush ? nullptr : w, wbytes, &res, &rbytes);
-  safefree(w);
+  int ok = sgdo_st(g, contin, flush ? nullptr : w, n * static_cast<long>(sizeof(wchar_t)), &res, &rbytes);
   if (!ok) {
     g->err |= ERR_MEMORY;
     return 0;
   }
   if (!res || rbytes <= 0) return 0;
-  int bytes = static_cast<int>(rbytes);
+  long out = 0;
   if (g->charset == 1) {
-    MapEuroSt(g, res, bytes);
-    STUnicode(res, &bytes);
+    MapEuroSt(g, res, rbytes);
+    out = rbytes;
+    STUnicode(res, &out);
   } else {
-    st_to_str(g, res, bytes / static_cast<int>(sizeof(wchar_t)));
-    bytes = static_cast<int>(std::strlen(reinterpret_cast<char*>(res)));
+    out = st_to_str(g, res, rbytes / static_cast<long>(sizeof(wchar_t)));
   }
-  if (bytes <= 0) return 0;
+  if (out <= 0) return 0;
+  if (out > INT_MAX) {  // the length does not fit the caller's int
+    std::fputs("*** qx: Insufficient memory.\n", stderr);
+    return kNoMemory;
+  }
   *result = reinterpret_cast<char*>(res);
-  *rlen = bytes;
+  *rlen = static_cast<int>(out);
   return 0;
 }
 

@@ -22,21 +22,25 @@ void putunit(unsigned char* b, long& off, unsigned u) {
 
 }  // namespace
 
-st UnicodeST(const unsigned char* bytes, int* len) {
+void UnicodeST_into(wchar_t* out, const unsigned char* bytes, long units) {
+  for (long i = 0; i < units; ++i) out[i] = static_cast<wchar_t>((bytes[2 * i] << 8) | bytes[2 * i + 1]);
+}
+
+st UnicodeST(const unsigned char* bytes, long* len) {
   if (!bytes || !len || *len < 0) return nullptr;
   long units = *len / 2;  // a last odd byte is ignored
-  st w = static_cast<st>(safemalloc((units + 1) * sizeof(wchar_t)));
+  st w = static_cast<st>(safemalloc((static_cast<size_t>(units) + 1) * sizeof(wchar_t)));
   if (!w) return nullptr;
-  for (long i = 0; i < units; ++i) w[i] = static_cast<wchar_t>((bytes[2 * i] << 8) | bytes[2 * i + 1]);
+  UnicodeST_into(w, bytes, units);
   w[units] = 0;
-  *len = static_cast<int>(units * sizeof(wchar_t));
+  *len = units * static_cast<long>(sizeof(wchar_t));
   return w;
 }
 
 // Writing never overtakes reading: code point k is read before anything is
 // written at byte offsets up to 4k + 3. A pair is written only while room
 // for the closing zero unit stays inside the n code points' bytes.
-void STUnicode(wchar_t* buf, int* len) {
+void STUnicode(wchar_t* buf, long* len) {
   if (!buf || !len) return;
   long n = *len > 0 ? *len / static_cast<long>(sizeof(wchar_t)) : 0;
   long room = n * static_cast<long>(sizeof(wchar_t));
@@ -56,11 +60,11 @@ void STUnicode(wchar_t* buf, int* len) {
     }
   }
   putunit(b, off, 0);
-  *len = static_cast<int>(off - 2);
+  *len = off - 2;
 }
 
-void MapEuroAsc(sgh* g, wchar_t* buf, int len) {
-  if (g->charset != 1 || !buf || len < static_cast<int>(sizeof(wchar_t))) return;
+void MapEuroAsc(sgh* g, wchar_t* buf, long len) {
+  if (g->charset != 1 || !buf || len < static_cast<long>(sizeof(wchar_t))) return;
   long n = len / static_cast<long>(sizeof(wchar_t));
   for (long i = 0; i < n; ++i) {
     int code = isomapcode(buf[i]);
@@ -68,16 +72,16 @@ void MapEuroAsc(sgh* g, wchar_t* buf, int len) {
   }
 }
 
-void MapEuroSt(sgh* g, wchar_t* buf, int len) {
-  if (g->charset != 1 || !buf || len < static_cast<int>(sizeof(wchar_t))) return;
+void MapEuroSt(sgh* g, wchar_t* buf, long len) {
+  if (g->charset != 1 || !buf || len < static_cast<long>(sizeof(wchar_t))) return;
   long n = len / static_cast<long>(sizeof(wchar_t));
   for (long i = 0; i < n; ++i)
     if (buf[i] >= 0x80 && buf[i] <= 0x9F)
       if (wchar_t w = isomapwide(buf[i])) buf[i] = w;
 }
 
-void st_to_str(sgh* g, wchar_t* buf, int count) {
-  if (!buf) return;
+long st_to_str(sgh* g, wchar_t* buf, long count) {
+  if (!buf) return 0;
   char* b = reinterpret_cast<char*>(buf);
   long out = 0;
   for (long i = 0; i < count; ++i) {
@@ -85,6 +89,7 @@ void st_to_str(sgh* g, wchar_t* buf, int count) {
     if (ishigh(buf[i]) && i + 1 < count && islow(buf[i + 1])) ++i;  // one character, one "?"
   }
   b[out] = 0;
+  return out;
 }
 
 str mk_st_2_str(sgh* g, cst s, int n) {

@@ -14,19 +14,22 @@ namespace qx {
 // UTF-16BE bytes to a new zero-filled wide string (free with safefree);
 // *len becomes units x 4. Null for null input or no memory (*len kept).
 // Each unit is one code point: surrogates are kept as they stand.
-st UnicodeST(const unsigned char* bytes, int* len);
+st UnicodeST(const unsigned char* bytes, long* len);
+// The same into the caller's room for `units` code points (no terminator).
+void UnicodeST_into(wchar_t* out, const unsigned char* bytes, long units);
 // In place: the *len / 4 code points become UTF-16BE units from the start
 // of the same buffer, then a zero unit; *len becomes units x 2. A code point
 // above U+FFFF becomes a surrogate pair when it fits, else U+FFFD.
-void STUnicode(wchar_t* buf, int* len);
+void STUnicode(wchar_t* buf, long* len);
 // In a UTF-16 session (g->charset == 1): the mapped characters to their
 // single-byte codes (U+20AC to 0x80 ...) and back.
-void MapEuroAsc(sgh* g, wchar_t* buf, int len);
-void MapEuroSt(sgh* g, wchar_t* buf, int len);
+void MapEuroAsc(sgh* g, wchar_t* buf, long len);
+void MapEuroSt(sgh* g, wchar_t* buf, long len);
 
 // In place: the first count code points become bytes (isobyte; a surrogate
 // pair gives one "?") and a NUL. count <= 0 gives "".
-void st_to_str(sgh* g, wchar_t* buf, int count);
+// Answers the number of bytes written before the NUL.
+long st_to_str(sgh* g, wchar_t* buf, long count);
 // A new 8-bit string (free with safefree) of the code points up to the first
 // 0 or n of them, narrowed as isobyte does. Null when memory is short.
 str mk_st_2_str(sgh* g, cst s, int n);

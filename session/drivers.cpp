@@ -351,6 +351,54 @@ int segmenter_linked() {
 #endif
 }
 
+// UTF-8 decoding of n elements that may hold zero code points: each run
+// between them is decoded on its own and the zeros stay. Answers the new
+// length; s[new length] is 0.
+static long utf8_pieces(sgh* g, wchar_t* s, long n) {
+  long w = 0;
+  for (long i = 0; i <= n;) {
+    long j = i;
+    while (j < n && s[j]) ++j;
+    int m = 0;
+    UTF8Unicode(g, s + i, &m);  // stops at s[j], a zero
+    if (w != i) std::wmemmove(s + w, s + i, static_cast<size_t>(m));
+    w += m;
+    if (j >= n) break;
+    s[w++] = 0;
+    i = j + 1;
+  }
+  s[w] = 0;
+  return w;
+}
+
+// The segment loop over the text from lineptr to end. A zero code point
+// inside the text is text too: the stretch before it is finished as if the
+// text ended there, the zero is written as it stands, and the rest goes on.
+static void run_pieces(sgh* g, bool contin, const wchar_t* end) {
+  for (;;) {
+    const wchar_t* zero = g->lineptr + std::wcslen(g->lineptr);
+    LoopCtl c;
+    if (zero >= end) {
+      c.contin = contin;
+      segment_loop(g, c);
+      return;
+    }
+    int flush = g->flush;
+    g->flush = 1;  // nothing waits across the zero
+    segment_loop(g, c);
+    g->flush = flush;
+    Prc(g, 0);
+    g->lineptr = const_cast<wchar_t*>(zero) + 1;
+    g->endofinput = 0;
+  }
+}
+
+wchar_t* sgdo_st_room(sgh* g, int contin, long n) {
+  if (!contin) g->carried = 0;
+  if (!grow_linebuf(g, g->carried + 1000 + n, "sgdo_st")) return nullptr;
+  return g->linebuf + g->carried;
+}
+
 int sgdo_st(sgh* g, int contin, cst text, long len, wchar_t** result, long* rlen) {
   long n = text ? len / static_cast<long>(sizeof(wchar_t)) : 0;
   *result = nullptr;
@@ -360,20 +408,20 @@ int sgdo_st(sgh* g, int contin, cst text, long len, wchar_t** result, long* rlen
   long need = g->carried + 1000 + n;
   if (!grow_linebuf(g, need, "sgdo_st")) return 0;
   g->lineptr = g->linebuf;
-  if (n) std::wmemcpy(g->linebuf + g->carried, text, static_cast<size_t>(n));
+  if (n && text != g->linebuf + g->carried) std::wmemcpy(g->linebuf + g->carried, text, static_cast<size_t>(n));
   g->linebuf[g->carried + n] = 0;
+  long total = g->carried + n;
   // Decode only what no earlier call decoded: the new text, with the lead
   // bytes of a sequence that the last call's text ended inside. Decoding
-  // carried text again would read decoded letters as lead bytes.
+  // carried text again would read decoded letters as lead bytes. Text that
+  // came as UTF-16 holds characters, never UTF-8 bytes.
   long from = contin ? g->carried - std::min(g->rawtail, g->carried) : 0;
   g->rawtail = 0;
-  if (sgflag(g, SG_doUTF8) || sgflag(g, SG_rvk)) {
-    g->rawtail = utf8_pending(g->linebuf + from, g->carried + n - from);
-    int m = 0;
-    UTF8Unicode(g, g->linebuf + from, &m);
+  if ((sgflag(g, SG_doUTF8) || sgflag(g, SG_rvk)) && g->charset != 1) {
+    g->rawtail = utf8_pending(g->linebuf + from, total - from);
+    total = from + utf8_pieces(g, g->linebuf + from, total - from);
   }
   if (!contin && g->segment && std::wcsncmp(g->linebuf, L"%PDF-", 5) == 0) g->segment = 0;
-  long total = static_cast<long>(std::wcslen(g->linebuf));
   g->carried = 0;
   g->rsmode = 1;
   if (!fresh_rsbuf(g, 2 * need, "sgdo_st")) return 0;
@@ -387,9 +435,7 @@ int sgdo_st(sgh* g, int contin, cst text, long len, wchar_t** result, long* rlen
     g->lineptr += total;
     g->endofinput = 1;
   } else {
-    LoopCtl c;
-    c.contin = contin && text;
-    segment_loop(g, c);
+    run_pieces(g, contin && text, g->linebuf + total);
   }
   if (sgflag(g, SG_holdrs)) dumphrs(g);
   g->contin = 0;

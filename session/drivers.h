@@ -13,6 +13,11 @@ inline constexpr long kRsbufMin = 30000;
 // A text in memory (qxTranslate, qxExtTranslate). len is in bytes of wide
 // text. 1, or 0 when a buffer cannot be grown (error bit 1, message).
 int sgdo_st(sgh* g, int contin, cst text, long len, wchar_t** result, long* rlen);
+// Room for n code points of new text behind the carried ones in the line
+// buffer, so a caller can convert its input there; sgdo_st takes text
+// found in that place without copying it. Null when the buffer cannot be
+// grown (error bit 1, message).
+wchar_t* sgdo_st_room(sgh* g, int contin, long n);
 // The first segment of text into rsbuf.
 int sgdo_seg(sgh* g, cst text, wchar_t** result, long* o1, long* o2);
 // The first segment of a short text nested in the running segment; the

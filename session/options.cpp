@@ -159,12 +159,9 @@ int set_key2(sgh* g, cstr key, const std::string& v, int* state) {
     sgflag(g, SG_spacelinecut) = 1;
   } else if (str_eq(key, "lexicons") || str_eq(key, "ulexicons")) {
     if (!set_ulxnames(g, widen(v).c_str())) return bad_option(key, "out of memory");
-  } else if (str_eq(key, "slexicons")) {
-    set_lexname(LN_MAIN, widen(v).c_str());
-  } else if (str_eq(key, "alexicons")) {
-    set_lexname(LN_ADDENDA, widen(v).c_str());
-  } else if (str_eq(key, "tlexicons")) {
-    set_lexname(LN_TRANSFER, widen(v).c_str());
+  } else if (str_eq(key, "slexicons") || str_eq(key, "alexicons") || str_eq(key, "tlexicons")) {
+    LexNameKind k = str_eq(key, "slexicons") ? LN_MAIN : str_eq(key, "alexicons") ? LN_ADDENDA : LN_TRANSFER;
+    if (!set_session_lexname(g, k, widen(v).c_str())) return bad_option(key, "out of memory");
   }
   return 1;  // keys not in the table are ignored
 }
@@ -302,7 +299,7 @@ void* information(sgh* g, cstr key, const void* arg) {
     if (n <= 0 || n > kInfoArgMax) return nullptr;
     st w = nullptr;
     if (u16) {
-      int len = n - 1;
+      long len = n - 1;
       w = UnicodeST(b, &len);
       if (w) MapEuroAsc(g, w, len);
     } else {
@@ -324,7 +321,7 @@ void* information(sgh* g, cstr key, const void* arg) {
   int len = static_cast<int>(std::wcslen(lb->answer));
   if (len == 0) return nullptr;
   if (u16) {
-    int bytes = len * static_cast<int>(sizeof(wchar_t));
+    long bytes = len * static_cast<long>(sizeof(wchar_t));
     MapEuroSt(g, lb->answer, bytes);
     STUnicode(lb->answer, &bytes);
   } else {

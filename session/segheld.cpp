@@ -69,6 +69,8 @@ void held_clear(sgh* g) {
   safefree(t->tail);
   t->tail = nullptr;
   t->ntail = t->tailpos = t->tailcap = 0;
+  safefree(t->tailpending);
+  t->tailpending = nullptr;
   if (t->haslead) free_held(&t->lead);
   t->haslead = 0;
 }
@@ -101,6 +103,12 @@ int hold_tail(sgh* g, const list* toks) {
   t->tail = a;
   t->ntail = t->tailcap = m;
   t->tailpos = 0;
+  // Written now, the text that ends the stretch would land ahead of it.
+  if (t->pending && *t->pending && !t->tailpending) {
+    t->tailpending = newstr(t->pending);
+    t->tailpendingid = t->pendingid;
+    if (t->tailpending) t->pending = nullptr, t->pendingid = 0;
+  }
   return 1;
 }
 
@@ -121,6 +129,12 @@ list* take_tail(sgh* g, int max, int* count) {
     safefree(t->tail);
     t->tail = nullptr;
     t->ntail = t->tailpos = t->tailcap = 0;
+    if (t->tailpending) {
+      t->pending = Mkst(&g->stStorage, t->tailpending);
+      t->pendingid = t->tailpendingid;
+      safefree(t->tailpending);
+      t->tailpending = nullptr;
+    }
   }
   return head;
 }

@@ -15,9 +15,11 @@ int hold_lead(sgh* g, const token* k, long prefix, int status);
 // it becomes the pending text (under echosegext) and leaves spword;
 // otherwise it stays in spword.
 void place_lead_prefix(sgh* g);
-// Keeps the tokens past the cut, ahead of any tail still waiting.
+// Keeps the tokens past the cut, ahead of any tail still waiting. The
+// pending text, which follows the whole stretch, waits behind them.
 int hold_tail(sgh* g, const list* toks);
-// Up to max held tail tokens, rebuilt in the per-segment regions.
+// Up to max held tail tokens, rebuilt in the per-segment regions; with the
+// last of them the pending text they held back comes due.
 list* take_tail(sgh* g, int max, int* count);
 // The held lead token, rebuilt; null when none.
 token* take_lead(sgh* g, int* status);

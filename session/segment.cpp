@@ -212,7 +212,9 @@ Stop gather(Gather& s) {
     if (type == wordtok && has_lower(k->word)) t->nolower = 0;
     if (is_display(type)) {
       display_tag(s, k);
-      if (!linemode(g)) return s.unjoined = k, ST_UNJOINED;
+      // In line mode the tag joins the line, unless it made the display
+      // active at once: a segment read under it is never written.
+      if (!linemode(g) || untranslated(g, t)) return s.unjoined = k, ST_UNJOINED;
       join(s, k);
       continue;
     }

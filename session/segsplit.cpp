@@ -50,7 +50,17 @@ list** splice(list** link, int count, list* repl) {
 
 list* cell(sgh* g, token* k, list* next) { return Mklist(&g->ptStorage, k, next); }
 
-// <b>C</b>asa -> Casa; <b>C</b><i>asa... -> <i> Casa ...
+// The source texts of the n tokens from l on, joined.
+st joined_source(sgh* g, const list* l, int n) {
+  WRegion* sr = &g->stStorage;
+  wchar_t* start = sr->free;
+  for (int i = 0; i < n && l; ++i, l = l->next) Stadd(sr, tok(l)->spword);
+  return rterm(sr, start);
+}
+
+// <b>C</b>asa -> Casa; <b>C</b><i>asa... -> <i> Casa ... The word is
+// joined for analysis; its spword keeps the markup it was read with, so a
+// segment left untranslated is written exactly as it came.
 bool inline_join(sgh* g, list** link) {
   list* n0 = *link;
   token* t0 = tok(n0);
@@ -63,10 +73,9 @@ bool inline_join(sgh* g, list** link) {
   list* n3 = n2->next;
   if (!n3 || ws_start(tok(n3)->spword)) return false;
   token *t1 = tok(n1), *t3 = tok(n3);
-  cst blank = ws_start(t0->spword) ? L" " : L"";
   if (t3->type == wordtok) {
     st w = Stcat(&g->stStorage, t1->word, t3->word);
-    token* j = make(g, wordtok, 0, w, nullptr, Stcat(&g->stStorage, blank, w), nullptr, span_of(g, t0->sp, t3->sp));
+    token* j = make(g, wordtok, 0, w, nullptr, joined_source(g, n0, 4), nullptr, span_of(g, t0->sp, t3->sp));
     splice(link, 4, cell(g, j, nullptr));
     return true;
   }
@@ -75,10 +84,11 @@ bool inline_join(sgh* g, list** link) {
   if (t3->type != lhili || !fontytag(g, t3->tagname, &end3) || !n4) return false;
   token* t4 = tok(n4);
   if (t4->type != wordtok || ws_start(t4->spword) || !Lizalpha(t4->word[0])) return false;
-  token* tag = make(g, t3->type, t3->id, t3->word, t3->lcword, *blank ? Stcat(&g->stStorage, blank, t3->word) : t3->spword,
-                    t3->tagname, t0->sp);
+  // The second tag moves ahead of the word; its text stays where it stood,
+  // inside the word's source.
+  token* tag = make(g, t3->type, t3->id, t3->word, t3->lcword, L"", t3->tagname, t0->sp);
   st w = Stcat(&g->stStorage, t1->word, t4->word);
-  token* j = make(g, wordtok, 0, w, nullptr, w, nullptr, span_of(g, t1->sp, t4->sp));
+  token* j = make(g, wordtok, 0, w, nullptr, joined_source(g, n0, 5), nullptr, span_of(g, t1->sp, t4->sp));
   splice(link, 5, cell(g, tag, cell(g, j, nullptr)));
   return true;
 }
@@ -138,9 +148,12 @@ bool stays_whole(sgh* g, const token* k, long i) {
   return hasdigit(right) && i < 2;
 }
 
-// The separator inside spword: the token's source text is the tail of
-// spword as long as its span says; the first "-", "/" or "&hyphen;" there.
-cst find_separator(const token* k, long* srcoff, int* srclen) {
+// The source of word[i], the separator, inside spword: the token's source
+// text is the tail of spword as long as its span says. Source and word are
+// walked in step as the tokenizer made the word: a processing instruction
+// gives no character, a character reference (or "&hyphen;") one. Null when
+// the source holds no separator there (a substituted word).
+cst find_separator(sgh* g, const token* k, long i, long* srcoff, int* srclen) {
   cst sp = k->spword;
   long n = static_cast<long>(std::wcslen(sp));
   cst src = sp;
@@ -148,9 +161,24 @@ cst find_separator(const token* k, long* srcoff, int* srclen) {
     src = sp + (n - (k->sp->ecol - k->sp->scol));
   else
     while (qx_iswspace(*src)) ++src;
-  for (cst q = src; *q; ++q) {
-    if (*q == L'-' || *q == L'/') return *srcoff = q - src, *srclen = 1, q;
-    if (!std::wcsncmp(q, L"&hyphen;", 8)) return *srcoff = q - src, *srclen = 8, q;
+  long at = 0;
+  for (cst q = src; *q;) {
+    if (q[0] == L'<' && q[1] == L'?') {
+      while (*q && *q != L'>') ++q;
+      if (*q) ++q;
+      continue;
+    }
+    int len = 1;
+    wchar_t ch = *q;
+    if (!std::wcsncmp(q, L"&hyphen;", 8)) len = 8, ch = L'-';
+    else if (*q == L'&' && !ischarentity(g, q, &len, &ch)) len = 1;
+    if (len < 1) len = 1;
+    if (at == i) {
+      if (ch != L'-' && ch != L'/') return nullptr;
+      return *srcoff = q - src, *srclen = len, q;
+    }
+    ++at;
+    q += len;
   }
   return nullptr;
 }
@@ -168,7 +196,7 @@ list* split_sep(sgh* g, const token* k, bool* revisit) {
   if (stays_whole(g, k, i)) return nullptr;
   long off = 0;
   int slen = 1;
-  cst sep = find_separator(k, &off, &slen);
+  cst sep = find_separator(g, k, i, &off, &slen);
   if (!sep) return nullptr;
   WRegion* sr = &g->stStorage;
   int line = k->sp ? k->sp->sline : 0, scol = k->sp ? k->sp->scol : 0;
@@ -183,7 +211,7 @@ list* split_sep(sgh* g, const token* k, bool* revisit) {
   }
   cst ch = Chst(sr, c);
   span* ss = k->sp ? Mkspan(&g->ptStorage, line, sepcol, line, sepcol + slen) : nullptr;
-  cst sepsp = slen == 8 ? L"&hyphen;" : ch;
+  cst sepsp = slen > 1 ? tiestr(sr, sep, sep + slen) : ch;
   // With no left part the separator carries what stood before it (white
   // space, set-aside markup such as a script block), else that is lost.
   if (!*lw && sep > k->spword) sepsp = tiestr(sr, k->spword, sep + slen);

@@ -122,6 +122,32 @@ st get_lexname(WRegion* r, LexNameKind k) {
   return Mkst(r, g_lexnames[k].c_str());
 }
 
+int set_session_lexname(sgh* g, LexNameKind k, cst name) {
+  ApiSt* a = apist(g);
+  if (!a || k > LN_TRANSFER) return 0;
+  wchar_t* n = heap_wcs(name ? name : L"");
+  if (!n) return 0;
+  safefree(a->lexopt[k]);
+  a->lexopt[k] = n;
+  return 1;
+}
+
+// The session's own name when its options gave one, else the process-wide.
+static st session_lexname(sgh* g, LexNameKind k) {
+  ApiSt* a = apist(g);
+  if (a && k <= LN_TRANSFER && a->lexopt[k]) return Mkst(&g->PstStorage, a->lexopt[k]);
+  return get_lexname(&g->PstStorage, k);
+}
+
+// After a successful load the names it used are the process's.
+static void publish_lexnames(sgh* g) {
+  ApiSt* a = apist(g);
+  if (!a) return;
+  std::lock_guard<std::mutex> lk(g_namemu);
+  for (int k = LN_MAIN; k <= LN_TRANSFER; ++k)
+    if (a->lexopt[k]) g_lexnames[k] = a->lexopt[k];
+}
+
 // ---- Shared data ----
 
 int register_shared_loader(const SharedLoader* l) {
@@ -272,6 +298,7 @@ static int load_shared(sgh* g) {
     return 0;
   }
   base_ulx_locked(g);
+  publish_lexnames(g);
   g_loads.fetch_add(1);
   g_initialized.store(1, std::memory_order_release);
   return 1;
@@ -404,7 +431,7 @@ sgh* init1_sgh(long stcap, long ptsize, int sentlen) {
 void init_tnames(sgh* g, st* tlexnames, st* trnfile) {
   std::wstring p(kPair);
   *trnfile = pcopy(g, (p + L".trn").c_str());
-  st t = get_lexname(&g->PstStorage, LN_TRANSFER);
+  st t = session_lexname(g, LN_TRANSFER);
   *tlexnames = (t && *t) ? t : pcopy(g, (p + L"t.lx").c_str());
 }
 
@@ -436,8 +463,8 @@ int init2a_sgh(sgh* g, cst tlexnames, cst trnfile) {
   if (!lb) return 0;
   clear_storage(g);
   // Options may have named other main or addenda lexicons.
-  lb->mlexnames = get_lexname(&g->PstStorage, LN_MAIN);
-  lb->alexnames = get_lexname(&g->PstStorage, LN_ADDENDA);
+  lb->mlexnames = session_lexname(g, LN_MAIN);
+  lb->alexnames = session_lexname(g, LN_ADDENDA);
   lb->shared = 1;
   std::lock_guard<std::mutex> lk(g_startmu);
   if (!g_initialized.load(std::memory_order_acquire) && !load_shared(g)) return 0;
@@ -576,6 +603,7 @@ static void free_blocks(sgh* g) {
   g->lexset = nullptr;
   if (ApiSt* a = apist(g)) {
     safefree(a->segtext);
+    for (wchar_t* n : a->lexopt) safefree(n);
     safefree(a);
     g->api = nullptr;
   }

@@ -42,6 +42,7 @@ struct ApiSt {
   wchar_t* segtext; // segment text buffer (kSegTextMax + 2)
   int hasodd;       // a continued UTF-16 text ended inside a unit:
   char oddbyte;     // its first byte waits for the next piece
+  wchar_t* lexopt[3];  // lexicon names of this session's options (heap), by LexNameKind
 };
 
 ApiSt* apist(sgh* g);  // null for a handle not made by init1_sgh
@@ -66,6 +67,11 @@ int metacontent();
 enum LexNameKind { LN_MAIN, LN_ADDENDA, LN_TRANSFER, LN_ONTOLOGY };
 void set_lexname(LexNameKind k, cst name);
 st get_lexname(WRegion* r, LexNameKind k);  // copy into r
+// A name given by a session's option (main, addenda or transfer). It is
+// the session's own until its load of the shared data succeeds; only then
+// does it become the process-wide name, so a refused start leaves nothing
+// behind. 1, or 0 when memory is short.
+int set_session_lexname(sgh* g, LexNameKind k, cst name);
 
 // Subject areas (mode 1 adds, else replaces).
 void set_subjects(sgh* g, cstr text, int mode);

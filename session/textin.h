@@ -65,6 +65,8 @@ struct TextIn {
   // with which gathering resumes.
   HeldTok* tail;
   int ntail, tailpos, tailcap;
+  st tailpending;  // the pending text of the cut stretch: after the tail (heap)
+  int tailpendingid;
   HeldTok lead;
   int haslead;
 };

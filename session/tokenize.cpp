@@ -530,7 +530,7 @@ token* hook_token(Rd& r, wchar_t* spstart, int* hookout) {
   long eline = 0, ecol = 0, extra = 0;
   int sline = static_cast<int>(g->lineno), scol = static_cast<int>(r.p - r.ls);
   if (!g->hooks.token_hook(g, g->lineno, scol, &eline, &ecol, &extra)) return nullptr;
-  wchar_t* tstart = g->stStorage.free;
+  long pre = ropenlen(&g->stStorage, spstart);
   for (int n = 0; n < 5000;) {
     if (g->lineno > eline || (g->lineno == eline && r.p - r.ls >= ecol)) break;
     if (!*r.p) {
@@ -541,8 +541,8 @@ token* hook_token(Rd& r, wchar_t* spstart, int* hookout) {
     ++n;
   }
   st sp = rterm(&g->stStorage, spstart);
-  st word = sp + (tstart - spstart);
-  r.t->lastprefix = static_cast<long>(tstart - spstart);
+  st word = sp + pre;
+  r.t->lastprefix = pre;
   st lc = lUncapitalize(&g->stStorage, word);
   span* s = Mkspan(&g->ptStorage, sline, scol, static_cast<int>(g->lineno), static_cast<int>(r.p - r.ls));
   token* k = Mktoken(&g->ptStorage, pntok, 0, word, lc, sp, lc, s);
@@ -591,7 +591,7 @@ token* gettoken(sgh* g, int strflag, int afteropen, int* status, wchar_t* linest
   }
   if (a != A_TOKEN) {
     if (a == A_BREAK) *status = TS_BREAK;
-    if (ntoks > 0 && g->stStorage.free > spstart) t->trail = rterm(&g->stStorage, spstart);
+    if (ntoks > 0 && ropenlen(&g->stStorage, spstart) > 0) t->trail = rterm(&g->stStorage, spstart);
     *pos = r.p;
     return nullptr;
   }
@@ -601,12 +601,12 @@ token* gettoken(sgh* g, int strflag, int afteropen, int* status, wchar_t* linest
   }
   // Token text: copied behind the set-aside prefix in one open string.
   int sline = static_cast<int>(g->lineno), scol = static_cast<int>(r.p - r.ls);
-  wchar_t* tstart = g->stStorage.free;
+  long pre = ropenlen(&g->stStorage, spstart);
   TokKind kind = read_start(r, prevhook);
   int eline = static_cast<int>(g->lineno), ecol = static_cast<int>(r.p - r.ls);
   st sp = rterm(&g->stStorage, spstart);
-  st text = sp + (tstart - spstart);
-  t->lastprefix = static_cast<long>(tstart - spstart);
+  st text = sp + pre;
+  t->lastprefix = pre;
   token tk{};
   tk.spword = sp;
   if (kind == K_BEGTOK && text[0] == L'&') tk.word = Chst(&g->stStorage, (ts->tagbuf[1] == L'q' || !std::wcscmp(ts->tagbuf, L"#191") || !std::wcscmp(ts->tagbuf, L"#0191")) ? 0xBF : 0xA1);

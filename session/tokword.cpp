@@ -296,7 +296,7 @@ void tk_readelement(Rd& r) {
 // Words and numbers: one long scan whose stop rules are tried in order.
 TokKind tk_readword(Rd& r) {
   sgh* g = r.g;
-  wchar_t* tstart = g->stStorage.free;
+  cst wstart = r.p;  // the word's text is copied verbatim from here
   TokKind kind = K_SYMBOL;
   int len = 0;
   wchar_t ch = 0;
@@ -339,7 +339,7 @@ TokKind tk_readword(Rd& r) {
       last = L'-';
       continue;
     }
-    if (c == L'.' && isabbrev(tstart, g->stStorage.free, r.p + 1)) {
+    if (c == L'.' && isabbrev(wstart, r.p, r.p + 1)) {
       tk_take(r, 1);
       if ((r.p[0] == L'\'' || r.p[0] == 0x92) && r.p[1] == L's') {
         if (r.p[0] == 0x92) r.decode = true;

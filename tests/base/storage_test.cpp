@@ -7,6 +7,7 @@
 #include "base/records.h"
 #include "base/region.h"
 #include "base/storage.h"
+#include "base/wstr.h"
 
 using namespace qx;
 
@@ -42,15 +43,55 @@ TEST(Storage, RegionRefusesToRunPastItsEnd) {
   EXPECT_EQ(s.g->stStorage.free, s.g->stStorage.base);
 }
 
-TEST(Storage, OpenStringStopsAtTheEnd) {
+// An open string that outgrows the block moves to the heap whole, however
+// far it grows, and the block is free again behind the string's start.
+TEST(Storage, OpenStringOutgrowsTheBlockWhole) {
+  struct Case {
+    int before;  // units allocated ahead of the string
+    int n;       // units appended
+    int mark;    // position whose offset is asked while building
+  } cases[] = {{0, 7, 3}, {0, 8, 7}, {2, 20, 10}, {5, 5000, 4000}, {0, 300000, 1}};
+  for (const Case& c : cases) {
+    Session s(8, 256);
+    testing::internal::CaptureStderr();
+    if (c.before) ralloc(&s.g->stStorage, static_cast<size_t>(c.before));
+    wchar_t* start = s.g->stStorage.free;
+    long at = -1;
+    for (int i = 0; i < c.n; ++i) {
+      if (i == c.mark) at = ropenlen(&s.g->stStorage, start);
+      radd(&s.g->stStorage, static_cast<wchar_t>(L'a' + i % 26));
+    }
+    EXPECT_EQ(ropenlen(&s.g->stStorage, start), c.n);
+    wchar_t* out = rterm(&s.g->stStorage, start);
+    std::string msg = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(std::wcslen(out), static_cast<size_t>(c.n)) << c.n;
+    for (int i = 0; i < c.n; ++i) ASSERT_EQ(out[i], static_cast<wchar_t>(L'a' + i % 26)) << c.n << " at " << i;
+    EXPECT_EQ(at, c.mark);
+    bool fits = c.before + c.n < 8;
+    EXPECT_EQ(out == start, fits) << c.n;
+    EXPECT_EQ((s.g->err & ERR_MEMORY) != 0, !fits) << c.n;
+    if (!fits) {
+      EXPECT_EQ(msg, "*** stStorage: Insufficient storage.\n");
+      EXPECT_EQ(s.g->stStorage.free, start);
+      wchar_t* next = Mkst(&s.g->stStorage, L"ok");  // the block goes on from start
+      EXPECT_EQ(next, start);
+      EXPECT_EQ(out[0], L'a');
+    }
+  }
+}
+
+// A string begun before an allocation keeps what lies between.
+TEST(Storage, OpenStringKeepsUnitsAllocatedInside) {
   Session s(8, 256);
   testing::internal::CaptureStderr();
   wchar_t* start = s.g->stStorage.free;
-  for (int i = 0; i < 20; ++i) radd(&s.g->stStorage, L'a');
+  radd(&s.g->stStorage, L'x');
+  wchar_t* mid = ralloc(&s.g->stStorage, 1);
+  *mid = L'y';
+  for (int i = 0; i < 30; ++i) radd(&s.g->stStorage, L'z');
   wchar_t* out = rterm(&s.g->stStorage, start);
   testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::wcslen(out), 7u);
-  EXPECT_EQ(s.g->stStorage.free, s.g->stStorage.end);
+  EXPECT_EQ(std::wstring(out), L"xy" + std::wstring(30, L'z'));
 }
 
 TEST(Storage, OkstorAtTheLimitAndOneAbove) {

@@ -37,25 +37,25 @@ TEST(Charset, UnicodeSTReadsBigEndianUnits) {
       {{}, {}},
   };
   for (const Case& c : cases) {
-    int len = static_cast<int>(c.in.size());
+    long len = static_cast<long>(c.in.size());
     auto in = std::make_unique<unsigned char[]>(c.in.size() + 1);  // exact bytes for ASan
     if (!c.in.empty()) std::memcpy(in.get(), c.in.data(), c.in.size());
     st w = UnicodeST(in.get(), &len);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(len, static_cast<int>(c.want.size() * 4)) << "input of " << c.in.size() << " bytes";
+    EXPECT_EQ(len, static_cast<long>(c.want.size() * 4)) << "input of " << c.in.size() << " bytes";
     EXPECT_EQ(widen_n(w, static_cast<int>(c.want.size())), c.want);
     EXPECT_EQ(w[c.want.size()], 0);
     safefree(w);
   }
-  int len = 7;
+  long len = 7;
   EXPECT_EQ(UnicodeST(nullptr, &len), nullptr);
   EXPECT_EQ(len, 7);
 }
 
 // In place; the buffer holds the code points and their terminator.
-Bytes to_utf16(Wide w, int* len) {
+Bytes to_utf16(Wide w, long* len) {
   w.push_back(0);
-  *len = static_cast<int>((w.size() - 1) * sizeof(wchar_t));
+  *len = static_cast<long>((w.size() - 1) * sizeof(wchar_t));
   STUnicode(w.data(), len);
   const unsigned char* b = reinterpret_cast<const unsigned char*>(w.data());
   return Bytes(b, b + *len + 2);  // with the zero unit
@@ -76,23 +76,23 @@ TEST(Charset, STUnicodeWritesUnitsInPlace) {
       {{}, {0x00, 0x00}},
   };
   for (const Case& c : cases) {
-    int len = 0;
+    long len = 0;
     Bytes got = to_utf16(c.in, &len);
     EXPECT_EQ(got, c.want) << "first code point " << int(c.in.empty() ? 0 : c.in[0]);
-    EXPECT_EQ(len, static_cast<int>(c.want.size()) - 2);
+    EXPECT_EQ(len, static_cast<long>(c.want.size()) - 2);
   }
-  int len = 8;
+  long len = 8;
   STUnicode(nullptr, &len);  // does nothing
   EXPECT_EQ(len, 8);
 }
 
 TEST(Charset, Utf16RoundTripKeepsEveryUnit) {
   Bytes in = {0x00, 0x48, 0xD8, 0x3D, 0xDE, 0x00, 0xDF, 0xFF, 0x20, 0xAC, 0xFF, 0xFE};
-  int len = static_cast<int>(in.size());
+  long len = static_cast<long>(in.size());
   st w = UnicodeST(in.data(), &len);
   ASSERT_NE(w, nullptr);
   STUnicode(w, &len);
-  ASSERT_EQ(len, static_cast<int>(in.size()));
+  ASSERT_EQ(len, static_cast<long>(in.size()));
   EXPECT_EQ(Bytes(reinterpret_cast<unsigned char*>(w), reinterpret_cast<unsigned char*>(w) + len), in);
   safefree(w);
 }

@@ -8,11 +8,13 @@
 #include "base/feas.h"
 #include "base/list.h"
 #include "base/records.h"
-#include "base/term.h"
-#include "base/wordlists.h"
-#include "parser/ptnet.h"
 #include "base/sgh.h"
-#include "session/token.h"
+#include "base/term.h"
+#include "base/tokrec.h"
+#include "base/wordlists.h"
+#include "parser/modacc.h"
+#include "parser/ptnet.h"
+#include "parser/slotacc.h"
 
 namespace qx {
 
@@ -108,15 +110,6 @@ cst advtag(sgh* g, const feaset* f, const feaset* cf, cst c) {
   return compartag(g, cf, L"RBR", L"RBS", L"RB");
 }
 
-// The slot frame of the phrase's head has an entry of the slot with a filler.
-bool frslotfilled(const phrase* p, int slotat) {
-  for (list* l = p->head->frame; l; l = l->next) {
-    auto* e = static_cast<slotph*>(l->p);
-    if (e && e->sl && e->sl->slotat == slotat && e->ph) return true;
-  }
-  return false;
-}
-
 bool lnumsense(const term* t) { return ateq(t, a_lnum) || ateq(car(t), a_lnum); }
 
 cst numtag(sgh* g, const phrase* p, cst c) {
@@ -133,8 +126,8 @@ cst pron_tag(sgh* g, int n, const phrase* p, cst c) {
   if (is(c, L"that")) {
     int m = ptnet_mother(g, n);
     phrase* mp = m ? ptnet_phrase(g, m) : nullptr;
-    auto* first = mp && mp->lmods ? static_cast<mod*>(mp->lmods->p) : nullptr;
-    if (mp && ptnet_slot(g, m) == a_nrel && first && first->ph == p) return L"WDT";
+    phrase* first = nullptr;
+    if (mp && ptnet_slot(g, m) == a_nrel && firstlmod(mp, &first) && first == p) return L"WDT";
   }
   if (is(c, L"there") && ptnet_slot(g, n) == a_subj) return L"EX";
   if (is(c, L"today") || is(c, L"yesterday")) return L"NN";

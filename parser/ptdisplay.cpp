@@ -11,14 +11,14 @@
 #include "base/list.h"
 #include "base/output.h"
 #include "base/records.h"
+#include "base/sgh.h"
 #include "base/region.h"
 #include "base/sexpr.h"
 #include "base/term.h"
+#include "base/tokrec.h"
 #include "base/wstr.h"
 #include "parser/ptnet.h"
 #include "parser/ptree.h"
-#include "base/sgh.h"
-#include "session/token.h"
 
 namespace qx {
 

@@ -20,11 +20,11 @@
 #include "base/records.h"
 #include "base/region.h"
 #include "base/sexpr.h"
+#include "base/sgflags.h"
 #include "base/slotopt.h"
+#include "base/storage.h"
 #include "base/term.h"
 #include "base/wstr.h"
-#include "base/sgflags.h"
-#include "base/storage.h"
 
 namespace pttest {
 

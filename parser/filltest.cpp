@@ -12,7 +12,10 @@
 #include "base/feas.h"
 #include "base/list.h"
 #include "base/output.h"
+#include "base/chart.h"
 #include "base/term.h"
+#include "base/tokrec.h"
+#include "morph/semtype.h"
 #include "parser/modacc.h"
 #include "parser/ptpriv.h"
 #include "base/sgh.h"
@@ -132,6 +135,38 @@ int op_auxslot(Fill& c, term* ops) {
   return 1;
 }
 
+// The lower-case text of word n (null outside 1..N).
+cst lcword_at(sgh* g, int n) {
+  const token* t = n >= 1 && n <= g->chart.nwords ? g->chart.wtok[n] : nullptr;
+  return t ? t->lcword : nullptr;
+}
+
+int op_wds(Fill& c, term* ops, int n, phrase* p) {
+  if (n != p->rb - p->lb) return 0;
+  for (int k = p->lb + 1; ops; ops = cdr(ops), ++k)
+    if (!wseq(lcword_at(c.g, k), ttext(c.g, car(ops)))) return 0;
+  return 1;
+}
+
+// Words from the head outwards (step -1 before it, +1 after it) have the
+// texts of the list and lie within the phrase.
+int ph_side(Fill& c, term* words, int h, int step, phrase* p) {
+  if (words && !ispair(words)) return complain(c, L"\"ph\" wants lists of words");
+  int k = h + step;
+  for (term* w = words; w; w = cdr(w), k += step) {
+    if (!ispair(w)) return complain(c, L"\"ph\" wants lists of words");
+    if (k <= p->lb || k > p->rb || !wseq(lcword_at(c.g, k), ttext(c.g, car(w)))) return 0;
+  }
+  return 1;
+}
+
+int op_ph(Fill& c, term* ops, phrase* p) {
+  int h = p->head ? p->head->wid : 0;
+  if (h > c.g->chart.nwords) return 0;
+  if (!wseq(p->head ? p->head->cit : nullptr, ttext(c.g, car(ops)))) return 0;
+  return ph_side(c, cadr(ops), h, -1, p) && ph_side(c, car(cddr(ops)), h, 1, p);
+}
+
 #ifdef QX_SRC_ES
 // (if c1 t1 c2 t2 ... [e]): a condition without its test gives its own value.
 int op_if(Fill& c, term* ops, phrase* p) {
@@ -180,6 +215,10 @@ int dispatch(Fill& c, int op, term* ops, int n, phrase* p) {
     case a_of: return testosgf(c.g, ops, &p->fea, p);
     case a_hd: return head_cite_in(c.g, p, ops);
     case a_sn: return op_sn(c, ops, p);
+    case a_wds: return op_wds(c, ops, n, p);
+    case a_ph: return op_ph(c, ops, p);
+    case a_sa:
+    case a_ev: return testsa(c.g, ops, c.cost);
     case a_rwd: return op_rwd(c, ops);
     case a_auxslot: return op_auxslot(c, ops);
     case a_op_and: return all(c, ops, p);

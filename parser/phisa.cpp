@@ -8,9 +8,11 @@
 #include "base/atom.h"
 #include "base/feas.h"
 #include "base/term.h"
-#include "lexicon/lexset.h"
+#include "base/chart.h"
+#include "morph/semtype.h"
 #include "parser/filltest.h"
 #include "parser/ptpriv.h"
+#include "base/sgh.h"
 
 namespace qx {
 
@@ -20,12 +22,7 @@ constexpr int kMaxTerms = 10000;  // extra-term lists are short; a cycle is not
 constexpr int kMaxTypeDepth = 200;
 
 // a is b or one of b's subtypes.
-int subtype_of(sgh* g, cst a, cst b) {
-  if (!a || !b) return 0;
-  if (std::wcscmp(a, b) == 0) return 1;
-  LexSession* ls = lexsession(g);
-  return ls && relstarlex(a, b, ls->ontology);
-}
+int subtype_of(sgh* g, cst a, cst b) { return a && b && esubtype(g, a, b); }
 
 
 // Some term of the list passes test(text).
@@ -91,6 +88,13 @@ int phisa(sgh* g, phrase* p, term* e) {
   bool broken = false;
   int r = phisa_at(g, p, e, 0, &broken);
   return broken ? 0 : r;
+}
+
+int Wordisa(sgh* g, int n, cst type) {
+  if (n < 1 || n > g->chart.nwords) return 0;
+  for (const list* l = g->chart.wphs[n]; l; l = l->next)
+    if (Isa(g, static_cast<phrase*>(l->p), type)) return 1;
+  return 0;
 }
 
 int addbfeas(sgh* g, phrase* p) {

@@ -3,15 +3,13 @@
 #include "parser/slotacc.h"
 
 #include "base/atname.h"
+#include "base/chart.h"
 #include "base/list.h"
 #include "parser/ptpriv.h"
 #include "base/sgh.h"
+#include "base/wordlists.h"
 
 namespace qx {
-
-// The grammar's particle tests (fixed names of the source grammar).
-int isprepparticle(cst word);
-int isadvparticle(cst word);
 
 namespace {
 
@@ -155,6 +153,100 @@ int citest(const list* l, const list* words) {
   for (; words; words = words->next)
     if (!stmember(words->s, l)) return 0;
   return 1;
+}
+
+// ---- Readings of the head word and of other words ----
+
+namespace {
+
+const phrase* PH(const list* l) { return static_cast<const phrase*>(l->p); }
+const list* wphs(sgh* g, int n) { return n >= 1 && n <= g->chart.nwords && n < kChartPos ? g->chart.wphs[n] : nullptr; }
+
+// The first reading of the head word (word phrases at the head's rb with
+// its lb) that passes pred.
+template <class Pred>
+bool headreading(sgh* g, const phrase* p, Pred pred) {
+  const wordframe* h = p->head;
+  if (!h) return false;
+  for (const list* l = wphs(g, h->rb); l; l = l->next)
+    if (PH(l) && PH(l)->lb == h->lb && pred(PH(l))) return true;
+  return false;
+}
+
+// The readings at the previous word position: the first position from
+// p.lb down that has any.
+template <class Pred>
+bool prevreading(sgh* g, const phrase* p, Pred pred) {
+  int k = p->lb;
+  while (k >= 1 && !wphs(g, k)) --k;
+  for (const list* l = wphs(g, k); l; l = l->next)
+    if (PH(l) && pred(PH(l))) return true;
+  return false;
+}
+
+// Some open slot (of the atom; -1 any) has an option that passes pred.
+template <class Pred>
+bool openopt(const phrase* r, int slotat, Pred pred) {
+  return findslot(r->slots, slotat, [&](const slot* s) { return findopt(s, pred) != nullptr; }) != nullptr;
+}
+auto optis(int opt) {
+  return [opt](const slotopt* o) { return o->optat == opt; };
+}
+
+}  // namespace
+
+int Hdslot(sgh* g, const phrase* p, int slotat) {
+  return headreading(g, p, [&](const phrase* r) { return eslot(r, slotat) != 0; });
+}
+int Headslotopt(sgh* g, const phrase* p, int slotat, int opt) {
+  return headreading(g, p, [&](const phrase* r) { return eslotopt(r, slotat, opt) != 0; });
+}
+int Headopt(sgh* g, const phrase* p, int opt) {
+  return headreading(g, p, [&](const phrase* r) { return openopt(r, -1, optis(opt)); });
+}
+int Headobslot(sgh* g, const phrase* p, int slotat) {
+  return headreading(g, p, [&](const phrase* r) { return eobslot(r, slotat) != 0; });
+}
+int Hdoptslot(sgh* g, const phrase* p, int slotat) {
+  return headreading(g, p, [&](const phrase* r) {
+    return findslot(r->slots, slotat, [](const slot* s) { return s->oblig == 0; }) != nullptr;
+  });
+}
+int Hdprepopt(sgh* g, const phrase* p, const list* words) {
+  return headreading(g, p, [&](const phrase* r) {
+    return openopt(r, -1, [&](const slotopt* o) { return o->preps && citest(o->preps, words); });
+  });
+}
+int Hdposprepopt(sgh* g, const phrase* p, int pos, cst word) {
+  return headreading(g, p, [&](const phrase* r) {
+    return feapos(&r->fea) == pos && openopt(r, -1, [&](const slotopt* o) { return stmember(word, o->preps); });
+  });
+}
+int Hdoptcite(sgh* g, const phrase* p, cst word) {
+  return headreading(g, p, [&](const phrase* r) {
+    return openopt(r, -1, [&](const slotopt* o) { return stmember(word, o->preps); });
+  });
+}
+int Headsatslots(sgh* g, const phrase* p, int pos) {
+  return headreading(g, p, [&](const phrase* r) {
+    return feapos(&r->fea) == pos && !findslot(r->slots, -1, [](const slot* s) { return s->oblig != 0; });
+  });
+}
+int Head2slotopt(sgh* g, const phrase* p, int s1, int o1, int s2, int o2) {
+  return headreading(g, p, [&](const phrase* r) { return eslotopt(r, s1, o1) != 0; }) &&
+         headreading(g, p, [&](const phrase* r) { return eslotopt(r, s2, o2) != 0; });
+}
+
+int Nheadslotopt(sgh* g, int n, int slotat, int opt) {
+  for (const list* l = wphs(g, n); l; l = l->next)
+    if (PH(l) && eslotopt(PH(l), slotat, opt)) return 1;
+  return 0;
+}
+int Prevslotopt(sgh* g, const phrase* p, int slotat, int opt) {
+  return prevreading(g, p, [&](const phrase* r) { return eslotopt(r, slotat, opt) != 0; });
+}
+int Prevopt(sgh* g, const phrase* p, int opt) {
+  return prevreading(g, p, [&](const phrase* r) { return openopt(r, -1, optis(opt)); });
 }
 
 }  // namespace qx

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "parser/filltest.h"
-#include "phfixture.h"
+#include "morph/semtype.h"
+#include "segfixture.h"
 
 using namespace qx;
 using namespace qx::phtest;
@@ -362,6 +363,75 @@ TEST(Addbfeas, BasicFeaturesFromTheHeadsTerms) {
   EXPECT_EQ(addbfeas(s.g, n), 1);
   EXPECT_FALSE(Hasffea(s.g, &v->fea, a_h));
   EXPECT_FALSE(Hasffea(s.g, &n->fea, a_h));  // the citation form is not asked
+}
+
+}  // namespace
+
+// ---- Operators that read the segment and the subject areas ----
+
+namespace {
+
+TEST(Filltest, WordsOfThePhraseAndAroundItsHead) {
+  PhSession s;
+  auto w = segment(s, L"el perro grande de mi casa");
+  phrase* np = over(s, w, 0, 3, 2);  // el perro grande
+  phrase* far = over(s, w, 0, 3, 2);
+  far->head = wordph(s, {.wid = 7, .word = L"perro"})->head;  // a head beyond the segment
+  struct Case {
+    const wchar_t* t;
+    phrase* p;
+    int want;
+  } cases[] = {
+      {L"(wds el perro grande)", np, 1},
+      {L"(wds el perro)", np, 0},
+      {L"(wds el perro grande de)", np, 0},
+      {L"(wds el perro chico)", np, 0},
+      {L"(ph perro)", np, 1},
+      {L"(ph gato)", np, 0},
+      {L"(ph perro (el) (grande))", np, 1},
+      {L"(ph perro (el))", np, 1},
+      {L"(ph perro () (grande))", np, 1},
+      {L"(ph perro (la))", np, 0},
+      {L"(ph perro (el x))", np, 0},         // a word before the phrase
+      {L"(ph perro () (grande de))", np, 0},  // a word after the phrase
+      {L"(ph perro)", far, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(filltest(s.g, s.T(c.t), c.p, nullptr, nullptr, nullptr, nullptr), c.want)
+        << testing::PrintToString(c.t);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(filltest(s.g, s.T(L"(ph perro el)"), np, nullptr, nullptr, nullptr, nullptr), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("*** filltest: \"ph\" wants lists of words"),
+            std::string::npos);
+  // Wordisa asks every reading of the word.
+  EXPECT_EQ(Wordisa(s.g, 2, L"animal"), 1);
+  EXPECT_EQ(Wordisa(s.g, 1, L"animal"), 0);
+  EXPECT_EQ(Wordisa(s.g, 0, L"animal"), 0);
+  EXPECT_EQ(Wordisa(s.g, 7, L"animal"), 0);
+}
+
+TEST(Filltest, SubjectAreasSetTheCost) {
+  PhSession s;
+  phrase* p = wordph(s, {.wid = 1, .word = L"receta"});
+  setsa(s.g, L"medicina");
+  struct Case {
+    const wchar_t* t;
+    int want;
+    double cost;
+  } cases[] = {
+      {L"(sa medicina 2.0)", 1, 2.0},
+      {L"(sa derecho 1.0)", 1, 0.0},
+      {L"(sa derecho)", 0, 0.0},
+      {L"(sa derecho 1.0 0.5)", 1, 0.5},
+      {L"(ev derecho 1.0 medicina -1.0)", 1, -1.0},
+      {L"(sa)", 1, 0.0},
+      {L"(& (sa medicina 2.0) (sa derecho 1.0 0.25))", 1, 0.25},  // the last one sets it
+  };
+  for (const Case& c : cases) {
+    double cost = 3.0, credit = 0.0;
+    EXPECT_EQ(filltest(s.g, s.T(c.t), p, nullptr, nullptr, &cost, &credit), c.want) << testing::PrintToString(c.t);
+    if (c.want) EXPECT_DOUBLE_EQ(cost, c.cost) << testing::PrintToString(c.t);
+  }
 }
 
 }  // namespace

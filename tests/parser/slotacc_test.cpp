@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "parser/slotacc.h"
-#include "phfixture.h"
+#include "segfixture.h"
 
 using namespace qx;
 using namespace qx::phtest;
@@ -122,6 +122,107 @@ TEST(Slotacc, Citest) {
   EXPECT_EQ(citest(de_en, s.SL({L"en", L"de"})), 1);
   EXPECT_EQ(citest(de_en, s.SL({L"en", L"con"})), 0);
   EXPECT_EQ(citest(de_en, s.SL({L"De"})), 0);  // exact text
+}
+
+}  // namespace
+
+// ---- Readings of words in the chart ----
+
+namespace {
+
+// "mira el cuadro": word 1 has three readings (verb with optional obj fin,
+// verb with obligatory iobj n and p de/en, noun without slots); word 3 a
+// multiword reading over words 2..3 that has a slot and a single one
+// that has none.
+struct Readings {
+  std::vector<phrase*> w;
+  phrase *v1, *v2, *n1, *mw, *one;
+};
+
+Readings readings(PhSession& s) {
+  Readings r{};
+  r.w = segment(s, L"mira el cuadro");
+  sgh* g = s.g;
+  slotopt* fin = Slotopt(g, L"fin ==> verb");
+  slotopt* n = Slotopt(g, L"n ==> noun");
+  slotopt* p = Slotopt(g, L"p ==> (p de)");
+  p->preps = s.SL({L"de", L"en"});
+  phrase* base = wordph(s, {.wid = 1, .word = L"mira", .cit = L"mirar", .pos = a_verb});
+  r.v1 = withslots(s, base, s.L({mkslot(g, a_obj, 1, nullptr, 0, s.L({fin}), nullptr)}));
+  r.v2 = withslots(s, base,
+                   s.L({mkslot(g, a_iobj, 1, nullptr, 1, s.L({n}), nullptr),
+                        mkslot(g, a_p, 1, nullptr, 0, s.L({p}), nullptr)}));
+  r.n1 = wordph(s, {.wid = 1, .word = L"mira"});
+  g->chart.wphs[1] = s.L({r.v1, r.v2, r.n1});
+  r.mw = withslots(s, wordph(s, {.wid = 3, .word = L"el cuadro", .lb = 1, .rb = 3}),
+                   s.L({mkslot(g, a_nobj, 3, nullptr, 1, s.L({n}), nullptr)}));
+  r.one = wordph(s, {.wid = 3, .word = L"cuadro"});
+  g->chart.wphs[3] = s.L({r.mw, r.one});
+  g->chart.wphs[2] = nullptr;  // "el" absorbed by the multiword
+  return r;
+}
+
+TEST(Slotacc, ReadingsOfTheHeadWord) {
+  PhSession s;
+  Readings r = readings(s);
+  sgh* g = s.g;
+  phrase* vp = over(s, r.w, 0, 3, 1);  // a phrase headed by mira
+  vp->head = r.v1->head;
+  list* de = s.SL({L"de"});
+  struct Row {
+    const char* name;
+    int got, want;
+  } rows[] = {
+      {"Hdslot obj", Hdslot(g, vp, a_obj), 1},
+      {"Hdslot comp", Hdslot(g, vp, a_comp), 0},
+      {"Headslotopt iobj n", Headslotopt(g, vp, a_iobj, a_n), 1},
+      {"Headslotopt obj n", Headslotopt(g, vp, a_obj, a_n), 0},
+      {"Headopt fin", Headopt(g, vp, a_fin), 1},
+      {"Headopt inf", Headopt(g, vp, a_inf), 0},
+      {"Headobslot iobj", Headobslot(g, vp, a_iobj), 1},
+      {"Headobslot obj", Headobslot(g, vp, a_obj), 0},
+      {"Hdoptslot obj", Hdoptslot(g, vp, a_obj), 1},
+      {"Hdoptslot iobj", Hdoptslot(g, vp, a_iobj), 0},
+      {"Hdprepopt de", Hdprepopt(g, vp, de), 1},
+      {"Hdprepopt de con", Hdprepopt(g, vp, s.SL({L"de", L"con"})), 0},
+      {"Hdprepopt no words", Hdprepopt(g, vp, nullptr), 1},  // still needs a preposition list
+      {"Hdposprepopt verb en", Hdposprepopt(g, vp, a_verb, L"en"), 1},
+      {"Hdposprepopt noun en", Hdposprepopt(g, vp, a_noun, L"en"), 0},
+      {"Hdoptcite en", Hdoptcite(g, vp, L"en"), 1},
+      {"Hdoptcite a", Hdoptcite(g, vp, L"a"), 0},
+      {"Headsatslots verb", Headsatslots(g, vp, a_verb), 1},  // v1: obj is optional
+      {"Headsatslots noun", Headsatslots(g, vp, a_noun), 1},  // no slots at all
+      {"Headsatslots adj", Headsatslots(g, vp, a_adj), 0},
+      {"Head2slotopt two readings", Head2slotopt(g, vp, a_obj, a_fin, a_iobj, a_n), 1},
+      {"Head2slotopt missing", Head2slotopt(g, vp, a_obj, a_fin, a_iobj, a_fin), 0},
+      {"Nheadslotopt 1", Nheadslotopt(g, 1, a_p, a_p), 1},
+      {"Nheadslotopt 3 multiword", Nheadslotopt(g, 3, a_nobj, a_n), 1},
+      {"Nheadslotopt 4", Nheadslotopt(g, 4, a_nobj, a_n), 0},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.got, row.want) << row.name;
+  // The head word cuadro alone: the multiword reading over 1..3 is not one of its readings.
+  phrase* np = over(s, r.w, 1, 3, 3);
+  np->head = r.one->head;
+  EXPECT_EQ(Hdslot(g, np, a_nobj), 0);
+  np->head = r.mw->head;
+  EXPECT_EQ(Hdslot(g, np, a_nobj), 1);
+  // A head beyond the segment has no readings.
+  np->head = wordph(s, {.wid = 5, .word = L"x"})->head;
+  EXPECT_EQ(Headsatslots(g, np, a_noun), 0);
+}
+
+TEST(Slotacc, ReadingsOfThePreviousWord) {
+  PhSession s;
+  Readings r = readings(s);
+  sgh* g = s.g;
+  // A phrase over word 3 alone: position 2 has no readings, so the
+  // previous word is mira.
+  phrase* p = over(s, r.w, 2, 3, 3);
+  EXPECT_EQ(Prevslotopt(g, p, a_iobj, a_n), 1);
+  EXPECT_EQ(Prevopt(g, p, a_fin), 1);
+  EXPECT_EQ(Prevopt(g, p, a_inf), 0);
+  phrase* first = over(s, r.w, 0, 1, 1);  // nothing before it
+  EXPECT_EQ(Prevopt(g, first, a_fin), 0);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct Chart {
   list* morl[kChartPos];      // compound analyses of word n: stem, term, stem, term ...
   int capsw;                  // capitals switch: too many capitalised words
   int nextid;                 // next free word id for clitic words (from N + 101)
+  list* unknown;              // tokens of the words nothing analysed (under rvk)
   list* senfeas;              // sense name, feature text, ... (wplexfea), newest first
 };
 

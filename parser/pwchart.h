@@ -25,6 +25,12 @@ struct CorpusStats {
   int unknown;         // unknown-word mode
   ihashtab* counts;    // text -> count
   list* lexes;         // lexicons whose keys are not counted
+  // Vocabulary gathering (words are counted, nothing is parsed) and the
+  // lexical statistics of unknown words ("word<unk"), into the same table.
+  int vocab;           // on; off after a failed insertion
+  int vocabunk;        // count only the words without an analysis
+  long vocabwords, vocabunknown;
+  int lexstat;         // 1, or 2 (the variant that counts no unknown words)
 };
 
 inline Chart* wchart(sgh* g) { return &g->chart; }

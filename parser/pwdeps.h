@@ -3,6 +3,8 @@
 // Stand-ins (pwstand.cpp) answer until the owners' definitions are built.
 #pragma once
 
+#include <cstddef>
+
 #include "base/types.h"
 
 namespace qx {
@@ -24,5 +26,11 @@ void litnum(sgh* g);
 void sgdates(sgh* g);
 void conames(sgh* g);
 int ishumtitle(sgh* g, cst word);
+
+// The parse net's treebank part of speech of word n; -1 when none.
+int tbpos(sgh* g, int n);
+
+// The session layer's word log (appends n bytes under its lock).
+void WordlogWrite(const void* text, size_t n);
 
 }  // namespace qx

@@ -11,6 +11,17 @@ namespace qx {
 struct phrase;
 struct wordframe;
 
+// One attachment statistic of a word frame (its statistics list): how
+// often the word filled the slot with the option under that head.
+struct wfstat {
+  int slotat;
+  st opt;       // option name (or a word)
+  st hcit;      // head citation form
+  float value;  // count x the statistics weight
+  wfstat* next;
+};
+inline constexpr float kStatWeight = 0.1f;
+
 // ---- Word analysis of a segment (parse driver steps).
 // Gives every word 1..N its word phrases (analyses, markup readings,
 // fallbacks); records unknown words. In the vocabulary mode only counts.

@@ -95,5 +95,6 @@ int headpos(int a, int* fea) {
 [[gnu::weak]] void sgdates(sgh* g) {}
 [[gnu::weak]] void conames(sgh* g) {}
 [[gnu::weak]] int ishumtitle(sgh* g, cst word) { return 0; }
+[[gnu::weak]] int tbpos(sgh* g, int n) { return -1; }
 
 }  // namespace qx

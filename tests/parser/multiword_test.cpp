@@ -182,7 +182,10 @@ TEST_F(Multiwords, CountModes) {
     add(5, {a_conj, {}, L"y", L"notfnd"});
     add(6, {a_noun, {a_propn}, L"Juan"});
     add(7, {a_noun, {a_propn}, nullptr, L"notfnd"});  // an unknown word
-    CorpusStats cs{1, k.capseq, k.unknown, nullptr, nullptr};
+    CorpusStats cs{};
+    cs.on = 1;
+    cs.capseq = k.capseq;
+    cs.unknown = k.unknown;
     ASSERT_EQ(mkihashtab(g, 31, 8, &cs.counts), 1);
     g->corpus = &cs;
     EXPECT_EQ(buildmw(g), 0) << k.what;

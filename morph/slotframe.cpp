@@ -234,7 +234,7 @@ void option_args(sgh* g, const term* args, list** words, term** test) {
   for (const term* l = args; ispair(l); l = cdr(l)) {
     term* a = car(l);
     if (ispair(a)) {
-      tests = Tapp(PR(g), tests, rewrite_test(g, a));
+      tests = Adterm(PR(g), tests, rewrite_test(g, a));
       ++ntests;
     } else if (isatom(a) || isstring(a) || isint(a) || isdouble(a) || isxint(a)) {
       st w = isstring(a) ? a->s : isatom(a) ? atint_st(g, a->n) : Term_st(g, SR(g), a);
@@ -299,7 +299,7 @@ bool holds_atom(const term* args, int a1, int a2) {
 
 term* atoms(sgh* g, std::initializer_list<int> l) {
   term* t = nullptr;
-  for (int a : l) t = Tapp(PR(g), t, A_t(PR(g), a));
+  for (int a : l) t = Adterm(PR(g), t, A_t(PR(g), a));
   return t;
 }
 
@@ -364,7 +364,7 @@ slot* slotelem(sgh* g, int S, const term* args, cst stem, int wid, FrameMarks* m
     case a_iobj1:
       slotat = a_iobj;
       oblig = S == a_iobj1;
-      if (!args) opts = Tapp(PR(g), atoms(g, {a_n}), S_t(PR(g), SR(g), g->srclang == kLangFr ? L"\u00e0" : L"a"));
+      if (!args) opts = Adterm(PR(g), atoms(g, {a_n}), S_t(PR(g), SR(g), g->srclang == kLangFr ? L"\u00e0" : L"a"));
       break;
     case a_comp: break;
     case a_comp1:

@@ -1,8 +1,7 @@
-// Complement slot frames over a default option table of our own: entry i
-// is recognisable by its head value (i in feature word 1), the entries the
-// Spanish grammar leaves empty stay empty here too.
+// Complement slot frames over the fixture's default option table, whose
+// entries show their own numbers and leave the Spanish grammar's empty
+// entries empty.
 #include <initializer_list>
-#include <set>
 
 #include "base/atname.h"
 #include "base/list.h"
@@ -25,51 +24,15 @@ namespace {
 #define QUE112 ""
 #endif
 
-// The entries the Spanish grammar leaves empty.
-const std::set<int> kEmpty = {8, 27, 33, 38, 41, 43, 44, 45, 55, 56, 57, 58, 86,
-                              92, 93, 94, 95, 96, 105, 107, 113, 119};
-// Features whose bits spell an entry's number on the head side.
-const int kBitAtoms[] = {a_le1, a_le2, a_le3, a_le4, a_ri, a_ri1, a_ri2, a_ri3};
-
 class SlotFrame : public WpSession {
  protected:
   void SetUp() override {
     WpSession::SetUp();
-    for (int b = 0; b < 8; ++b) code(kBitAtoms[b], 1, 1u << b);
+    with_option_table();
     code(a_ven, 0, 0x10);
     code(a_pobjp, 0, 0x20);
     code(a_thansc, 0, 0x40);
-    for (int i = 0; i < kDefOpts; ++i) {
-      if (kEmpty.count(i)) continue;
-      std::wstring t = L"n ==> <";
-      for (int b = 0; b < 8; ++b)
-        if (i & (1 << b)) t += std::wstring(L" ") + atint_st(g, kBitAtoms[b]);
-      ASSERT_NE(Cso(g, i, t.c_str()), nullptr) << i;
-    }
     g->srclang = 21;
-  }
-  void code(int atom, int word, uint32_t bits) {
-    feaset s{};
-    s.w[word] = bits;
-    ASSERT_EQ(setfeacode(g, atom, &s, &s), 1);
-  }
-
-  // "slot!: 87[de]{(st h)} 25": slot atom, ! when obligatory, then each
-  // option's entry with the words and test of a private copy.
-  std::string show(const slot* s) {
-    if (!s) return "none";
-    std::string r = N(atint_st(g, s->slotat)) + (s->oblig ? "!" : "") + ":";
-    for (const list* l = s->opts; l; l = l->next) {
-      auto* o = static_cast<const slotopt*>(l->p);
-      int i = static_cast<int>(o->hval.w[1]);
-      r += " " + std::to_string(i);
-      if (o == defopt(g, i)) continue;
-      r += "[";
-      for (const list* w = o->preps; w; w = w->next) r += N(w->s) + (w->next ? "," : "");
-      r += "]";
-      if (o->test) r += "{" + N(Term_st(g, SR(g), o->test)) + "}";
-    }
-    return r;
   }
   std::string element(int p, cst stem, cst text) {
     term* e = T(text);

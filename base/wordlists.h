@@ -1,5 +1,6 @@
-// Word lists of the source-language grammar that the tokenizer and the
-// segmenter consult: abbreviations, particles and contractions. Each source
+// Word lists of the source-language grammar that the tokenizer, the
+// segmenter and the word-phrase builder consult: abbreviations, particles,
+// prepositions and contractions. Each source
 // grammar defines these names in its own wordlists.cpp (grammar_es for the
 // Spanish-source library, grammar_en for the English-source one), so shared
 // code includes only this header.
@@ -21,6 +22,10 @@ int endabbrev(cst word);
 int isapword(cst start, cst end);
 int isprepparticle(cst word);
 int isadvparticle(cst word);
+// Prepositions whose object may be a "que" clause ("a", "de", "en", "con",
+// "por"; the frame builder's entry 112), ended by "". Empty in the English
+// grammar.
+extern const wchar_t* const es_quepreps[];
 
 // Contraction tables, each ended by a row of empty strings.
 struct Cntrct2Row {  // right part after an apostrophe -> second word

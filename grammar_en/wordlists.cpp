@@ -5,8 +5,6 @@
 
 #include <cwchar>
 
-#include "morph/slotframe.h"
-
 namespace qx {
 
 namespace {

@@ -4,8 +4,6 @@
 
 #include <cwchar>
 
-#include "morph/slotframe.h"
-
 namespace qx {
 
 namespace {
@@ -75,7 +73,6 @@ int isapword(cst start, cst end) { return 0; }
 int isprepparticle(cst word) { return 0; }
 int isadvparticle(cst word) { return 0; }
 
-// Prepositions whose object may be a "que" clause.
 const wchar_t* const es_quepreps[] = {L"a", L"de", L"en", L"con", L"por", L""};
 
 const Cntrct2Row cntrct2[] = {{L"", L""}};

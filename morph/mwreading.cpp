@@ -13,12 +13,12 @@
 #include "base/list.h"
 #include "base/records.h"
 #include "base/region.h"
+#include "base/sgh.h"
 #include "base/term.h"
 #include "base/tokrec.h"
 #include "base/wstr.h"
 #include "morph/semtype.h"
 #include "morph/wordphrase.h"
-#include "session/sgh.h"
 
 namespace qx {
 

@@ -7,10 +7,10 @@
 #include "base/atname.h"
 #include "base/atom.h"
 #include "base/list.h"
+#include "base/sgh.h"
 #include "base/term.h"
 #include "base/wstr.h"
 #include "lexicon/lexset.h"
-#include "base/sgh.h"
 
 namespace qx {
 

@@ -10,11 +10,12 @@
 #include "base/feas.h"
 #include "base/list.h"
 #include "base/sexpr.h"
+#include "base/sgh.h"
 #include "base/slotopt.h"
 #include "base/term.h"
 #include "base/tokrec.h"
+#include "base/wordlists.h"
 #include "base/wstr.h"
-#include "base/sgh.h"
 
 namespace qx {
 

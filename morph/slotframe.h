@@ -11,11 +11,6 @@
 
 namespace qx {
 
-// The Spanish prepositions that take a "que" clause as object ("a", "de",
-// "en", "con", "por"); defined with the source grammar's word lists (an
-// empty stand-in in the English-source library), ended by "".
-extern const wchar_t* const es_quepreps[];
-
 // What the frame builder gathers about one reading.
 struct FrameMarks {
   int pos;        // part of speech of the reading (atom 0..14)

@@ -13,19 +13,16 @@
 #include "base/list.h"
 #include "base/records.h"
 #include "base/sexpr.h"
+#include "base/sgh.h"
 #include "base/term.h"
 #include "base/tokrec.h"
+#include "base/wordlists.h"
 #include "base/wstr.h"
 #include "morph/mwreading.h"
 #include "morph/semtype.h"
 #include "morph/slotframe.h"
-#include "session/sgh.h"
 
 namespace qx {
-
-// The source grammar's particle lists (its word-list contract).
-int isprepparticle(cst word);
-int isadvparticle(cst word);
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "base/types.h"
+#include "morph/wordphrase.h"
 
 namespace qx {
 
@@ -15,10 +16,6 @@ struct token;
 // Morphology and word phrases.
 list* morph(sgh* g, int pos, cst word);
 list* supmorph(sgh* g, int pos, cst word);
-phrase* wordphrase(sgh* g, int skipdup, int n, int lb, int rb, int reading, token* t, cst stem, term* sense,
-                   term** clitics, int testsa);
-phrase* specwph(sgh* g, int n, cst sense);
-phrase* specwpht(sgh* g, int n, term* sense);
 
 // Grammar module.
 int clfill(sgh* g, int kind, phrase* verb, phrase* clitic, phrase** out, int* placed);

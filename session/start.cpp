@@ -20,6 +20,7 @@
 #include "base/wstr.h"
 #include "lexicon/lexset.h"
 #include "lexicon/userdict.h"
+#include "morph/morph.h"
 #include "morph/semtype.h"
 #include "session/drivers.h"
 #include "session/hook.h"
@@ -323,6 +324,10 @@ static int initsgm(sgh* g) {
   // The special-word lexicon is optional: without it no abbreviation is
   // kept whole by the table.
   adspecfile(g, specfilename());
+  if (!initamorph(g)) {
+    g->err |= ERR_MEMORY;
+    return 0;
+  }
   if (!init_atomtab(g) || !init_stoks(g) || !setlex(g)) {
     g->err |= ERR_MEMORY;
     std::fputs("*** Insufficient memory for working storage.\n", stderr);
@@ -477,6 +482,8 @@ int init2a_sgh(sgh* g, cst tlexnames, cst trnfile) {
   lb->ulxnames = nullptr;
   for (int i = 0; i < g_nloaders; ++i)
     if (g_loaders[i]->attach && !g_loaders[i]->attach(g)) return 0;
+  // The source language's accent lexicons: without them no session starts.
+  if (!initbmorph(g)) return 0;
   compile_base_ulx(g);
   return 1;
 }
@@ -597,6 +604,7 @@ void end_rvk(sgh* g) {
 }
 
 static void free_blocks(sgh* g) {
+  closemorph(g);
   tokst_free(g);
   textin_free(g);
   end_lexsession(g);

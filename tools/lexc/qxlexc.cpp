@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/sgh.h"
+#include "base/storage.h"
 #include "lexicon/lexicon.h"
-#include "session/qx.h"
-#include "session/start.h"
+#include "lexicon/lexset.h"
 
 using namespace qx;
 
@@ -16,11 +16,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUTDIR FILE.lx ...\n", argv[0]);
     return 2;
   }
-  // The compiler needs a session but none of the shared data it is making.
-  unregister_shared_loader(&kLexiconLoader);
-  unregister_shared_loader(&kTransferLoader);
-  void* s = qxBeginTranslation(nullptr);
-  if (!s) {
+  // The compiler needs a handle with storage but none of the data a
+  // session loads (it is making that data, the accent lexicons among it).
+  sgh* s = getsgh();
+  if (!s || !tallocate_storage(s) || !pallocate_storage(s)) {
     std::fprintf(stderr, "*** qxlexc: Cannot start a session.\n");
     return 1;
   }
@@ -31,11 +30,12 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     std::string in = argv[i];
     std::wstring win(in.begin(), in.end());
-    if (!mkbinlex(static_cast<sgh*>(s), 0, 0, win.c_str(), wout.c_str())) {
+    if (!mkbinlex(s, 0, 0, win.c_str(), wout.c_str())) {
       std::fprintf(stderr, "*** qxlexc: Cannot compile %s.\n", argv[i]);
       bad = 1;
     }
   }
-  qxEndTranslation(s);
+  end_lexsession(s);
+  sghfree(s);
   return bad;
 }

@@ -1,0 +1,56 @@
+// Internals of the Spanish morphology module shared by its files and its
+// tests: affix-code ranges, the affix rows, the verb-class machinery, the
+// accent helpers and the character classes.
+#pragma once
+
+#include "base/types.h"
+#include "morph/estables.h"
+#include "morph/morph.h"
+
+namespace qx::es {
+
+// Affix-code ranges.
+inline constexpr int kPluralLast = 104, kGenderFirst = 105, kGenderLast = 139;
+inline constexpr int kGerund = 140, kPart = 144, kPartLast = 159;
+inline constexpr int kVerbFirst = 176, kStemFirst = 836, kVerbLast = 1371;
+inline constexpr int kCliticFirst = 1372, kCliticLast = 1447;
+inline constexpr int kDerivFirst = 1448, kPrefixFirst = 1466, kPrefixLast = 1509, kMente = 1510;
+inline constexpr int kConsigo = 1511, kVamonos = 1512, kAffixRows = 1514;
+inline bool isclitic(int c) { return c >= kCliticFirst && c <= kCliticLast; }
+inline bool isderivcode(int c) { return c >= kDerivFirst && c <= kMente; }
+
+// The static affix row of a code (0-1512); null outside.
+const affix* affixspec(int code);
+// The finst row of an ending (reversed) and its length.
+inline const FinstRow& ending(int row) { return finst[row]; }
+
+// 1 when the reversed word r begins with the reversed ending of finst row e.
+int rmatch(cst r, int e);
+
+// ---- Verb classes (verb_ends, vcode_idx, vstem_idx, stemv_code) ----
+// The reversed infinitive ending of a range start, or null.
+cst get_vend(int code);
+int end_ch(int code, int* ecode, int* icode);
+int end_has_stem_chng(int code);
+int stem_has_end_chng(int code);
+int is_semi(int code, int cls, uint32_t bits);
+uint32_t semi_vcode(int cls, int code);
+// Candidate builders: add (stem + infinitive ending, code) candidates with
+// state 1 at *tail for the reversed word r; affixes are the incoming list.
+void add_v_suffs(sgh* g, list*** tail, int clitic, list* affixes, cst r, int first, int last);
+void add_v_stems(sgh* g, list*** tail, int clitic, list* affixes, cst r, int first, int last);
+void add_vi1_suffs(sgh* g, list*** tail, int clitic, list* affixes, cst r);
+// Appends a candidate (stem in reading order, code's row before affixes).
+void add_cand(sgh* g, list*** tail, st stem, int code, list* affixes, int state);
+
+// ---- Accents ----
+st unacc_stem(sgh* g, cst s, int* changed);
+st checkacca(sgh* g, cst word, int* found);
+st checkacc(sgh* g, cst word, int* found);
+
+// ---- Character classes (by the character's low 8 bits where noted) ----
+int nostress_vowel(int c);   // plain vowel of an accented one, or 0
+int unacc_acc_vowel(int c);  // accented vowel of a plain one, or 0
+int back_vowel(int c);
+
+}  // namespace qx::es

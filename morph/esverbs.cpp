@@ -1,0 +1,145 @@
+// Spanish verb classes: the infinitive ending of a range start, the
+// borrowed endings, the semi-regular tests of application and the
+// candidate builders of stripping, which turn a form back into its
+// infinitive by its class's endings and stem changes.
+#ifdef QX_SRC_ES
+#include <cwchar>
+
+#include "base/list.h"
+#include "base/region.h"
+#include "base/wstr.h"
+#include "morph/esmorph.h"
+#include "base/sgh.h"
+
+namespace qx::es {
+
+cst get_vend(int code) {
+  for (const VendRow* v = vend_starts; v->start >= 0; ++v)
+    if (v->start == code) return v->rev;
+  return nullptr;
+}
+
+int end_ch(int code, int* ecode, int* icode) {
+  for (const StemNEnd* s = stem_n_end; s->stem >= 0; ++s)
+    if (s->stem == code) {
+      *ecode = s->end;
+      *icode = s->inf;
+      return 1;
+    }
+  return 0;
+}
+
+int end_has_stem_chng(int code) {
+  for (const StemNEnd* s = stem_n_end; s->stem >= 0; ++s)
+    if (s->end == code) return 1;
+  return 0;
+}
+
+int stem_has_end_chng(int code) {
+  for (const StemNEnd* s = stem_n_end; s->stem >= 0; ++s)
+    if (s->stem == code) return 1;
+  return 0;
+}
+
+static bool range_has_bits(const CodeRange& r, uint32_t bits) {
+  if (r.first == 0 && r.last == -1) return false;
+  for (int k = r.first; k <= r.last; ++k) {
+    uint32_t b = verb_ends[k - kVerbFirst].bits;
+    if (b == bits || b == (bits | 0x200000)) return true;
+  }
+  return false;
+}
+
+// The class has its own form for these bits, so the regular ending is not
+// one of its forms.
+int is_semi(int, int cls, uint32_t bits) {
+  if (cls < 4 || cls > 107 || bits == 0x200000) return 0;
+  return range_has_bits(vcode_idx[cls], bits) || range_has_bits(vstem_idx[cls], bits);
+}
+
+uint32_t semi_vcode(int cls, int code) {
+  if (cls < 4 || cls > 107) return 0;
+  const CodeRange& e = vcode_idx[cls];
+  const CodeRange& s = vstem_idx[cls];
+  if ((code >= e.first && code <= e.last) || (code >= s.first && code <= s.last))
+    return verb_ends[code - kVerbFirst].bits;
+  return 0;
+}
+
+void add_cand(sgh* g, list*** tail, st stem, int code, list* affixes, int state) {
+  list* a = Mklist(PR(g), const_cast<affix*>(affixspec(code)), affixes);
+  wordstruct* w = mkwordstruct(g, stem, a, state);
+  **tail = Mklist(PR(g), w, nullptr);
+  *tail = &(**tail)->next;
+}
+
+// Articles and pronouns that look like verb forms.
+static bool excluded(cst r) {
+  return !std::wcscmp(r, L"sal") || !std::wcscmp(r, L"al") || !std::wcscmp(r, L"ol") || !std::wcscmp(r, L"sol");
+}
+
+// The rest of r after n letters, in reading order, followed by the
+// reversed infinitive ending e read forwards.
+static st stem_plus(sgh* g, cst rest, cst erev) {
+  st s = Streverse(SR(g), rest);
+  st e = Streverse(SR(g), erev);
+  return Stcat(SR(g), s, e);
+}
+
+void add_v_suffs(sgh* g, list*** tail, int, list* affixes, cst r, int first, int last) {
+  if (excluded(r)) return;
+  cst e = get_vend(first);
+  if (!e) return;
+  for (int k = first; k <= last; ++k) {
+    if (end_has_stem_chng(k)) continue;
+    int row = verb_ends[k - kVerbFirst].end;
+    if (!rmatch(r, row)) continue;
+    add_cand(g, tail, stem_plus(g, r + finst[row].len, e), k, affixes, 1);
+  }
+}
+
+// The stem of x (reversed) with the first occurrence of the change's
+// pattern replaced, in a buffer of 100; 0 when the pattern does not occur.
+static int unchange(cst x, const StemvChange& c, wchar_t (&buf)[100]) {
+  int n = 0, changed = 0;
+  for (cst p = x; *p && n < 99;) {
+    if (!changed && std::wcsncmp(p, c.pat, static_cast<size_t>(c.patlen)) == 0) {
+      for (int i = 0; i < c.repllen && n < 99; ++i) buf[n++] = c.repl[i];
+      p += c.patlen;
+      changed = 1;
+      continue;
+    }
+    buf[n++] = *p++;
+  }
+  buf[n] = 0;
+  return changed;
+}
+
+void add_v_stems(sgh* g, list*** tail, int, list* affixes, cst r, int first, int last) {
+  if (excluded(r)) return;
+  for (int k = first; k <= last; ++k) {
+    int e = k, i = first;
+    end_ch(k, &e, &i);
+    cst inf = get_vend(i);
+    if (!inf) return;
+    int row = verb_ends[e - kVerbFirst].end;
+    if (!rmatch(r, row) || !r[finst[row].len]) continue;
+    wchar_t buf[100];
+    int ch = stemv_code[k - kStemFirst].row;
+    if (ch < 0 || !unchange(r + finst[row].len, stemv_change[ch], buf)) continue;
+    add_cand(g, tail, stem_plus(g, buf, inf), k, affixes, 1);
+  }
+}
+
+void add_vi1_suffs(sgh* g, list*** tail, int, list* affixes, cst r) {
+  if (excluded(r)) return;
+  for (int k = 239; k <= 286; ++k) {
+    if (end_has_stem_chng(k)) continue;
+    int row = verb_ends[k - kVerbFirst].end;
+    if (!rmatch(r, row)) continue;
+    add_cand(g, tail, stem_plus(g, r + finst[row].len, L"r\u00ed"), k, affixes, 1);
+  }
+}
+
+}  // namespace qx::es
+#endif  // QX_SRC_ES

@@ -7,6 +7,7 @@
 #include "base/records.h"
 #include "base/wstr.h"
 #include "parser/pwchart.h"
+#include "parser/punct.h"
 #include "parser/pwords.h"
 #include "base/tokrec.h"
 
@@ -225,7 +226,7 @@ int capword_ok(sgh* g, const phrase* x, const wordframe* w, int numeric, CapRun*
 int capph1(sgh* g, const phrase* x, CapRun* r) {
   const wordframe* w = x->head;
   if (w->wid > 99 && !r->quoted) return 0;
-  if (pos_of(w) == a_conj && cw_npuncid(g, w->wid - 1, stok::comma) && !r->quoted) return 0;
+  if (pos_of(w) == a_conj && Npuncid(g, w->wid - 1, stok::comma) && !r->quoted) return 0;
   if (!capmods(g, x->lmods, r, /*leftwards=*/1)) return 0;
   int k = capwf(g, w);
   int numeric = !k && pos_of(w) == a_noun && Hasffea(g, &w->fea, a_num) && !(w->cit && Lizalpha(w->cit[0]));
@@ -244,7 +245,7 @@ int capph1(sgh* g, const phrase* x, CapRun* r) {
 int capph(sgh* g, const phrase* p, int* words, int* caps) {
   *words = *caps = 0;
   if (Hasffea(g, &p->fea, a_num) && !capword(p->head->word) && !Hasffea(g, &p->fea, a_ri1)) return 0;
-  CapRun r{p, cw_quoted(g, p)};
+  CapRun r{p, Quoted(g, p)};
   int ok = capph1(g, p, &r);
   *words = r.words;
   *caps = r.caps;

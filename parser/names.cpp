@@ -11,6 +11,7 @@
 #include "parser/filltest.h"
 #include "parser/slotacc.h"
 #include "parser/pwdeps.h"
+#include "parser/punct.h"
 #include "parser/pwords.h"
 #include "base/sgh.h"
 #include "base/tokrec.h"
@@ -154,7 +155,7 @@ int gnamerule(sgh* g, int i, phrase* const* names) {
 int badpropph(sgh* g, const phrase* p, int pos, phrase* const* names) {
   if (!p) return 0;
   if (weqs(p->head->cit, "I")) return 1;
-  return isnounf(g, p, a_cn) && pos >= 2 && names[pos - 1] && cw_lbpunc(g, stok::hyphen, p);
+  return isnounf(g, p, a_cn) && pos >= 2 && names[pos - 1] && Lbpunc(g, stok::hyphen, p);
 }
 
 int humnames(sgh* g) {

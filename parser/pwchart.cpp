@@ -32,16 +32,4 @@ int cw_wordpf(sgh* g, int p, int pos, int f) {
   return 0;
 }
 
-int cw_npuncid(sgh* g, int p, int id) {
-  if (p > kMaxWords) return 0;
-  for (list* l = cw_after(g, p); l; l = l->next)
-    if (static_cast<token*>(l->p)->id == id) return 1;
-  return 0;
-}
-
-int cw_lbpunc(sgh* g, int id, const phrase* p) { return p && cw_npuncid(g, p->lb, id); }
-
-// Stand-in until the quotation predicates are built: nothing is quoted.
-int cw_quoted(sgh* g, const phrase* p) { return 0; }
-
 }  // namespace qx

@@ -47,11 +47,5 @@ phrase* cw_first(sgh* g, int n);
 
 // A reading of word p has part of speech pos and the feature f.
 int cw_wordpf(sgh* g, int p, int pos, int f);
-// p <= 99 and a token with the special-token id follows position p.
-int cw_npuncid(sgh* g, int p, int id);
-// A token with the id stands just before P (after boundary P.lb).
-int cw_lbpunc(sgh* g, int id, const phrase* p);
-// The phrase is enclosed in quotes.
-int cw_quoted(sgh* g, const phrase* p);
 
 }  // namespace qx

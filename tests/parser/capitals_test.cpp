@@ -165,3 +165,50 @@ TEST_F(WordSession, HaswpcnounNeedsANounOverVerbs) {
 
 }  // namespace
 }  // namespace pwtest
+
+namespace pwtest {
+namespace {
+
+struct CapTitles : WordSession {
+  // p with q attached as its right modifier; p then ends where q ends.
+  phrase* withright(phrase* p, phrase* q) {
+    p->rmods = Mklist(PR(g), mkmod(g, a_nobj, nullptr, a_n, &q->fea, q), p->rmods);
+    p->rb = q->rb;
+    return p;
+  }
+};
+
+TEST_F(CapTitles, CapphCountsCapitalisedWordsOfATitle) {
+  for (cst w : {L"Banco", L"de", L"Espa\u00F1a", L"abre"}) word(w);
+  phrase* esp = reading(3, {a_noun, {a_propn}});
+  phrase* de = withright(reading(2, {a_prep}), esp);
+  phrase* top = withright(reading(1, {a_noun, {a_cn}}), de);
+  int words = 0, caps = 0;
+  EXPECT_EQ(capph(g, top, &words, &caps), 1);
+  EXPECT_EQ(words, 3);
+  EXPECT_EQ(caps, 2);
+  // A title may not end in its little word.
+  phrase* cut = withright(reading(1, {a_noun, {a_cn}}), reading(2, {a_prep}));
+  EXPECT_EQ(capph(g, cut, &words, &caps), 0);
+  // A lower-case content word spaced off breaks the title.
+  phrase* verb = withright(reading(3, {a_noun, {a_propn}}), reading(4, {a_verb}));
+  verb->lb = 2;
+  EXPECT_EQ(capph(g, verb, &words, &caps), 0);
+}
+
+TEST_F(CapTitles, HeadCaseOfReadings) {
+  word(L"Lima");
+  phrase* city = add(1, {a_noun, {a_propn}, L"Lima"});
+  add(1, {a_noun, {a_cn}, L"lima"});
+  add(1, {a_verb, {}, L"limar"});
+  EXPECT_EQ(Headucpos(g, city, a_noun), 1);
+  EXPECT_EQ(Headlcpos(g, city, a_noun), 1);
+  EXPECT_EQ(Headucpos(g, city, a_verb), 0);
+  EXPECT_EQ(Headlcpos(g, city, a_verb), 1);
+  EXPECT_EQ(upprpn(g, city), 1);
+  EXPECT_EQ(upprpn(g, reading(1, {a_noun, {a_propn}, L"lima"})), 0);  // a lower-case sense
+  EXPECT_EQ(upprpn(g, reading(1, {a_noun, {a_cn}, L"Lima"})), 0);     // no proper noun
+}
+
+}  // namespace
+}  // namespace pwtest

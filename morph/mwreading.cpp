@@ -274,11 +274,11 @@ int mwelmatch(sgh* g, term* e, list* wphs, const feaset* sensefea, feaset* agree
 }
 
 int oknummatch(sgh* g, const wordframe* f, const feaset* sensefea, int* numkind) {
-  if (feapos(&f->fea) != a_noun) return 0;
+  // An ordinal is never a number part.
+  if (feapos(&f->fea) != a_noun || isordnum(g, f)) return 0;
   int kind;
   cst w = f->word ? f->word : kEmpty;
   if (Hasffea(g, &f->fea, a_num)) {
-    if (isordnum(g, f)) return 0;
     kind = w[0] == L'$' ? 3 : ends_with(w, L"%") ? 2 : 1;
     if (kind == 1 && g->srclang == kLangEn && !Hasffea(g, &f->fea, a_sg)) return 0;
   } else {

@@ -209,7 +209,7 @@ Stop gather(Gather& s) {
     }
     int type = k->type;
     if (s.n == 0 && !linemode(g) && is_enumerator(k->word)) return s.unjoined = k, ST_UNJOINED;
-    if (type == wordtok && has_lower(k->word)) t->nolower = 0;
+    if (type == wordtok && has_lower(k->word)) g->ucseg = 0;
     if (is_display(type)) {
       display_tag(s, k);
       // In line mode the tag joins the line, unless it made the display
@@ -270,7 +270,7 @@ list* getsegment(sgh* g, int strflag, wchar_t* linestart, wchar_t** pos, int* co
   TextIn* t = textin(g);
   if (!t) return nullptr;
   t->pnflag = 0;
-  t->nolower = 1;
+  g->ucseg = 1;  // until a word with a small letter is read
   // What the last cut left over comes first, as segments of its own.
   if (list* rest = take_tail(g, kMaxSegTokens, count)) {
     *boundary = 0;

@@ -50,7 +50,6 @@ struct TextIn {
 
   // Segmenter.
   DisplayState disp[3];
-  int nolower;  // no lower-case word seen in this segment yet
   wchar_t prevtag1[kTagBuf + 1], prevtag2[kTagBuf + 1], segendtag[kTagBuf + 1];
   st pending;   // text the driver writes before the next segment
   int pendingid;

@@ -150,6 +150,24 @@ TEST(Segmenter, DelGivesDeAndEl) {
 }
 #endif
 
+// The session's no-small-letter mark of a segment, which morphology and
+// the subject-area flags read.
+TEST(Segmenter, UcsegMarksSegmentsWithoutSmallLetters) {
+  Session s;
+  std::wstring text = L"CASA GRANDE. Una casa. 12 IBM.";
+  wchar_t* pos = text.data();
+  textin(s.g)->strmode = 1;
+  s.g->lineno = 1;
+  std::vector<int> marks;
+  for (int i = 0; i < 3; ++i) {
+    clear_storage(s.g);
+    int count = 0, boundary = 0;
+    ASSERT_NE(getsegment(s.g, 0, text.data(), &pos, &count, &boundary), nullptr);
+    marks.push_back(s.g->ucseg);
+  }
+  EXPECT_EQ(marks, (std::vector<int>{1, 0, 1}));
+}
+
 TEST(Segmenter, TokenizeGivesEveryTokenWithoutSplits) {
   Session s;
   list* toks = Tokenize(s.g, L"Uno. Dos casa-museo del");

@@ -31,13 +31,7 @@ namespace {
 inline bool isws(int c) { return c == ' ' || (c >= 9 && c <= 13); }
 inline bool issep(wchar_t c) { return c == L';' || c == L':'; }
 
-std::string narrow(cst s) {
-  std::string out;
-  for (; *s; ++s) out.push_back(static_cast<char>(*s & 0xFF));
-  return out;
-}
-
-FILE* open_narrow(const std::wstring& name, cstr mode) { return std::fopen(narrow(name.c_str()).c_str(), mode); }
+FILE* open_narrow(const std::wstring& name, cstr mode) { return std::fopen(to_latin1(name.c_str()).c_str(), mode); }
 
 // The search path in force: the lexicon path, else ZJOPATH, else none.
 std::wstring search_path(sgh* g) {
@@ -74,7 +68,7 @@ st region_st(WRegion* r, const std::wstring& s) {
 
 FILE* sfopen(sgh* g, cst name, cstr mode) {
   if (!name) return nullptr;
-  return std::fopen(narrow(name).c_str(), mode);
+  return std::fopen(to_latin1(name).c_str(), mode);
 }
 
 FILE* sgopen(sgh* g, cst name, cstr mode) {
@@ -102,7 +96,7 @@ int sgopenable(sgh* g, cst name, cstr mode) {
 int smsgopen(sgh* g, cst name, cstr mode, FILE** out, cstr caller, int search) {
   *out = search ? sgopen(g, name, mode) : sfopen(g, name, mode);
   if (*out) return 1;
-  std::fprintf(stderr, "*** %s: Cannot open file %s.\n", caller, name ? narrow(name).c_str() : "NULL");
+  std::fprintf(stderr, "*** %s: Cannot open file %s.\n", caller, name ? to_latin1(name).c_str() : "NULL");
   return 0;
 }
 

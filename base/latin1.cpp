@@ -37,6 +37,12 @@ wchar_t isomapwide(int code) {
   return 0;
 }
 
+std::string to_latin1(const wchar_t* s, size_t max) {
+  std::string out;
+  for (; s && *s && out.size() < max; ++s) out.push_back(static_cast<char>(isobyte(*s)));
+  return out;
+}
+
 unsigned char isobyte(wchar_t c) {
   if (c >= 0 && c <= 0xFF) return static_cast<unsigned char>(c);
   int code = isomapcode(c);

@@ -3,6 +3,9 @@
 // character outside the byte range never comes out as its low byte.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 namespace qx {
 
 // The single-byte code that stands for a character kept in the byte range
@@ -14,5 +17,8 @@ wchar_t isomapwide(int code);
 // The byte for c in ISO-8859-1 output: c itself up to 0xFF, a mapped
 // character's code, anything else "?".
 unsigned char isobyte(wchar_t c);
+// Wide text as ISO-8859-1 bytes through isobyte, at most max of them
+// (file names, messages, lexicon text); null gives "".
+std::string to_latin1(const wchar_t* s, size_t max = std::string::npos);
 
 }  // namespace qx

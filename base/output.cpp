@@ -69,13 +69,6 @@ std::string format(const char* fmt, ...) {
   return s;
 }
 
-std::string narrow(cst s) {
-  std::string out;
-  if (!s) return out;
-  for (; *s; ++s) out.push_back(static_cast<char>(isobyte(*s)));
-  return out;
-}
-
 void putiso(cst s, FILE* f) {
   for (; *s; ++s) std::fputc(isobyte(*s), f);
 }
@@ -279,7 +272,7 @@ int Prfmts(sgh* g, cstr fmt, cstr s) {
 }
 
 int Prfmtst(sgh* g, cstr fmt, cst s) {
-  std::string n = narrow(s);
+  std::string n = to_latin1(s);
   std::string o = format(fmt, n.c_str());
   emitb(g, o.data(), o.size(), 2 * static_cast<long>(std::strlen(fmt) + n.size()));
   return 1;

@@ -146,7 +146,7 @@ int qx_iswalpha(int c);
 int qx_iswupper(int c);
 int qx_iswlower(int c);
 int qx_iswdigit(int c);
-int qx_iswspace(int c);
+int qx_iswspace(int c);  // the engine's one blank test
 int qx_iswalnum(int c);
 // Full-table case mapping (the English-source library's tuLower/tuUpper).
 int qx_towlower(int c);

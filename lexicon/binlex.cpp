@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/latin1.h"
 #include "base/region.h"
 #include "base/sexpr.h"
 #include "base/sgh.h"
@@ -139,7 +140,7 @@ int mklexfiles(sgh* g, int flags, int sep, int keyoffs, lexicon* lex, cst textna
     if (!lex->values) {
       g->err |= ERR_LEXICON;
       std::fprintf(stderr, "*** mklexfiles: Cannot process the lexicon %s because values are not in memory.\n",
-                   lx_narrow(lex->base).c_str());
+                   to_latin1(lex->base).c_str());
       return 0;
     }
     dir = lex->dir ? lex->dir : L"";
@@ -150,7 +151,7 @@ int mklexfiles(sgh* g, int flags, int sep, int keyoffs, lexicon* lex, cst textna
     src = lx_open(g, textname, "r");
     if (!src) {
       g->err |= ERR_FILE;
-      std::fprintf(stderr, "*** mklexfiles: File %s not found.\n", lx_narrow(textname).c_str());
+      std::fprintf(stderr, "*** mklexfiles: File %s not found.\n", to_latin1(textname).c_str());
       return 0;
     }
     lx_splitname(textname, &dir, &base, &ext);
@@ -171,7 +172,7 @@ int mklexfiles(sgh* g, int flags, int sep, int keyoffs, lexicon* lex, cst textna
     o[k].name = stem + letters[k];
     o[k].f = lx_open(g, o[k].name.c_str(), "wb", false);
     if (!o[k].f) {
-      std::fprintf(stderr, "*** mklexfiles.  Cannot open file %s.\n", lx_narrow(o[k].name.c_str()).c_str());
+      std::fprintf(stderr, "*** mklexfiles.  Cannot open file %s.\n", to_latin1(o[k].name.c_str()).c_str());
       close_all(o, 4);
       if (src) std::fclose(src);
       return 0;
@@ -241,10 +242,10 @@ int mklexfiles(sgh* g, int flags, int sep, int keyoffs, lexicon* lex, cst textna
   for (int k = 0; k < 4; ++k)
     if (o[k].f && std::fclose(o[k].f) != 0) ok = false;
   if (!ok) {
-    std::fprintf(stderr, "*** mklexfiles.  Cannot write file %s.\n", lx_narrow(o[0].name.c_str()).c_str());
+    std::fprintf(stderr, "*** mklexfiles.  Cannot write file %s.\n", to_latin1(o[0].name.c_str()).c_str());
     return 0;
   }
-  std::string kn = lx_narrow(o[0].name.c_str()), vn = lx_narrow(o[2].name.c_str());
+  std::string kn = to_latin1(o[0].name.c_str()), vn = to_latin1(o[2].name.c_str());
   std::printf("Number of lines in %s and %s = %d, (hex) %x\n", kn.c_str(), vn.c_str(), count, count);
   std::printf("Number of bytes in %s = %d, (hex) %x\n", kn.c_str(), kbytes + 13, kbytes + 13);
   uint32_t vtotal = vbytes + static_cast<uint32_t>(vhn);
@@ -258,7 +259,7 @@ namespace {
 // size, and cuts it into `count` strings. 0 with a message naming the file.
 int read_area(sgh* g, lexicon* lex, FILE* f, const std::wstring& fname, long hdr, uint32_t count,
               uint32_t size, bool keys) {
-  std::string fn = lx_narrow(fname.c_str());
+  std::string fn = to_latin1(fname.c_str());
   long fsize = lx_fsize(f);
   if (fsize < hdr || static_cast<uint64_t>(size) > static_cast<uint64_t>(fsize - hdr)) {
     std::fprintf(stderr, "*** lexconsult: lexical file %s is truncated (area of %u bytes, file of %ld).\n",
@@ -278,7 +279,7 @@ int read_area(sgh* g, lexicon* lex, FILE* f, const std::wstring& fname, long hdr
   if (!bytes || !text || !ptrs) {
     safefree(bytes), safefree(text), safefree(ptrs);
     g->err |= ERR_LEXMEMORY;
-    std::fprintf(stderr, "*** Insufficient memory for lexicon %s in lexconsult.\n", lx_narrow(lex->base).c_str());
+    std::fprintf(stderr, "*** Insufficient memory for lexicon %s in lexconsult.\n", to_latin1(lex->base).c_str());
     return 0;
   }
   bool ok = std::fseek(f, hdr, SEEK_SET) == 0 && std::fread(bytes, 1, size, f) == size;
@@ -338,7 +339,7 @@ int consult_keys(sgh* g, cst name, lexicon** plex) {
   FILE* f = lx_open(g, fname.c_str(), "rb");
   if (!f) {
     g->err |= ERR_FILE;
-    std::fprintf(stderr, "*** lexconsult: lexical file %s not found.\n", lx_narrow(fname.c_str()).c_str());
+    std::fprintf(stderr, "*** lexconsult: lexical file %s not found.\n", to_latin1(fname.c_str()).c_str());
     return 0;
   }
   unsigned char h[13];
@@ -346,7 +347,7 @@ int consult_keys(sgh* g, cst name, lexicon** plex) {
     std::fclose(f);
     g->err |= ERR_LEXICON;
     std::fprintf(stderr, "*** lexconsult: lexical file %s is truncated (no header).\n",
-                 lx_narrow(fname.c_str()).c_str());
+                 to_latin1(fname.c_str()).c_str());
     return 0;
   }
   lex->flags = h[0];
@@ -419,17 +420,17 @@ int consult_values(sgh* g, cst name, lexicon* lex, int mode) {
   if ((lex->flags & LX_TERMS) && !(lex->flags & LX_COMPACT)) {
     g->err |= ERR_LEXICON;
     std::fprintf(stderr, "*** lexconsult: lexical file %s holds one term image per entry; load it keys-only.\n",
-                 lx_narrow(fname.c_str()).c_str());
+                 to_latin1(fname.c_str()).c_str());
     return 0;
   }
   FILE* f = lx_open(g, fname.c_str(), "rb");
   if (!f) {
     g->err |= ERR_FILE;
-    std::fprintf(stderr, "*** lexconsult: lexical file %s not found.\n", lx_narrow(fname.c_str()).c_str());
+    std::fprintf(stderr, "*** lexconsult: lexical file %s not found.\n", to_latin1(fname.c_str()).c_str());
     return 0;
   }
   if (lex->flags & LX_TERMS) {
-    int ok = consult_compact(g, lex, f, lx_narrow(fname.c_str()), mode);
+    int ok = consult_compact(g, lex, f, to_latin1(fname.c_str()), mode);
     if (!ok) g->err |= ERR_LEXICON;
     std::fclose(f);
     return ok;
@@ -439,12 +440,12 @@ int consult_values(sgh* g, cst name, lexicon* lex, int mode) {
   if (!ok) {
     g->err |= ERR_LEXICON;
     std::fprintf(stderr, "*** lexconsult: lexical file %s is truncated (no header).\n",
-                 lx_narrow(fname.c_str()).c_str());
+                 to_latin1(fname.c_str()).c_str());
   } else if (lx_be32(h) != static_cast<uint32_t>(lex->count)) {
     ok = 0;
     g->err |= ERR_LEXICON;
     std::fprintf(stderr, "*** lexconsult: lexical file %s counts %u entries, its key file %d.\n",
-                 lx_narrow(fname.c_str()).c_str(), lx_be32(h), lex->count);
+                 to_latin1(fname.c_str()).c_str(), lx_be32(h), lex->count);
   } else {
     int keep = lex->count;
     ok = read_area(g, lex, f, fname, 8, lx_be32(h), lx_be32(h + 4), false);
@@ -459,7 +460,7 @@ int consult_values(sgh* g, cst name, lexicon* lex, int mode) {
 int check_ondemand(sgh* g, lexicon* lex, const std::wstring& iname, const std::wstring& vname) {
   long vsize = lx_fsize(lex->vfile), isize = lx_fsize(lex->ifile);
   unsigned char h[8];
-  std::string vn = lx_narrow(vname.c_str()), in = lx_narrow(iname.c_str());
+  std::string vn = to_latin1(vname.c_str()), in = to_latin1(iname.c_str());
   if (vsize < 8 || std::fseek(lex->vfile, 0, SEEK_SET) != 0 || std::fread(h, 1, 8, lex->vfile) != 8) {
     std::fprintf(stderr, "*** lexload: lexical file %s is truncated (no header).\n", vn.c_str());
     return 0;
@@ -503,7 +504,7 @@ int lexconsult(sgh* g, cst name, lexicon** lex, int mode) {
   if (mode == 0) return consult_keys(g, name, lex);
   if (!*lex) {
     std::fprintf(stderr, "*** lexconsult:  Called for file %s with mode == %d and *lex == nil.\n",
-                 lx_narrow(name).c_str(), mode);
+                 to_latin1(name).c_str(), mode);
     return 0;
   }
   return consult_values(g, name, *lex, mode);
@@ -526,7 +527,7 @@ int lexload(sgh* g, cst name, lexicon** plex, int doit, int whole, unsigned errv
   if (!lex->ifile) lex->ifile = lx_open(g, in.c_str(), "rb");
   if (!lex->vfile && lex->ifile) lex->vfile = lx_open(g, vn.c_str(), "rb");
   if (!lex->ifile || !lex->vfile) {
-    std::fprintf(stderr, "*** Cannot open lexical file %s.\n", lx_narrow((lex->ifile ? vn : in).c_str()).c_str());
+    std::fprintf(stderr, "*** Cannot open lexical file %s.\n", to_latin1((lex->ifile ? vn : in).c_str()).c_str());
     g->err |= errval;
     return 0;
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/latin1.h"
 #include "base/region.h"
 #include "base/sgh.h"
 #include "lexicon/lexpriv.h"
@@ -82,7 +83,7 @@ int lexstream(sgh* g, int slot, long pos, cst lexname, LexStream* s) {
   const wchar_t* key = lx_slotkey(g, slot, &len);
   if (len <= 0) {
     std::fprintf(stderr, "*** Lexicon %s is enciphered with key slot %d, which holds no key.\n",
-                 lx_narrow(lexname).c_str(), slot);
+                 to_latin1(lexname).c_str(), slot);
     return 0;
   }
   s->key = key;
@@ -94,13 +95,13 @@ int lexstream(sgh* g, int slot, long pos, cst lexname, LexStream* s) {
 int cryptfile(sgh* g, int slot, cst in, cst out) {
   FILE* fi = lx_open(g, in, "r+b", false);
   if (!fi) {
-    std::fprintf(stderr, "*** %s: Cannot open file %s.\n", "cryptfile", lx_narrow(in).c_str());
+    std::fprintf(stderr, "*** %s: Cannot open file %s.\n", "cryptfile", to_latin1(in).c_str());
     return 0;
   }
   FILE* fo = lx_open(g, out, "w+b", false);
   if (!fo) {
     std::fclose(fi);
-    std::fprintf(stderr, "*** %s: Cannot open file %s.\n", "cryptfile", lx_narrow(out).c_str());
+    std::fprintf(stderr, "*** %s: Cannot open file %s.\n", "cryptfile", to_latin1(out).c_str());
     return 0;
   }
   LexStream s;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/latin1.h"
 #include "base/region.h"
 #include "base/sgh.h"
 #include "base/storage.h"
@@ -35,7 +36,7 @@ bool values_check(sgh* g, lexicon* lex, const char* who, const char* what) {
   if (lex->values) return true;
   g->err |= ERR_LEXICON;
   std::fprintf(stderr, "*** %s: Cannot %s the lexicon %s because values are not in memory.\n", who, what,
-               lx_narrow(lex->base).c_str());
+               to_latin1(lex->base).c_str());
   return false;
 }
 
@@ -165,7 +166,7 @@ int lexcomb(sgh* g, lexicon* lex) {
       continue;
     }
     if (!chkpst(g)) {
-      std::fprintf(stderr, "*** Insufficient memory for dictionary  %s in lexcomb.\n", lx_narrow(lex->base).c_str());
+      std::fprintf(stderr, "*** Insufficient memory for dictionary  %s in lexcomb.\n", to_latin1(lex->base).c_str());
       return 0;
     }
     std::wstring joined;
@@ -186,7 +187,7 @@ int addentry(sgh* g, cst key, cst value, lexicon* lex, int spread) {
   }
   if (!lex->values) {
     g->err |= ERR_LEXICON;
-    std::fprintf(stderr, "*** addentry:  Values are not in memory for lexicon %s.\n", lx_narrow(lex->base).c_str());
+    std::fprintf(stderr, "*** addentry:  Values are not in memory for lexicon %s.\n", to_latin1(lex->base).c_str());
     return 0;
   }
   if (!chkpst(g)) {
@@ -254,7 +255,7 @@ int delentry(sgh* g, cst key, lexicon* lex) {
   }
   if (!lex->values) {
     g->err |= ERR_LEXICON;
-    std::fprintf(stderr, "*** delentry:  Values are not in memory for lexicon %s.\n", lx_narrow(lex->base).c_str());
+    std::fprintf(stderr, "*** delentry:  Values are not in memory for lexicon %s.\n", to_latin1(lex->base).c_str());
     return 0;
   }
   int i = lexfind(key, lex);
@@ -272,7 +273,7 @@ int stcopylex(sgh* g, lexicon* lex) {
   if (!kb || (lex->values && !vb)) {
     // pack moved no pointer unless it succeeded, so the lexicon is intact
     g->err |= ERR_LEXMEMORY;
-    std::fprintf(stderr, "*** Insufficient memory for lexicon %s in stcopylex (3).\n", lx_narrow(lex->base).c_str());
+    std::fprintf(stderr, "*** Insufficient memory for lexicon %s in stcopylex (3).\n", to_latin1(lex->base).c_str());
     if (kb) {
       safefree(lex->keytext);  // keys already point into kb
       lex->keytext = kb;
@@ -297,7 +298,7 @@ int mkzerolex(sgh* g, cst base, int capacity, lexicon** out) {
   lexicon* lex = Mklexicon(nullptr, words);
   if (capacity < 1) capacity = 1;
   if (!grow(lex, capacity)) {
-    std::fprintf(stderr, "*** Insufficient memory for lexicon %s in mkzerolex.\n", lx_narrow(base).c_str());
+    std::fprintf(stderr, "*** Insufficient memory for lexicon %s in mkzerolex.\n", to_latin1(base).c_str());
     return 0;
   }
   *out = lex;

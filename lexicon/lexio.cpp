@@ -47,13 +47,6 @@ st lx_pstr(const std::wstring& s) {
   return const_cast<st>(name_store().back().c_str());
 }
 
-std::string lx_narrow(cst s) {
-  std::string out;
-  if (!s) return out;
-  for (; *s; ++s) out.push_back(static_cast<char>(*s & 0xff));
-  return out;
-}
-
 std::wstring lx_widen(const char* s) {
   std::wstring out;
   if (!s) return out;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/latin1.h"
 #include "base/wstr.h"
 #include "lexicon/lexicon.h"
 
@@ -16,12 +17,11 @@ FILE* lx_open(sgh* g, cst name, const char* mode, bool search = true);
 // Size of an open file in bytes, -1 when unknown.
 long lx_fsize(FILE* f);
 // Splits a name into directory (up to the last '/', '\' or ':'), base and
-// extension; fresh heap strings owned by the caller of lx_free_names.
+// extension.
 void lx_splitname(cst name, std::wstring* dir, std::wstring* base, std::wstring* ext);
 // A copy of a wide string in a permanent process-wide store (record names).
 st lx_pstr(const std::wstring& s);
-// Narrowed copy of a wide string (low byte of each code point).
-std::string lx_narrow(cst s);
+// Byte-by-byte widening (ISO-8859-1); the narrowing is to_latin1 (base/latin1.h).
 std::wstring lx_widen(const char* s);
 
 // Strings in a wide region.

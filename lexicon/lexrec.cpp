@@ -4,6 +4,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include "base/latin1.h"
 #include "base/region.h"
 #include "base/sgh.h"
 #include "base/storage.h"
@@ -265,7 +266,7 @@ int fcopylex(sgh* g, lexicon* lex, lexicon** copy) {
   FILE* fv = fi ? lx_open(g, vn.c_str(), "rb") : nullptr;
   if (!fi || !fv) {
     if (fi) std::fclose(fi);
-    std::fprintf(stderr, "*** fcopylex: Cannot open lexical file %s.\n", lx_narrow((fi ? vn : in).c_str()).c_str());
+    std::fprintf(stderr, "*** fcopylex: Cannot open lexical file %s.\n", to_latin1((fi ? vn : in).c_str()).c_str());
     return 0;
   }
   lexicon* c = Mklexicon(&g->PptStorage, *lex);

@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 
+#include "base/latin1.h"
 #include "base/region.h"
 #include "base/sgh.h"
 #include "base/sgl.h"
@@ -221,7 +222,7 @@ int setlexes(sgh* g, cst names, list** out) {
   for (auto& n : split_names(names, false)) {
     lexicon* lex = nullptr;
     if (!lexload(g, n.c_str(), &lex, 1, 0, ERR_FILE)) {
-      std::fprintf(stderr, "*** setlexes: Could not loadlexicon %s.\n", lx_narrow(n.c_str()).c_str());
+      std::fprintf(stderr, "*** setlexes: Could not loadlexicon %s.\n", to_latin1(n.c_str()).c_str());
       continue;
     }
     lx_append(&g->PptStorage, out, &tail, lex);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/latin1.h"
 #include "base/region.h"
 #include "base/sgh.h"
 #include "base/storage.h"
@@ -176,14 +177,14 @@ int mwspread(sgh* g, int mode, int defpos, cst key, cst value, st* okey, st* ova
 int mwintlex(sgh* g, int mode, lexicon* lex, int* changed) {
   *changed = 0;
   if (!lex->values) {
-    std::fprintf(stderr, "*** mwintlex:  Values not in memory for %s\n.", lx_narrow(lex->base).c_str());
+    std::fprintf(stderr, "*** mwintlex:  Values not in memory for %s\n.", to_latin1(lex->base).c_str());
     return 0;
   }
   for (int i = 0; i < lex->count; ++i) {
     if (!ismwkey(g, mode, lex->keys[i])) continue;
     if (!chkpst(g)) {
       g->err |= ERR_MEMORY;
-      std::fprintf(stderr, "*** Insufficient memory for dictionary %s in mwintlex.", lx_narrow(lex->base).c_str());
+      std::fprintf(stderr, "*** Insufficient memory for dictionary %s in mwintlex.", to_latin1(lex->base).c_str());
       return 0;
     }
     std::wstring h, r;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/latin1.h"
 #include "base/region.h"
 #include "base/sgh.h"
 #include "base/storage.h"
@@ -185,7 +186,7 @@ lexicon* make_lex(sgh* g, const Pairs& p, const std::wstring& name, bool comb) {
   lexicon* lex = lx_build(g, k, v, name.c_str(), L'<');
   if (!lex) {
     g->err |= ERR_MEMORY;
-    std::fprintf(stderr, "*** Insufficient memory for lexicon %s in termconsult.\n", lx_narrow(name.c_str()).c_str());
+    std::fprintf(stderr, "*** Insufficient memory for lexicon %s in termconsult.\n", to_latin1(name.c_str()).c_str());
     return nullptr;
   }
   lexsort(g, lex);
@@ -212,7 +213,7 @@ int termconsult(sgh* g, cst name, lexicon** tl, int makevl, lexicon** vl) {
   FILE* f = lx_open(g, name, "r");
   if (!f) {
     g->err |= ERR_FILE;
-    std::fprintf(stderr, "*** termconsult: lexical file %s not found.\n", lx_narrow(name).c_str());
+    std::fprintf(stderr, "*** termconsult: lexical file %s not found.\n", to_latin1(name).c_str());
     return 0;
   }
   Pairs t, v;

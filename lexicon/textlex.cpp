@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/latin1.h"
 #include "base/region.h"
 #include "base/sgh.h"
 #include "base/storage.h"
@@ -103,7 +104,7 @@ int read_text(sgh* g, FILE* f, cst name, int sep, int mwmode, int layout, Entrie
     if (have && !toolong && !finish_entry(g, entry, sep, mwmode, layout, out)) return 0;
     if (have && toolong)
       std::fprintf(stderr, "*** cifiletolex: lexicon %s line %ld: entry of %zu or more characters dropped.\n",
-                   lx_narrow(name).c_str(), entryline, kEntryMax);
+                   to_latin1(name).c_str(), entryline, kEntryMax);
     have = toolong = false;
     entry.clear();
     return 1;
@@ -144,7 +145,7 @@ int cifiletolex(sgh* g, int sortopt, int sep, int mwmode, int layout, int packed
       return lexload(g, name, out, 1, 1, ERR_LEXMEMORY);
     }
 #endif
-    std::fprintf(stderr, "*** %s: Cannot open file %s.\n", "cifiletolex", lx_narrow(name).c_str());
+    std::fprintf(stderr, "*** %s: Cannot open file %s.\n", "cifiletolex", to_latin1(name).c_str());
     g->err |= ERR_FILE;
     return 0;
   }
@@ -155,7 +156,7 @@ int cifiletolex(sgh* g, int sortopt, int sep, int mwmode, int layout, int packed
   lexicon* lex = lx_build(g, en.keys, en.values, name, static_cast<uint32_t>(sep));
   if (!lex) {
     g->err |= ERR_LEXMEMORY;
-    std::fprintf(stderr, "*** Insufficient memory for lexicon %s in cifiletolex (1).\n", lx_narrow(name).c_str());
+    std::fprintf(stderr, "*** Insufficient memory for lexicon %s in cifiletolex (1).\n", to_latin1(name).c_str());
     return 0;
   }
   *out = lex;
@@ -253,7 +254,7 @@ int sfiletolex(sgh* g, int sortopt, cst name, lexicon** out) {
   FILE* f = lx_open(g, name, "r");
   if (!f) {
     g->err |= ERR_FILE;
-    std::fprintf(stderr, "*** sfiletolex: lexical file %s not found.\n", lx_narrow(name).c_str());
+    std::fprintf(stderr, "*** sfiletolex: lexical file %s not found.\n", to_latin1(name).c_str());
     return 0;
   }
   std::vector<std::wstring> keys, values;
@@ -282,7 +283,7 @@ int sfiletolex(sgh* g, int sortopt, cst name, lexicon** out) {
   lexicon* lex = lx_build(g, keys, values, name, L'<');
   if (!lex) {
     g->err |= ERR_LEXMEMORY;
-    std::fprintf(stderr, "*** Insufficient memory for lexicon %s in sfiletolex (1).\n", lx_narrow(name).c_str());
+    std::fprintf(stderr, "*** Insufficient memory for lexicon %s in sfiletolex (1).\n", to_latin1(name).c_str());
     return 0;
   }
   *out = lex;
@@ -305,7 +306,7 @@ int lexfsort(sgh* g, cst in, cst outname) {
   FILE* f = lx_open(g, in, "r");
   if (!f) {
     g->err |= ERR_FILE;
-    std::fprintf(stderr, "*** lexfsort:  Cannot open file %s\n", lx_narrow(in).c_str());
+    std::fprintf(stderr, "*** lexfsort:  Cannot open file %s\n", to_latin1(in).c_str());
     return 0;
   }
   std::vector<std::wstring> lines;
@@ -316,7 +317,7 @@ int lexfsort(sgh* g, cst in, cst outname) {
   FILE* o = lx_open(g, outname, "w", false);
   if (!o) {
     g->err |= ERR_FILE;
-    std::fprintf(stderr, "*** lexfsort:  Cannot open file %s\n", lx_narrow(outname).c_str());
+    std::fprintf(stderr, "*** lexfsort:  Cannot open file %s\n", to_latin1(outname).c_str());
     return 0;
   }
   int n = static_cast<int>(lines.size());
@@ -325,7 +326,7 @@ int lexfsort(sgh* g, cst in, cst outname) {
       for (int j = i; j >= gap && lexcmp(lines[j - gap].c_str(), lines[j].c_str()) > 0; j -= gap)
         std::swap(lines[j], lines[j - gap]);
   for (auto& l : lines) {
-    std::string s = lx_narrow(l.c_str());
+    std::string s = to_latin1(l.c_str());
     if (l.find(L'<') != std::wstring::npos)
       std::fprintf(o, "%s\n", s.c_str());
     else
@@ -341,14 +342,14 @@ FILE* open_for_writer(sgh* g, const char* who, lexicon* lex, cst name) {
   if (!lex->values) {
     g->err |= ERR_LEXICON;
     std::fprintf(stderr, "*** %s: Cannot write the lexicon %s because values are not in memory.\n", who,
-                 lx_narrow(lex->base).c_str());
+                 to_latin1(lex->base).c_str());
     return nullptr;
   }
   FILE* f = lx_open(g, name, "w", false);
   if (!f) {
     g->err |= ERR_FILE;
     std::fprintf(stderr, "*** %s: Cannot write the lexicon %s; cannot open file %s.\n", who,
-                 lx_narrow(lex->base).c_str(), lx_narrow(name).c_str());
+                 to_latin1(lex->base).c_str(), to_latin1(name).c_str());
   }
   return f;
 }

@@ -9,6 +9,7 @@
 
 #include "base/atom.h"
 #include "base/files.h"
+#include "base/latin1.h"
 #include "base/sexpr.h"
 #include "base/sgh.h"
 #include "base/storage.h"
@@ -24,18 +25,11 @@ namespace {
 
 using ws = std::wstring;
 
-inline bool blank(wchar_t c) { return qx_iswspace(c) != 0; }
 inline cst skipb(cst p) {
-  while (*p && blank(*p)) ++p;
+  while (*p && qx_iswspace(*p)) ++p;
   return p;
 }
 inline bool begins(cst p, cst pre) { return std::wcsncmp(p, pre, std::wcslen(pre)) == 0; }
-
-std::string narrow(cst s) {
-  std::string n;
-  for (; s && *s; ++s) n.push_back(static_cast<char>(*s & 0xff));
-  return n;
-}
 
 // Region positions at the start of the compilation, restored when it
 // ends and after each entry (nothing kept in the regions outlives it).
@@ -85,7 +79,7 @@ void read_entries(sgh* g, UlxTables* t, FILE* f, int d, int* next, st keybuf, st
   while (ulx_readline(f, line.data(), &cut, &nul)) {
     ++t->line;
     if (empty_line(line.data())) return;
-    if (!blank(line[0])) {
+    if (!qx_iswspace(line[0])) {
       have = true;
       break;
     }
@@ -99,7 +93,7 @@ void read_entries(sgh* g, UlxTables* t, FILE* f, int d, int* next, st keybuf, st
     have = false;
     while (ulx_readline(f, line.data(), &cut, &nul)) {
       ++t->line;
-      if (line[0] && !blank(line[0])) {
+      if (line[0] && !qx_iswspace(line[0])) {
         have = true;
         break;
       }
@@ -110,15 +104,15 @@ void read_entries(sgh* g, UlxTables* t, FILE* f, int d, int* next, st keybuf, st
     join_end(&j);
     long lastline = t->line;
     t->line = first;
-    std::string key = narrow(std::wstring(j.out, std::min<size_t>(std::wcslen(j.out), 60)).c_str());
+    std::string key = to_latin1(std::wstring(j.out, std::min<size_t>(std::wcslen(j.out), 60)).c_str());
     if (bad) {
       std::fprintf(stderr, "*** create_userlex: user dictionary %s line %ld: entry \"%s\" skipped: not text.\n",
-                   narrow(t->names[d]).c_str(), first, key.c_str());
+                   to_latin1(t->names[d]).c_str(), first, key.c_str());
     } else {
       if (longline || j.cut)
         std::fprintf(stderr,
                      "*** create_userlex: user dictionary %s line %ld: entry \"%s\" cut at %d characters.\n",
-                     narrow(t->names[d]).c_str(), first, key.c_str(), kUlxLine);
+                     to_latin1(t->names[d]).c_str(), first, key.c_str(), kUlxLine);
       if (create_defs(g, t, *next, j.out, keybuf, tbuf, d)) {
         std::wcscpy(t->skeys[*next], keybuf);
         std::wcscpy(t->tkeys[*next], keybuf);
@@ -339,12 +333,12 @@ int same_sense(sgh* g, cst s, cst t) {
   if (cst sn = std::wcsstr(s, L"(sn ")) {
     cst b = skipb(sn + 4), e = b;
     while (*e && *e != L')') ++e;
-    while (e > b && blank(e[-1])) --e;
+    while (e > b && qx_iswspace(e[-1])) --e;
     ws name(b, e);
     cst p = skipb(t);
     size_t n = name.size();
     if (n == 0 || std::wcsncmp(p, name.c_str(), n) != 0) return 0;
-    return blank(p[n]) && p[n - 1] != L'\\' ? 1 : 0;
+    return qx_iswspace(p[n]) && p[n - 1] != L'\\' ? 1 : 0;
   }
   for (cst grp : {L"(ving ", L"(ven ", L"(veden ", L"(ved "}) {
     cst ps = std::wcsstr(s, grp);
@@ -363,14 +357,14 @@ void create_userlex(sgh* g) {
   // 1. The names, at most 20, each shorter than 128 characters.
   std::vector<ws> names;
   cst names0 = ls->ulxnames;
-  while (*names0 == L',' || blank(*names0)) ++names0;
+  while (*names0 == L',' || qx_iswspace(*names0)) ++names0;
   for (cst p = names0; *p && names.size() < static_cast<size_t>(kUlxDicts);) {
     cst e = p;
     while (*e && *e != L',') ++e;
     if (e - p >= kUlxNameMax) break;
     names.emplace_back(p, e);
     p = e;
-    while (*p == L',' || blank(*p)) ++p;
+    while (*p == L',' || qx_iswspace(*p)) ++p;
   }
   UlxTables t{};
   t.ndicts = static_cast<int>(names.size());
@@ -385,9 +379,9 @@ void create_userlex(sgh* g) {
       std::fclose(f);
       if (count < 0)
         std::fprintf(stderr, "*** create_userlex: %s is not a user dictionary for %s.\n",
-                     narrow(names[i].c_str()).c_str(), kSpanishSource ? "esen" : "enes");
+                     to_latin1(names[i].c_str()).c_str(), kSpanishSource ? "esen" : "enes");
     } else if (!names[i].empty()) {
-      std::fprintf(stderr, "*** create_userlex: Cannot open file %s.\n", narrow(names[i].c_str()).c_str());
+      std::fprintf(stderr, "*** create_userlex: Cannot open file %s.\n", to_latin1(names[i].c_str()).c_str());
     }
     if (count <= 0) names[i].clear();  // keeps its position
     else total += count;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/atom.h"
+#include "base/latin1.h"
 #include "base/sexpr.h"
 #include "base/sgh.h"
 #include "base/storage.h"
@@ -26,27 +27,26 @@ using ws = std::wstring;
 
 enum Pos { P_N = 0, P_V = 1, P_ADJ = 2, P_ADV = 3, P_DEG = 13, P_PROPN = 107 };
 
-inline bool blank(wchar_t c) { return qx_iswspace(c) != 0; }
 inline cst skipb(cst p) {
-  while (*p && blank(*p)) ++p;
+  while (*p && qx_iswspace(*p)) ++p;
   return p;
 }
 inline bool begins(cst p, cst pre) { return std::wcsncmp(p, pre, std::wcslen(pre)) == 0; }
 
 ws trim(ws s) {
   size_t b = 0;
-  while (b < s.size() && blank(s[b])) ++b;
+  while (b < s.size() && qx_iswspace(s[b])) ++b;
   size_t e = s.size();
-  while (e > b && blank(s[e - 1])) --e;
+  while (e > b && qx_iswspace(s[e - 1])) --e;
   return s.substr(b, e - b);
 }
 
 std::vector<ws> words_of(cst b, cst e) {
   std::vector<ws> w;
   for (cst p = b; p < e;) {
-    while (p < e && blank(*p)) ++p;
+    while (p < e && qx_iswspace(*p)) ++p;
     cst q = p;
-    while (q < e && !blank(*q)) ++q;
+    while (q < e && !qx_iswspace(*q)) ++q;
     if (q > p) w.emplace_back(p, q);
     p = q;
   }
@@ -60,12 +60,6 @@ ws join_esc(const std::vector<ws>& w, size_t b, size_t e) {
     r += w[i];
   }
   return r;
-}
-
-std::string narrow(cst s, size_t max) {
-  std::string n;
-  for (; s && *s && n.size() < max; ++s) n.push_back(static_cast<char>(*s & 0xff));
-  return n;
 }
 
 // The part of speech that begins a sense; its word length, or 0.
@@ -196,7 +190,7 @@ bool mw_lists(sgh* g, cst b, cst e, term** left, term** right, bool* hasright) {
 
 // ---- Word types and groups ----
 
-bool wt_char(wchar_t c) { return c && !blank(c) && c != L')' && c != L']' && c != L'}' && c != L'('; }
+bool wt_char(wchar_t c) { return c && !qx_iswspace(c) && c != L')' && c != L']' && c != L'}' && c != L'('; }
 
 int wd_type(cst text, ws* out, cst* end, int depth) {
   cst p = skipb(text);
@@ -267,7 +261,7 @@ ws group_text(const ws& content, wchar_t kind, bool* ok) {
       break;
     }
   cst after = c;
-  while (*after && !blank(*after)) ++after;
+  while (*after && !qx_iswspace(*after)) ++after;
   if (slot && std::wcscmp(slot, L"sa ") == 0) after = c + 3;
   ws rest = trim(ws(after));
   ws type;
@@ -298,7 +292,7 @@ ws group_text(const ws& content, wchar_t kind, bool* ok) {
   else if (begins(c, L"p ")) c += 2;
   c = skipb(c);
   cst q = c;
-  while (*q && !blank(*q)) ++q;
+  while (*q && !qx_iswspace(*q)) ++q;
   ws prep(c, q);
   if (prep.empty()) return *ok = false, L"";
   ws more = trim(ws(q));
@@ -339,7 +333,7 @@ int create_sn(cst key, cst sense, st out) {
     while (*p && *p != L')') {
       wchar_t c = *p++;
       bool punct = c < 0x80 ? (c > 0x20 && c < 0x7f && !qx_iswalnum(c)) : (c >= 0xa1 && c <= 0xbf);
-      if (blank(c) || (punct && c != L'_' && c != L'-' && c != L'=')) r += L'\\';
+      if (qx_iswspace(c) || (punct && c != L'_' && c != L'-' && c != L'=')) r += L'\\';
       r += c;
     }
     r = trim(r);
@@ -555,13 +549,13 @@ int alt_score(const ws& cond) {
   for (size_t i = 0; i < cond.size(); ++i) {
     if (cond[i] != L'=') continue;
     size_t j = i + 1;
-    while (j < cond.size() && blank(cond[j])) ++j;
+    while (j < cond.size() && qx_iswspace(cond[j])) ++j;
     wchar_t c = j < cond.size() ? cond[j] : 0;
     if (c == L'x') {
       size_t k = j + 1;
-      while (k < cond.size() && blank(cond[k])) ++k;
+      while (k < cond.size() && qx_iswspace(cond[k])) ++k;
       if (k < cond.size() && cond[k] == L')') s += 0;
-      else if (j + 1 < cond.size() && (blank(cond[j + 1]) || cond[j + 1] == L'=')) s += 1;
+      else if (j + 1 < cond.size() && (qx_iswspace(cond[j + 1]) || cond[j + 1] == L'=')) s += 1;
       else s += 2;
     } else if (c == L'(') {
       s += 1;
@@ -589,7 +583,7 @@ ws fallback(sgh* g, cst key, const ws& printed) {
       cst p = l->s;
       size_t k = std::wcslen(key);
       for (size_t i = 0; i < k && *p; ++i) ++p;
-      while (*p && !blank(*p)) ++p;
+      while (*p && !qx_iswspace(*p)) ++p;
       p = skipb(p);
       if (!*p) return L"";
       return begins(p, L"if ") ? ws(L" ") + p : ws(L" else ") + p;
@@ -619,7 +613,7 @@ bool alternatives(Ctx& c, cst tgt, int pos, const ws& printed, ws* out) {
         after_eq = true;
         continue;
       }
-      if (after_eq && blank(ch)) continue;
+      if (after_eq && qx_iswspace(ch)) continue;
       after_eq = false;
       cond += ch;
     }
@@ -686,7 +680,7 @@ bool features(Ctx& c, cst after, cst srcend, const ws& gender, term** elems) {
       if (ok && !gt.empty()) comps.push_back(read_term(g, gt));
     } else if (qx_iswalnum(ch) || ch == L'^') {
       cst e = q;
-      while (e < srcend && !blank(*e) && *e != L'(' && *e != L'[' && *e != L'{') ++e;
+      while (e < srcend && !qx_iswspace(*e) && *e != L'(' && *e != L'[' && *e != L'{') ++e;
       ws w(q, e);
       if (w.size() > kUlxKey) return c.why = "feature word too long", false;
       *elems = Tapp(PR(g), *elems, read_term(g, w));
@@ -694,8 +688,8 @@ bool features(Ctx& c, cst after, cst srcend, const ws& gender, term** elems) {
       q = e;
     } else {
       // Neither a word nor a group: the token is skipped whole.
-      while (q < srcend && !blank(*q) && *q != L'(' && *q != L'[' && *q != L'{') ++q;
-      while (q < srcend && blank(*q)) ++q;
+      while (q < srcend && !qx_iswspace(*q) && *q != L'(' && *q != L'[' && *q != L'{') ++q;
+      while (q < srcend && qx_iswspace(*q)) ++q;
     }
   }
   if (human) *elems = Tapp(PR(g), *elems, atom_t(g, (L"st_" + gender).c_str()));
@@ -836,13 +830,13 @@ bool put_value(UlxTables* t, int side, int i, ws v) {
 
 void refuse(const UlxTables* t, int n, cst key, int sense, const char* why) {
   const char* name = "?";
-  std::string nm = (n >= 0 && n < kUlxDicts && t->names[n]) ? narrow(t->names[n], 200) : std::string(name);
+  std::string nm = (n >= 0 && n < kUlxDicts && t->names[n]) ? to_latin1(t->names[n], 200) : std::string(name);
   if (sense > 0)
     std::fprintf(stderr, "*** create_defs: user dictionary %s line %ld: entry \"%s\", sense %d skipped: %s.\n",
-                 nm.c_str(), t->line, narrow(key, 60).c_str(), sense, why);
+                 nm.c_str(), t->line, to_latin1(key, 60).c_str(), sense, why);
   else
     std::fprintf(stderr, "*** create_defs: user dictionary %s line %ld: entry \"%s\" skipped: %s.\n", nm.c_str(),
-                 t->line, narrow(key, 60).c_str(), why);
+                 t->line, to_latin1(key, 60).c_str(), why);
 }
 
 // The first term of a transfer text: a parenthesised group, or a word up
@@ -853,7 +847,7 @@ cst skip_term(cst p) {
     cst e = find_end(p);
     return *e ? e + 1 : e;
   }
-  while (*p && !(blank(*p) && p[-1] != L'\\')) ++p;
+  while (*p && !(qx_iswspace(*p) && p[-1] != L'\\')) ++p;
   return p;
 }
 
@@ -861,7 +855,7 @@ cst skip_term(cst p) {
 ws part_name(cst p) {
   p = skipb(p);
   cst q = p;
-  while (*q && !(blank(*q) && q > p && q[-1] != L'\\')) ++q;
+  while (*q && !(qx_iswspace(*q) && q > p && q[-1] != L'\\')) ++q;
   return ws(p, q);
 }
 
@@ -876,7 +870,7 @@ ws add_translation(cst p, const ws& tpart) {
   cst cut = std::wcsstr(a, L"if ");
   if (!cut) cut = std::wcsstr(a, L"else ");
   ws kept = cut ? ws(p, cut) : ws(p);
-  while (!kept.empty() && blank(kept.back())) kept.pop_back();
+  while (!kept.empty() && qx_iswspace(kept.back())) kept.pop_back();
   return kept + L" " + tpart;
 }
 
@@ -895,7 +889,7 @@ int add_to_earlier(sgh* g, UlxTables* t, cst key, const ws& inner, const ws& sna
       ++s;  // the blank that leads each sense
       cst sn = std::wcsstr(s, L"(sn ");
       cst e = sn ? sn : s + std::wcslen(s);
-      while (e > s && blank(e[-1])) --e;
+      while (e > s && qx_iswspace(e[-1])) --e;
       same = ws(s, e) == inner;
       if (same && sn) {
         cst a = skipb(sn + 4), b = a;
@@ -933,7 +927,7 @@ int create_defs(sgh* g, UlxTables* t, int entry, cst text, st keybuf, st tbuf, i
   }
   size_t klen = std::min<size_t>(static_cast<size_t>(lt - text), kUlxKey);
   std::wmemcpy(keybuf, text, klen);
-  if (klen > 0 && blank(keybuf[klen - 1])) --klen;
+  if (klen > 0 && qx_iswspace(keybuf[klen - 1])) --klen;
   keybuf[klen] = 0;
   Ctx c{g, t, keybuf, n, nullptr};
   ws sv, tv;

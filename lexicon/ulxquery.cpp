@@ -25,9 +25,8 @@ constexpr size_t kAnswerMax = kAnswerBytes / sizeof(wchar_t) - 1;  // 26,055 and
 constexpr size_t kContextMax = 5000;
 constexpr size_t kWordMax = 99;
 
-inline bool blank(wchar_t c) { return qx_iswspace(c) != 0; }
 inline cst skipb(cst p) {
-  while (*p && blank(*p)) ++p;
+  while (*p && qx_iswspace(*p)) ++p;
   return p;
 }
 inline bool begins(cst p, cst pre) { return std::wcsncmp(p, pre, std::wcslen(pre)) == 0; }
@@ -51,7 +50,7 @@ bool query_word(cst word, bool low8, ws* out) {
   if (n > kWordMax) return false;
   out->clear();
   for (size_t i = 0; i < n; ++i) out->push_back(low8 ? (word[i] & 0xff) : word[i]);
-  while (!out->empty() && blank(out->back())) out->pop_back();
+  while (!out->empty() && qx_iswspace(out->back())) out->pop_back();
   return true;
 }
 
@@ -77,7 +76,7 @@ void answer_add(sgh* g, cst s, bool collapse = true) {
   if (!lb || !lb->answer) return;
   size_t n = std::wcslen(lb->answer);
   for (; *s && n < kAnswerMax; ++s) {
-    if (collapse && blank(*s) && *s != L'\n' && n > 0 && blank(lb->answer[n - 1]) && lb->answer[n - 1] != L'\n')
+    if (collapse && qx_iswspace(*s) && *s != L'\n' && n > 0 && qx_iswspace(lb->answer[n - 1]) && lb->answer[n - 1] != L'\n')
       continue;
     lb->answer[n++] = *s;
   }
@@ -180,7 +179,7 @@ void do_cnvrt2(ws& v) {
 bool selected(const ws& sense, cstr pos) {
   cst p = skipb(sense.c_str());
   if (!*p) return false;
-  if (pos[0] == 'n' && pos[1] == 0) return p[0] == L'n' && blank(p[1]);
+  if (pos[0] == 'n' && pos[1] == 0) return p[0] == L'n' && qx_iswspace(p[1]);
   if (pos[0] == 'a') return p[0] == L'a' && pos[1] && p[1] == static_cast<unsigned char>(pos[1]) && pos[2] &&
                             p[2] == static_cast<unsigned char>(pos[2]);
   return p[0] == static_cast<unsigned char>(pos[0]);
@@ -209,15 +208,15 @@ ws parse_sdef(cst value, cstr pos) {
     for (size_t j = 0; j < s.size(); ++j) {
       wchar_t c = s[j];
       bool atstart = i == 0 && t.find_first_not_of(L' ') == ws::npos;
-      if (blank(c)) {
-        if (!atstart && !t.empty() && blank(t.back())) continue;
+      if (qx_iswspace(c)) {
+        if (!atstart && !t.empty() && qx_iswspace(t.back())) continue;
         t += L' ';
         continue;
       }
-      if ((c == L'(' || c == L'[') && !t.empty() && !blank(t.back())) t += L' ';
+      if ((c == L'(' || c == L'[') && !t.empty() && !qx_iswspace(t.back())) t += L' ';
       t += c & 0xff;
     }
-    while (!t.empty() && blank(t.back())) t.pop_back();
+    while (!t.empty() && qx_iswspace(t.back())) t.pop_back();
     out += L"< " + t + L" ";
     if (!sa.empty()) out += (i + 1 == senses.size()) ? sa : sa + L" ";
   }
@@ -293,7 +292,7 @@ ws udf_cond(sgh* g, ws text) {
     if (n >= 0 && static_cast<size_t>(n) < names.size()) {
       name = names[n];
       size_t b = 0;
-      while (b < name.size() && blank(name[b])) ++b;
+      while (b < name.size() && qx_iswspace(name[b])) ++b;
       name = name.substr(b);
     }
   }
@@ -321,7 +320,7 @@ ws process_target(sgh* g, const term* t, int verb, int noun) {
     cst p = skipb(text.c_str());
     if (begins(p, L"(se ")) p = skipb(p + 4);
     cst q = p;
-    while (*q && !blank(*q) && *q != L')') ++q;
+    while (*q && !qx_iswspace(*q) && *q != L')') ++q;
     if (q - p < 4) r += L" (morph -1)";
   } else if (noun && !gender.empty()) {
     r += L" (gender " + gender + L")";
@@ -332,7 +331,7 @@ ws process_target(sgh* g, const term* t, int verb, int noun) {
 ws render_target(sgh* g, cst part, int verb, int noun) {
   // After the sense name.
   cst p = skipb(part);
-  while (*p && !(blank(*p) && p > part && p[-1] != L'\\')) ++p;
+  while (*p && !(qx_iswspace(*p) && p > part && p[-1] != L'\\')) ++p;
   term* l = St_lterm(g, PR(g), SR(g), p);
   ws r;
   auto is_atom = [&](const term* t, cst name) { return std::wcscmp(term_name(g, t), name) == 0; };
@@ -425,7 +424,7 @@ ws render_source(sgh* g, ws s, cst word) {
 ws part_name(cst p) {
   p = skipb(p);
   cst q = p;
-  while (*q && !(blank(*q) && q > p && q[-1] != L'\\')) ++q;
+  while (*q && !(qx_iswspace(*q) && q > p && q[-1] != L'\\')) ++q;
   return ws(p, q);
 }
 
@@ -447,7 +446,7 @@ int get_def(sgh* g, cst word) {
     ws grp = s.substr(k, 1025);
     if (find_end(grp.c_str()) != grp.c_str() + grp.size() - 1) continue;  // the group must end the sense
     ws name = grp.substr(4, grp.size() - 5);
-    while (!name.empty() && blank(name.back())) name.pop_back();
+    while (!name.empty() && qx_iswspace(name.back())) name.pop_back();
     size_t nb = name.find_first_not_of(L' ');
     name = nb == ws::npos ? L"" : name.substr(nb);
     const ws* t = nullptr;

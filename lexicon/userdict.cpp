@@ -15,7 +15,6 @@ namespace qx {
 
 namespace {
 
-inline bool blank(wchar_t c) { return qx_iswspace(c) != 0; }
 
 }  // namespace
 
@@ -64,15 +63,15 @@ void mystcp(cst src, st dst, int n) {
 }
 
 int get_mw(cst start, cst end, st out, int max) {
-  while (start < end && blank(*start)) ++start;
-  while (end > start && (blank(end[-1]) || end[-1] == L'(')) --end;
+  while (start < end && qx_iswspace(*start)) ++start;
+  while (end > start && (qx_iswspace(end[-1]) || end[-1] == L'(')) --end;
   if (end < start) return 0;
   if ((end - start) + 5 > max) return 0;
   // Escapes lengthen the text: it must still fit in max with its 0.
   long need = 1;
   bool gap = false;
   for (cst p = start; p < end; ++p) {
-    if (blank(*p)) {
+    if (qx_iswspace(*p)) {
       gap = true;
       continue;
     }
@@ -83,7 +82,7 @@ int get_mw(cst start, cst end, st out, int max) {
   st o = out;
   bool pend = false;  // a blank is pending between two words
   for (cst p = start; p < end; ++p) {
-    if (blank(*p)) {
+    if (qx_iswspace(*p)) {
       pend = true;
       continue;
     }
@@ -230,7 +229,7 @@ int ulx_header(FILE* f) {
     // them but never sizes the tables past what the file holds.
     int lines = 0;
     while (ulx_readline(f, line, &cut, &nul))
-      if (line[0] && !blank(line[0])) ++lines;
+      if (line[0] && !qx_iswspace(line[0])) ++lines;
     result = count > 0 && count < lines ? count : lines;
   }
   safefree(line);
@@ -243,7 +242,7 @@ namespace {
 
 // Writes c, letting a blank replace a blank just written.
 void put(UlxJoin* j, wchar_t c) {
-  if (blank(c) && j->len > 0 && blank(j->out[j->len - 1])) {
+  if (qx_iswspace(c) && j->len > 0 && qx_iswspace(j->out[j->len - 1])) {
     j->out[j->len - 1] = c;
     return;
   }
@@ -263,12 +262,12 @@ inline wchar_t at(cst line, long i) { return line[i] == 0x92 ? L'\'' : line[i]; 
 
 // An apostrophe at i that ends an elided one-letter word (" l'", " d'").
 bool elided(cst line, long i) {
-  return i >= 2 && (line[i - 1] == L'l' || line[i - 1] == L'd') && blank(line[i - 2]);
+  return i >= 2 && (line[i - 1] == L'l' || line[i - 1] == L'd') && qx_iswspace(line[i - 2]);
 }
 
 bool possessive_s(cst line, long i) {
   return at(line, i) == L'\'' && line[i + 1] == L's' &&
-         (line[i + 2] == 0 || line[i + 2] == L'\n' || blank(line[i + 2]));
+         (line[i + 2] == 0 || line[i + 2] == L'\n' || qx_iswspace(line[i + 2]));
 }
 
 }  // namespace
@@ -296,7 +295,7 @@ void join_first(UlxJoin* j, cst line) {
   }
   if (j->possessive) {
     int n = j->len;
-    while (n > 0 && blank(j->out[n - 1])) --n;
+    while (n > 0 && qx_iswspace(j->out[n - 1])) --n;
     std::swprintf(j->possmw, kUlxKey + 1, L"(mw =%.*ls aposts)", n, j->out);
   }
 }
@@ -321,8 +320,8 @@ void join_cont(UlxJoin* j, cst line) {
     cst lt = std::wcschr(line, L'<');
     if (lt) {
       cst p = lt + 1;
-      while (*p && blank(*p)) ++p;
-      while (*p && !blank(*p)) ++p;
+      while (*p && qx_iswspace(*p)) ++p;
+      while (*p && !qx_iswspace(*p)) ++p;
       ins = p - line;
     }
   }
@@ -349,7 +348,7 @@ void join_cont(UlxJoin* j, cst line) {
 }
 
 void join_end(UlxJoin* j) {
-  while (j->len > 0 && blank(j->out[j->len - 1])) --j->len;
+  while (j->len > 0 && qx_iswspace(j->out[j->len - 1])) --j->len;
   j->out[j->len] = 0;
 }
 

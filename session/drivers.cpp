@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <type_traits>
 
+#include "base/latin1.h"
 #include "base/list.h"
 #include "base/output.h"
 #include "base/region.h"
@@ -18,101 +18,22 @@
 #include "base/wstr.h"
 #include "session/hook.h"
 #include "session/markup.h"
+#include "session/segment.h"
 #include "session/start.h"
 #include "session/textin.h"
 #include "session/token.h"
 
-#if __has_include("session/segment.h")
-#include "session/segment.h"
-#define QX_HAVE_SEGMENTER 1
-#endif
 
 namespace qx {
 
 namespace {
 
-// ---- The segmenter seam ----
-
-// Until the segmenter is linked, a segment is the text up to a sentence end
-// (".", "!" or "?" before white space), with markup kept whole; in a
-// continuation call an unfinished segment (or a tag without its ">") is
-// left for the next call. Each segment is one token carrying its text.
-list* plain_segment(sgh* g, wchar_t** pos, int* ntoks, int* boundary) {
-  *ntoks = 0;
-  *boundary = 1;
-  wchar_t* p = *pos;
-  if (!*p) {
-    g->endofinput = 1;
-    return nullptr;
-  }
-  bool more = g->contin && !g->flush;  // more text may follow this call
-  wchar_t* q = p;
-  for (;; ++q) {
-    if (!*q) {
-      g->endofinput = 1;
-      if (more) return nullptr;
-      break;
-    }
-    if (*q == L'<') {
-      wchar_t* e = std::wcschr(q, L'>');
-      if (!e) {
-        q += std::wcslen(q) - 1;
-        continue;
-      }
-      q = e;
-      continue;
-    }
-    if (*q == L'.' || *q == L'!' || *q == L'?') {
-      wchar_t c = q[1];
-      if (c == L' ' || c == L'\t' || c == L'\n' || c == L'\r') {
-        ++q;
-        break;
-      }
-    }
-  }
-  long n = q - p;
-  st text = ralloc(&g->stStorage, static_cast<size_t>(n) + 1);
-  std::wmemcpy(text, p, static_cast<size_t>(n));
-  text[n] = 0;
-  token* t = Mktoken(&g->ptStorage, wordtok, 0, text, text, text, emptyst(), nullptr);
-  *pos = q;
-  *ntoks = 1;
-  *boundary = 0;
-  return Mklist(&g->ptStorage, t, nullptr);
-}
-
-#ifdef QX_HAVE_SEGMENTER
-// Calls the segmenter when its declared form is the one this loop drives.
-template <class F>
-list* call_segmenter(F f, sgh* g, wchar_t* start, wchar_t** pos, int* ntoks, int* boundary) {
-  if constexpr (std::is_invocable_r_v<list*, F, sgh*, int, wchar_t*, wchar_t**, int*, int*>) {
-    return f(g, 0, start, pos, ntoks, boundary);
-  } else {
-    return plain_segment(g, pos, ntoks, boundary);
-  }
-}
-constexpr bool kRealSegmenter =
-    std::is_invocable_r_v<list*, decltype(&getsegment), sgh*, int, wchar_t*, wchar_t**, int*, int*>;
-#endif
-
 list* next_segment(sgh* g, wchar_t* start, wchar_t** pos, int* ntoks, int* boundary) {
-#ifdef QX_HAVE_SEGMENTER
-  return call_segmenter(&getsegment, g, start, pos, ntoks, boundary);
-#else
-  (void)start;
-  return plain_segment(g, pos, ntoks, boundary);
-#endif
+  return getsegment(g, 0, start, pos, ntoks, boundary);
 }
 
 // Tokens read by the segmenter that still wait for a segment.
-bool segmenter_holds(sgh* g) {
-#ifdef QX_HAVE_SEGMENTER
-  return segment_held(g) != 0;
-#else
-  (void)g;
-  return false;
-#endif
-}
+bool segmenter_holds(sgh* g) { return segment_held(g) != 0; }
 
 // Markup state saved before a segment, restored when a continuation call
 // keeps the segment for later.
@@ -341,14 +262,6 @@ static long utf8_pending(cst s, long n) {
       !(s[n - 2] == 0xED && s[n - 1] >= 0xA0))
     return 2;
   return 0;
-}
-
-int segmenter_linked() {
-#ifdef QX_HAVE_SEGMENTER
-  return kRealSegmenter ? 1 : 0;
-#else
-  return 0;
-#endif
 }
 
 // UTF-8 decoding of n elements that may hold zero code points: each run
@@ -621,12 +534,6 @@ int sgdo_in(sgh* g, cstr name, int report) {
 
 namespace {
 
-std::string narrow(cst s) {
-  std::string r;
-  for (; s && *s; ++s) r += static_cast<char>(*s & 0xFF);
-  return r;
-}
-
 int run_pattern(sgh* g, int mode, const std::string& in) {
   size_t slash = in.rfind('/');
   std::string dir = slash == std::string::npos ? "./" : in.substr(0, slash + 1);
@@ -653,7 +560,7 @@ int run_pattern(sgh* g, int mode, const std::string& in) {
 
 int sgdofile(sgh* g, int mode, cst in, cst out) {
   close_out(g);
-  std::string i = narrow(in);
+  std::string i = to_latin1(in);
   // A missing single input is reported before the output is opened, so an
   // existing output file is not emptied by a run that cannot happen.
   if (!i.empty() && (mode == 0 || i.find('*') == std::string::npos)) {
@@ -666,7 +573,7 @@ int sgdofile(sgh* g, int mode, cst in, cst out) {
     std::fclose(probe);
   }
   if (out && *out) {
-    std::string o = narrow(out);
+    std::string o = to_latin1(out);
     FILE* f = std::fopen(o.c_str(), "wb");
     if (!f) {
       std::wstring m = L"*** Output file " + std::wstring(out) + L" cannot be opened.\n";

@@ -35,8 +35,5 @@ int init_do(sgh* g, FILE* f, cstr name);
 void close_in(sgh* g);
 void close_out(sgh* g);
 int setrevoffs(sgh* g);
-// 1 when the drivers cut segments with the segmenter, 0 when they fall
-// back to cutting at sentence ends (no segmenter of the expected form).
-int segmenter_linked();
 
 }  // namespace qx

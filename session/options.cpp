@@ -19,7 +19,6 @@ namespace qx {
 
 namespace {
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 std::wstring widen(const std::string& s) {
   std::wstring w;
@@ -32,7 +31,7 @@ std::wstring widen(const std::string& s) {
 bool cut_value(cstr v, std::string* out) {
   const char* e = std::strchr(v, '*');
   size_t n = e ? static_cast<size_t>(e - v) : std::strlen(v);
-  while (n > 0 && blank(v[n - 1])) --n;
+  while (n > 0 && qx_iswspace(v[n - 1])) --n;
   if (n > static_cast<size_t>(kOptValueMax)) return false;
   out->assign(v, n);
   return true;
@@ -126,7 +125,7 @@ int set_sentlen(sgh* g, cstr key, const std::string& v) {
 int set_wordlog(cstr key, const std::string& v) {
   size_t comma = v.find(',');
   std::string name = v.substr(0, comma);
-  while (!name.empty() && blank(name.back())) name.pop_back();
+  while (!name.empty() && qx_iswspace(name.back())) name.pop_back();
   if (name.empty()) return 1;
   long mb = comma == std::string::npos ? 0 : get_wl_size(v.c_str() + comma + 1);
   if (name.size() > 255) return bad_option(key, "file name too long");
@@ -172,12 +171,12 @@ int set_key(sgh* g, cstr key, cstr value, int* state) {
   if (str_eq(key, "timeout") || str_eq(key, "accuracy")) return 1;
   auto all_blank = [](cstr s) {
     for (; *s; ++s)
-      if (!blank(*s)) return false;
+      if (!qx_iswspace(*s)) return false;
     return true;
   };
   if (!key || all_blank(key)) return bad_option("(none)", "no key");
   if (!value || all_blank(value)) return bad_option(key, "no value");
-  while (blank(*value)) ++value;
+  while (qx_iswspace(*value)) ++value;
   int r = set_key1(g, key, value);
   if (r >= 0) return r;
   std::string v;
@@ -239,8 +238,8 @@ int call_getvoc(sgh* g, cstr text) {
   const char* eq2 = star ? std::strchr(star, '=') : nullptr;
   if (!eq2) return 0;
   auto part = [](const char* b, const char* e) {
-    while (b < e && blank(*b)) ++b;
-    while (e > b && blank(e[-1])) --e;
+    while (b < e && qx_iswspace(*b)) ++b;
+    while (e > b && qx_iswspace(e[-1])) --e;
     return std::string(b, e);
   };
   std::string word = part(eq1 + 1, star), def = part(eq2 + 1, eq2 + 1 + std::strlen(eq2 + 1));

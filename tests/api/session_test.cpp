@@ -504,9 +504,6 @@ TEST(Drivers, NestedTextLeavesTheEnclosingSegmentAlone) {
   qxEndTranslation(s);
 }
 
-// The drivers run on the segmenter, not on their fallback cut.
-TEST(Drivers, UseTheSegmenter) { EXPECT_EQ(segmenter_linked(), 1); }
-
 TEST(Drivers, BuffersGrowToTheInput) {
   void* s = qxBeginTranslation(nullptr);
   sgh* g = G(s);

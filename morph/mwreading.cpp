@@ -42,6 +42,18 @@ bool ends_with(cst s, cst tail) {
   return n >= m && std::wcscmp(s + n - m, tail) == 0;
 }
 
+// The ordinal test of the number parts. The English-source library reads
+// any digit-initial word in "th", "st" or "nd" as an ordinal.
+bool ordinal(sgh* g, const wordframe* f) {
+#ifdef QX_SRC_ES
+  return isordnum(g, f);
+#else
+  if (ateq(car(f->senseterm), a_olnum)) return true;
+  if (g->srclang != kLangEn || !first_digit(f->word)) return false;
+  return ends_with(f->word, L"th") || ends_with(f->word, L"st") || ends_with(f->word, L"nd");
+#endif
+}
+
 // One matched part, in the order it was matched.
 struct Part {
   const term* e;
@@ -275,7 +287,7 @@ int mwelmatch(sgh* g, term* e, list* wphs, const feaset* sensefea, feaset* agree
 
 int oknummatch(sgh* g, const wordframe* f, const feaset* sensefea, int* numkind) {
   // An ordinal is never a number part.
-  if (feapos(&f->fea) != a_noun || isordnum(g, f)) return 0;
+  if (feapos(&f->fea) != a_noun || ordinal(g, f)) return 0;
   int kind;
   cst w = f->word ? f->word : kEmpty;
   if (Hasffea(g, &f->fea, a_num)) {

@@ -400,6 +400,20 @@ TEST_F(WordPhrase, NumberAndOrdinalTests) {
   EXPECT_EQ(isordnum(g, ord->head), 1);
   EXPECT_EQ(okonummatch(g, ord->head), 1);
   EXPECT_EQ(okonummatch(g, n3->head), 0);
+  // With an English source a digit-initial "th" word is an ordinal, and a
+  // plain number must be singular.
+  g->srclang = 5;
+  word(2, L"4th");
+  phrase* fourth = specwph(g, 2, L"(num sg)");
+  ASSERT_NE(fourth, nullptr);
+  kind = 0;
+  EXPECT_EQ(oknummatch(g, fourth->head, &none, &kind), 0);
+  kind = 0;
+  EXPECT_EQ(oknummatch(g, n3->head, &none, &kind), 1);  // the (num) reading got sg by default
+  phrase* pl = specwph(g, 1, L"(num pl)");
+  kind = 0;
+  EXPECT_EQ(oknummatch(g, pl->head, &none, &kind), 0);
+  g->srclang = 21;
   const struct {
     cst text;
     int want;

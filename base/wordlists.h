@@ -26,6 +26,10 @@ int isadvparticle(cst word);
 // "por"; the frame builder's entry 112), ended by "". Empty in the English
 // grammar.
 extern const wchar_t* const es_quepreps[];
+// The preposition and adverb particles those two test, ended by an empty
+// string (the Spanish grammar has none).
+extern const wchar_t* const preppart[];
+extern const wchar_t* const advpart[];
 
 // Contraction tables, each ended by a row of empty strings.
 struct Cntrct2Row {  // right part after an apostrophe -> second word

@@ -5,6 +5,8 @@
 
 #include <cwchar>
 
+#include "base/list.h"
+
 namespace qx {
 
 namespace {
@@ -39,8 +41,10 @@ int isprefabbrev(cst word) {
 int endabbrev(cst word) { return std::wcscmp(word, L"etc.") == 0; }
 
 int isapword(cst start, cst end) { return 0; }
-int isprepparticle(cst word) { return 0; }
-int isadvparticle(cst word) { return 0; }
+const wchar_t* const preppart[] = {L""};
+const wchar_t* const advpart[] = {L""};
+int isprepparticle(cst word) { return memstar(word, preppart); }
+int isadvparticle(cst word) { return memstar(word, advpart); }
 
 // STAND-IN: the Spanish "que" prepositions are never consulted with an
 // English source; the shared frame builder only needs the name.

@@ -4,6 +4,8 @@
 
 #include <cwchar>
 
+#include "base/list.h"
+
 namespace qx {
 
 namespace {
@@ -70,8 +72,10 @@ int isprefabbrev(cst word) {
 int endabbrev(cst word) { return std::wcscmp(word, L"etc.") == 0 || std::wcscmp(word, L"Etc.") == 0; }
 
 int isapword(cst start, cst end) { return 0; }
-int isprepparticle(cst word) { return 0; }
-int isadvparticle(cst word) { return 0; }
+const wchar_t* const preppart[] = {L""};
+const wchar_t* const advpart[] = {L""};
+int isprepparticle(cst word) { return memstar(word, preppart); }
+int isadvparticle(cst word) { return memstar(word, advpart); }
 
 const wchar_t* const es_quepreps[] = {L"a", L"de", L"en", L"con", L"por", L""};
 

@@ -71,21 +71,19 @@ phrase* rconj(const phrase* p) {
 
 // ---- The segment ----
 
-int isqseg(sgh* g) {
-  if (g->chart.lastpunct != stok::qmark) return 0;
+namespace {
+// The segment ends with last and, in the Spanish source, opens with first.
+int segmarks(sgh* g, int last, int first) {
+  if (g->chart.lastpunct != last) return 0;
 #ifdef QX_SRC_ES
-  if (g->srclang == 21 && g->chart.firstpunct != stok::iqmark) return 0;
+  if (g->srclang == 21 && g->chart.firstpunct != first) return 0;
 #endif
   return 1;
 }
+}  // namespace
 
-int isexseg(sgh* g) {
-  if (g->chart.lastpunct != stok::exmark) return 0;
-#ifdef QX_SRC_ES
-  if (g->srclang == 21 && g->chart.firstpunct != stok::iexmark) return 0;
-#endif
-  return 1;
-}
+int isqseg(sgh* g) { return segmarks(g, stok::qmark, stok::iqmark); }
+int isexseg(sgh* g) { return segmarks(g, stok::exmark, stok::iexmark); }
 
 // ---- Tokens around and inside a phrase ----
 

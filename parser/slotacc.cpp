@@ -42,9 +42,17 @@ auto withopt(int opt) {
   return [opt](const slot* s) { return hasopt(s, opt) != 0; };
 }
 
-// The grammar's preposition particles as a plain list. Neither grammar
-// has any yet (the Spanish one never will), so an option lo adds none.
-list* particle_list(sgh* g) { return nullptr; }
+// The grammar's preposition particles as a new plain list (the word list
+// ends with an empty string, which star_list would not stop at).
+list* particle_list(sgh* g) {
+  list* head = nullptr;
+  list** tail = &head;
+  for (star a = preppart; **a; ++a) {
+    *tail = Mklist(PR(g), const_cast<wchar_t*>(*a), nullptr);
+    tail = &(*tail)->next;
+  }
+  return head;
+}
 
 const list* frame_of(const phrase* p) { return p->head ? p->head->frame : nullptr; }
 const slotph* SP(const list* l) { return static_cast<const slotph*>(l->p); }

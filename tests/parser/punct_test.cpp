@@ -65,6 +65,9 @@ const Row kAround[] = {
     {L"\" ~dijo ~''", "Quoted \"..''", Quoted, 0, 1, 1, 0},
     {L"\" ~hola , amigo ~\"", "Quoted two words", Quoted, 0, 2, 1, 1},
     {L"\" ~hola ~\" , amigo ~\"", "Quoted closer inside", Quoted, 0, 2, 1, 0},
+    {L"( ~hola ~)", "Quoted brackets", Quoted, 0, 1, 1, 0},
+    {L"( ~hola ~)", "Rquoted bracket", Rquoted, 0, 1, 1, 0},
+    {L"( ~hola ~)", "Badquoted bracket", Badquoted, 0, 1, 1, 0},
     {L"\u00AB ~hola ~\u00BB", "Badquoted balanced", Badquoted, 0, 1, 1, 0},
     {L"\u00AB ~hola amigo", "Badquoted open", Badquoted, 0, 1, 1, 1},
     {L"hola", "Badquoted no quote", Badquoted, 0, 1, 1, 0},
@@ -235,29 +238,38 @@ Coord coords(PhSession& s) {
   return c;
 }
 
-TEST(Conj, RealConjunctions) {
+TEST(Conj, CaseTable) {
   PhSession s;
   Coord c = coords(s);
-  st w = nullptr;
-  EXPECT_EQ(Realconj(s.g, c.y, &w), 1);
-  EXPECT_STREQ(w, L"y");
-  w = nullptr;
-  EXPECT_EQ(Realconj(s.g, c.comma, &w), 1);  // A, B y C: through the separator to "y"
-  EXPECT_STREQ(w, L"y");
-  w = nullptr;
-  EXPECT_EQ(Realconj(s.g, c.commaetc, &w), 0);
-  EXPECT_EQ(Realconj(s.g, c.nocord, &w), 0);
-  EXPECT_EQ(Realconj(s.g, c.perro, &w), 0);
-  EXPECT_EQ(w, nullptr);
-  EXPECT_EQ(Hasrealconj(s.g, c.y), 1);
-  EXPECT_EQ(Hasrealconj(s.g, c.comma), 1);
 #ifdef QX_SRC_ES
-  EXPECT_EQ(Hasrealconj(s.g, c.commaetc), 1);  // A, B, etc.
+  const int etc = 1;  // A, B, etc.: a real conjunction although no word joins it
 #else
-  EXPECT_EQ(Hasrealconj(s.g, c.commaetc), 0);
+  const int etc = 0;
 #endif
-  EXPECT_EQ(Hasrealconj(s.g, c.commaplain), 0);
-  EXPECT_EQ(Hasrealconj(s.g, c.nocord), 0);
+  struct Row {
+    const char* name;
+    phrase* p;
+    int real;
+    cst word;
+    int hasreal, appos;
+  } rows[] = {
+      {"y", c.y, 1, L"y", 1, 0},
+      {"A, B y C", c.comma, 1, L"y", 1, 0},  // through the separator head to "y"
+      {"A, etc.", c.commaetc, 0, nullptr, etc, 1},
+      {"A, B", c.commaplain, 0, nullptr, 0, 1},
+      {"no cord", c.nocord, 0, nullptr, 0, 0},
+      {"no conjuncts", c.perro, 0, nullptr, 0, 0},
+  };
+  for (const Row& r : rows) {
+    st w = nullptr;
+    EXPECT_EQ(Realconj(s.g, r.p, &w), r.real) << r.name;
+    if (r.word)
+      EXPECT_STREQ(w, r.word) << r.name;
+    else
+      EXPECT_EQ(w, nullptr) << r.name;
+    EXPECT_EQ(Hasrealconj(s.g, r.p), r.hasreal) << r.name;
+    EXPECT_EQ(apposph(s.g, r.p), r.appos) << r.name;
+  }
 }
 
 // Realconj over quoted conjuncts: quotes do not change which word joins.
@@ -280,9 +292,6 @@ TEST(Conj, RealconjInsideQuotes) {
 TEST(Conj, ConjunctTests) {
   PhSession s;
   Coord c = coords(s);
-  EXPECT_EQ(apposph(s.g, c.commaplain), 1);
-  EXPECT_EQ(apposph(s.g, c.comma), 0);  // its rconj is a coordination
-  EXPECT_EQ(apposph(s.g, c.y), 0);      // no comcord
   EXPECT_EQ(allpf(s.g, c.commaplain, a_noun, a_sg), 1);
   EXPECT_EQ(allpf(s.g, c.comma, a_noun, a_sg), 0);  // the comma head lacks sg, and raton is pl
   phrase* mixed = cord(s, 4, L"y", 0, c.vino, c.gato, {a_cord, a_sg});

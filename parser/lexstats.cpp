@@ -18,7 +18,6 @@ namespace qx {
 
 namespace {
 
-inline phrase* ph(const list* l) { return static_cast<phrase*>(l->p); }
 
 void treebank(sgh* g) {
   for (int n = 1; n <= cw_n(g); ++n)

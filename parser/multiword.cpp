@@ -20,7 +20,6 @@ namespace qx {
 
 namespace {
 
-inline phrase* ph(const list* l) { return static_cast<phrase*>(l->p); }
 
 // Step 1: the segment is in ordinary mixed case when some word written in
 // lower case has a noun or verb reading of its own.

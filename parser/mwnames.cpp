@@ -20,12 +20,8 @@ namespace qx {
 
 namespace {
 
-inline phrase* ph(const list* l) { return static_cast<phrase*>(l->p); }
-inline int isnounf(sgh* g, const phrase* p, int f) { return feapos(&p->fea) == a_noun && Hasffea(g, &p->fea, f); }
 inline int capbeg(const phrase* p) { return p->head->word && Lizupper(p->head->word[0]); }
 inline int fromsym(const phrase* p) { return p->head->toktype == symtok; }
-
-void only(sgh* g, int p, phrase* r) { *cw_wphs(g, p) = Mklist(PR(g), r, nullptr); }
 
 int gluedquote(sgh* g, int p) {
   token* t = cw_tok(g, p);
@@ -51,7 +47,7 @@ void convert(sgh* g, int p) {
   phrase* lastcn = nullptr;
   for (list* l = *cw_wphs(g, p); l; l = l->next) {
     if (isnounf(g, ph(l), a_propn)) {
-      only(g, p, ph(l));
+      cw_only(g, p, ph(l));
       return;
     }
     if (isnounf(g, ph(l), a_cn)) lastcn = ph(l);
@@ -59,7 +55,7 @@ void convert(sgh* g, int p) {
   phrase* r = specwph(g, p, L"(propn sgpl notfnd)");
   if (!r) return;
   if (lastcn) r->extra = r->head->extra = lastcn->extra;
-  only(g, p, r);
+  cw_only(g, p, r);
 }
 
 }  // namespace
@@ -88,7 +84,7 @@ void midcaps(sgh* g) {
         else at = &(*at)->next;
       }
       if (!*cw_wphs(g, p))
-        if (phrase* r = specwph(g, p, L"(propn)")) only(g, p, r);
+        if (phrase* r = specwph(g, p, L"(propn)")) cw_only(g, p, r);
     }
   next:;
   }
@@ -144,7 +140,7 @@ void joinrun(sgh* g, Run& r, int noungroup) {
                               w->cit, sense, S_t(PR(g), SR(g), sense), &fs, w->extra, nullptr, sp, left->lb, w->rb,
                               w->omarkup, w->cmarkup, nullptr);
   phrase* j = mkphrase(g, nw, &fs, w->extra, a->slots, nullptr, nullptr, 0.0, a->cost, a->sizecost, left->lb, a->rb);
-  only(g, a->rb, j);
+  cw_only(g, a->rb, j);
   for (int p = left->lb + 1; p < a->rb; ++p) *cw_wphs(g, p) = nullptr;
 }
 

@@ -24,7 +24,6 @@ namespace qx {
 
 namespace {
 
-inline phrase* ph(const list* l) { return static_cast<phrase*>(l->p); }
 
 // Adds 1 to the text's count; on failure reports, switches the statistics
 // off and answers 0.

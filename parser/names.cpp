@@ -20,16 +20,17 @@ namespace qx {
 
 namespace {
 
-inline phrase* ph(const list* l) { return static_cast<phrase*>(l->p); }
-inline int isnounf(sgh* g, const phrase* p, int f) { return feapos(&p->fea) == a_noun && Hasffea(g, &p->fea, f); }
 
 // The list of position p becomes the one reading r.
-void only(sgh* g, int p, phrase* r) { *cw_wphs(g, p) = Mklist(PR(g), r, nullptr); }
-
 // The list of position p becomes one "(propn)" reading; left alone when
 // none can be built.
 void propnonly(sgh* g, int p) {
-  if (phrase* r = specwph(g, p, L"(propn)")) only(g, p, r);
+  if (phrase* r = specwph(g, p, L"(propn)")) cw_only(g, p, r);
+}
+
+// Positions i..i+k-1 keep only their name readings.
+void keepnames(sgh* g, int i, int k, phrase* const* names) {
+  for (int j = i; j < i + k; ++j) cw_only(g, j, names[j]);
 }
 
 int istitle(sgh* g, phrase* p) { return p && Isa1(g, p, L"title"); }
@@ -85,17 +86,16 @@ int titlerule(sgh* g, int i, phrase* const* names) {
   if (!q) {
     if (first && caphead(first) && !isnounf(g, first, a_pron) && feapos(&first->fea) != a_verb &&
         feapos(&first->fea) != a_det) {
-      only(g, i, p);
+      cw_only(g, i, p);
       propnonly(g, i + 1);
       return i + 2;
     }
     return i + 1;
   }
   if (Isa(g, q, L"gname")) {
-    only(g, i, p);
-    only(g, i + 1, q);
+    keepnames(g, i, 2, names);
     if (i + 1 < n && names[i + 2] && Isa(g, names[i + 2], L"sname")) {
-      only(g, i + 2, names[i + 2]);
+      keepnames(g, i + 2, 1, names);
       return i + 3;
     }
     phrase* third = i + 1 < n ? cw_first(g, i + 2) : nullptr;
@@ -106,12 +106,11 @@ int titlerule(sgh* g, int i, phrase* const* names) {
     return i + 2;
   }
   if (Isa(g, q, L"sname")) {
-    only(g, i, p);
-    only(g, i + 1, q);
+    keepnames(g, i, 2, names);
     return i + 2;
   }
   if (first && caphead(first)) {
-    only(g, i, p);
+    cw_only(g, i, p);
     propnonly(g, i + 1);
     return i + 2;
   }
@@ -125,15 +124,12 @@ int gnamerule(sgh* g, int i, phrase* const* names) {
 #ifdef QX_SRC_ES
   phrase* r = i + 1 < cw_n(g) ? names[i + 2] : nullptr;
   if (q && r && (Isa(g, q, L"gname") || abbrevph(g, q)) && Isa(g, r, L"sname")) {
-    only(g, i, p);
-    only(g, i + 1, q);
-    only(g, i + 2, r);
+    keepnames(g, i, 3, names);
     return i + 3;
   }
 #endif
   if (q && Isa(g, q, L"sname")) {
-    only(g, i, p);
-    only(g, i + 1, q);
+    keepnames(g, i, 2, names);
     return i + 2;
   }
 #ifdef QX_SRC_ES
@@ -143,7 +139,7 @@ int gnamerule(sgh* g, int i, phrase* const* names) {
 #else
   if (wchart(g)->lcseg && caphead(cw_first(g, i + 1))) {
 #endif
-    only(g, i, p);
+    cw_only(g, i, p);
     propnonly(g, i + 1);
     return i + 2;
   }

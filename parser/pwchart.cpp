@@ -23,6 +23,10 @@ phrase* cw_first(sgh* g, int n) {
   return l ? static_cast<phrase*>(l->p) : nullptr;
 }
 
+void cw_only(sgh* g, int p, phrase* r) { *cw_wphs(g, p) = Mklist(PR(g), r, nullptr); }
+
+int isnounf(sgh* g, const phrase* p, int f) { return feapos(&p->fea) == a_noun && Hasffea(g, &p->fea, f); }
+
 int cw_wordpf(sgh* g, int p, int pos, int f) {
   if (p < 1 || p > cw_n(g)) return 0;
   for (list* l = *cw_wphs(g, p); l; l = l->next) {

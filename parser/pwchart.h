@@ -44,6 +44,12 @@ inline list* cw_after(sgh* g, int b) { return b >= 0 && b <= kMaxWords ? g->char
 list** cw_wphs(sgh* g, int n);
 // The first reading of word n, or null.
 phrase* cw_first(sgh* g, int n);
+// The list of position p becomes the one reading r.
+void cw_only(sgh* g, int p, phrase* r);
+// The phrase of a word-phrase list node.
+inline phrase* ph(const list* l) { return static_cast<phrase*>(l->p); }
+// A noun with the feature f.
+int isnounf(sgh* g, const phrase* p, int f);
 
 // A reading of word p has part of speech pos and the feature f.
 int cw_wordpf(sgh* g, int p, int pos, int f);

@@ -27,20 +27,13 @@
 
 namespace qx {
 
-namespace {
-
-// Files a word phrase whose right boundary lies on the chart.
 void addon(sgh* g, phrase* p) {
   if (p && p->rb >= 0 && p->rb <= kMaxWords) addwphrase(g, p);
 }
 
-term* readterm(sgh* g, cst text) { return St_term(g, PR(g), SR(g), text); }
-
-// The analyses of word n as readings: compound (multiword) analyses are
-// set aside for the multiword builder; clitic words of every analysis are
-// numbered from the same id, and the word leaves the largest id reached.
-}  // namespace
-
+// Compound (multiword) analyses are set aside for the multiword builder;
+// the clitic words of every analysis are numbered from the same id, and the
+// word leaves the largest id reached.
 void wordreadings(sgh* g, int n, token* t, list* an) {
   Chart* c = wchart(g);
   int sense = 0, start = c->nextid, top = start;
@@ -71,6 +64,8 @@ void wordreadings(sgh* g, int n, token* t, list* an) {
 
 namespace {
 
+term* readterm(sgh* g, cst text) { return St_term(g, PR(g), SR(g), text); }
+
 void countword(sgh* g, cst key, int* mode, const char* who) {
   CorpusStats* cs = g->corpus;
   ihnode* k = cs->counts ? ihlookup(key, cs->counts) : nullptr;
@@ -88,9 +83,8 @@ void unknownword(sgh* g, int n, token* t) {
     while (*at) at = &(*at)->next;
     *at = Mklist(PR(g), t, nullptr);
   }
-  str w = Mksts(&g->scratch, t->word);
+  str w = Mksts(&g->scratch, Stcat(SR(g), t->word, L"\n"));  // one write: lines never interleave
   WordlogWrite(w, std::strlen(w));
-  WordlogWrite("\n", 1);
   CorpusStats* cs = g->corpus;
   if (cs && cs->lexstat && t->type == wordtok && cs->lexstat != 2 && !sgflag(g, SG_eterms)) {
     LexSession* ls = lexsession(g);

@@ -6,10 +6,13 @@
 namespace qx {
 
 struct token;
+struct phrase;
 
 // An analyser of one word: stem, term, stem, term ...
 using analyser = list* (*)(sgh* g, int pos, cst word);
 
+// Files a word phrase whose right boundary lies on the chart (0..99).
+void addon(sgh* g, phrase* p);
 // The readings of word n from its analyses (compound analyses are set
 // aside; clitic readings numbered from the chart's next free id).
 void wordreadings(sgh* g, int n, token* t, list* an);

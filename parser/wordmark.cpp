@@ -26,10 +26,6 @@ namespace {
 const int kPoses[] = {a_noun, a_n,   a_propn,   a_pron, a_num,  a_v,    a_adj,    a_adv,
                       a_det,  a_prep, a_subconj, a_conj, a_qual, a_subinf, -1};
 
-void addon(sgh* g, phrase* p) {
-  if (p && p->rb >= 0 && p->rb <= kMaxWords) addwphrase(g, p);
-}
-
 // An attribute of word n: from its own attribute text, else from the first
 // opening "ch", "ne" or "pn" tag before it that carries the attribute.
 st attribute(sgh* g, int n, token* t, cst name) {

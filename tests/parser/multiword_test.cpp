@@ -1,9 +1,12 @@
 // The multiword builder over small segments: longest match, proper-noun
 // joins, the proper-noun conversion, mid-sentence capitals and the two
 // corpus-statistics count modes.
+#include <cstdio>
+#include <fstream>
 #include <map>
 
 #include "base/hash.h"
+#include "lexicon/lexicon.h"
 #include "parser/multiword.h"
 #include "pwords_fixture.h"
 
@@ -158,15 +161,25 @@ std::map<std::string, int> counts(ihashtab* t) {
 }
 
 TEST_F(Multiwords, CountModes) {
+  // Keys of the statistics lexicon are not counted (also in lower case).
+  std::string path = testing::TempDir() + "pwords_stat.lx";
+  std::ofstream(path) << "central < adj\njuan < propn\n";
+  std::wstring wpath(path.begin(), path.end());
+  lexicon* lex = nullptr;
+  ASSERT_EQ(filetolex(g, wpath.c_str(), &lex), 1);
+  std::remove(path.c_str());
   struct Case {
     const char* what;
     int capseq, unknown;
+    bool lexicon;
     std::map<std::string, int> want;
   } cases[] = {
-      {"sequences", 1, 0, {{"Banco-Central", 1}, {"Juan", 1}}},
-      {"sequences of two words or more", 2, 0, {{"Banco-Central", 1}}},
-      {"analysed words", 0, 1, {{"banco", 1}, {"central", 1}, {"dice", 1}, {"mr", 1}, {"Juan", 1}}},
-      {"analysed words but proper nouns", 0, 2, {{"banco", 1}, {"central", 1}, {"dice", 1}, {"mr", 1}}},
+      {"sequences", 1, 0, false, {{"Banco-Central", 1}, {"Juan", 1}}},
+      {"sequences of two words or more", 2, 0, false, {{"Banco-Central", 1}}},
+      {"sequences not in the lexicon", 1, 0, true, {{"Banco-Central", 1}}},
+      {"analysed words", 0, 1, false, {{"banco", 1}, {"central", 1}, {"dice", 1}, {"mr", 1}, {"Juan", 1}}},
+      {"analysed words but proper nouns", 0, 2, false, {{"banco", 1}, {"central", 1}, {"dice", 1}, {"mr", 1}}},
+      {"analysed words not in the lexicon", 0, 1, true, {{"banco", 1}, {"dice", 1}, {"mr", 1}}},
   };
   for (const Case& k : cases) {
     clear_chart(g);
@@ -186,12 +199,52 @@ TEST_F(Multiwords, CountModes) {
     cs.on = 1;
     cs.capseq = k.capseq;
     cs.unknown = k.unknown;
+    if (k.lexicon) cs.lexes = Mklist(PR(g), lex, nullptr);
     ASSERT_EQ(mkihashtab(g, 31, 8, &cs.counts), 1);
     g->corpus = &cs;
     EXPECT_EQ(buildmw(g), 0) << k.what;
     EXPECT_EQ(counts(cs.counts), k.want) << k.what;
     g->corpus = nullptr;
     freeihashtab(cs.counts);
+  }
+  freelex(lex);
+}
+
+}  // namespace
+}  // namespace pwtest
+
+namespace pwtest {
+namespace {
+
+struct Compounds : WordSession {
+  void compound(int n, cst stem, cst sense) {
+    list* pair = Mklist(PR(g), S(stem), Mklist(PR(g), St_term(g, PR(g), SR(g), sense), nullptr));
+    list** at = &c()->morl[n];
+    while (*at) at = &(*at)->next;
+    *at = pair;
+  }
+};
+
+TEST_F(Compounds, CompoundAnalysesBecomeMultiwords) {
+  struct Case {
+    const char* what;
+    const wchar_t* sense;
+    const char* one;
+    const char* two;
+  } cases[] = {
+      {"a compound hides its words", L"((n (casa)) sg f)", "", "casa blanca/0"},
+      {"a separable one keeps them", L"((n (casa)) sg f sepmw)", "casa/0", "blanca/1 casa blanca/0"},
+  };
+  for (const Case& k : cases) {
+    clear_chart(g);
+    for (cst w : {L"casa", L"blanca", L"es"}) word(w);
+    add(1, {a_noun, {a_cn, a_sg}});
+    add(2, {a_adj, {a_sg}});
+    add(3, {a_verb});
+    compound(2, L"blanca", k.sense);
+    buildmw(g);
+    EXPECT_EQ(show(1), k.one) << k.what;
+    EXPECT_EQ(show(2), k.two) << k.what;
   }
 }
 

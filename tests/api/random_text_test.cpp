@@ -1,7 +1,10 @@
 // Seeded random texts through the C API: words, markup fragments, entities,
-// line breaks, very long words and arbitrary bytes. Every call succeeds, no
-// text is lost or changed, continued pieces join to the one-call result and
-// caller buffers are never written past their size.
+// line breaks, very long words, tags and processing instructions inside
+// words, runs of more than 100 tokens, NUL bytes and arbitrary bytes, in
+// several session modes (line mode, and regions smaller than a long token),
+// after refused starts, and UTF-16 across the whole BMP. Every call
+// succeeds, no text is lost or changed, continued pieces join to the
+// one-call result and caller buffers are never written past their size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "base/latin1.h"
+#include "base/sgh.h"
 #include "session/qx.h"
 
 namespace {
@@ -26,25 +31,32 @@ const char* const kFixed[] = {
     // Set-aside text (a script block, white space) before a word that begins
     // with "/" or "-" was dropped when the word was split there.
     "a <script>x</script>/e", "\xe1<script></script>/\xe9", "a <!-- c -->-x", "a <script></script>&hyphen;e",
+    // Tags glued to words, a separator after a processing instruction.
+    "<b>a</b><i>b</i>c", "Ca<b>s</b>a", "casa<?php echo 1/2; ?>-grande", "a<style", "<code>x</code> y",
 };
 
-// Two documented changes are kept out of the texts that must come back
-// unchanged. The string driver decodes UTF-8 sequences carried as code
-// points below 0x100 (a lead 0xC2..0xEF, then a continuation unit): every
-// such pair is broken. An inline tag pair glued to the next word is joined
-// into one word ("<b>C</b>asa" -> "Casa"): a blank after "</b>" keeps it.
-template <typename T>
-void identity_safe(T& units) {
-  if constexpr (sizeof(units[0]) == 1) {
-    for (size_t at = 0; (at = units.find("</b>", at)) != T::npos; at += 4)
-      if (at + 4 < units.size() && units[at + 4] != ' ') units.insert(at + 4, " ");
+// The one documented change of an ISO-8859-1 text: the string driver reads
+// UTF-8 sequences in it (a lead 0xC2..0xEF, then one or two continuation
+// bytes) as the characters they encode, which leave narrowed to a byte.
+std::string expected_iso(const std::string& in) {
+  auto u = [&in](size_t i) -> unsigned { return i < in.size() ? static_cast<unsigned char>(in[i]) : 0u; };
+  auto cont = [](unsigned b) { return b >= 0x80 && b <= 0xBF; };
+  std::string out;
+  for (size_t i = 0; i < in.size();) {
+    unsigned b0 = u(i);
+    if (b0 >= 0xC2 && b0 <= 0xDF && cont(u(i + 1))) {
+      out += static_cast<char>(qx::isobyte(static_cast<wchar_t>(((b0 & 0x1F) << 6) | (u(i + 1) & 0x3F))));
+      i += 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF && cont(u(i + 1)) && cont(u(i + 2)) && !(b0 == 0xE0 && u(i + 1) < 0xA0) &&
+               !(b0 == 0xED && u(i + 1) >= 0xA0)) {
+      unsigned c = ((b0 & 0x0F) << 12) | ((u(i + 1) & 0x3F) << 6) | (u(i + 2) & 0x3F);
+      out += static_cast<char>(qx::isobyte(static_cast<wchar_t>(c)));
+      i += 3;
+    } else {
+      out += in[i++];
+    }
   }
-  auto code = [&units](size_t i) {
-    if constexpr (sizeof(units[0]) == 1) return static_cast<unsigned>(static_cast<unsigned char>(units[i]));
-    else return static_cast<unsigned>(units[i]);
-  };
-  for (size_t i = 0; i + 1 < units.size(); ++i)
-    if (code(i) >= 0xC2 && code(i) <= 0xEF && code(i + 1) >= 0x80 && code(i + 1) <= 0xBF) units[i + 1] = 'x';
+  return out;
 }
 
 const char* const kWords[] = {
@@ -74,13 +86,46 @@ const char* pick(std::mt19937& rng, const char* const (&a)[N]) {
   return a[rng() % N];
 }
 
-// One random ISO-8859-1 text; no byte 0 (the API takes lengths, but the
-// engine's strings end at 0).
+const char* const kInline[] = {"<b>", "</b>", "<i>", "</i>", "<span class=\"x\">", "</span>", "<?p 1/2 ?>",
+                               "<?x-y?>", "&#45;", "&hyphen;", "-", "/", "<br>", "<code>", "</code>"};
+
+// A word with tags, processing instructions and separators inside it.
+std::string tagged_word(std::mt19937& rng) {
+  std::string w = pick(rng, kWords);
+  for (int k = static_cast<int>(rng() % 4); k >= 0; --k) {
+    w += pick(rng, kInline);
+    w += pick(rng, kWords);
+  }
+  return w;
+}
+
+// More than 100 tokens without a sentence end, then what may end them.
+std::string long_run(std::mt19937& rng) {
+  static const char* const kEnds[] = {"", "\n", "  ", "</td>", "<!-- c -->", "\xb7", "<p>", ". Fin."};
+  std::string t = rng() % 2 ? "<td>" : "";
+  for (int k = 95 + static_cast<int>(rng() % 80); k > 0; --k) {
+    std::string w = pick(rng, kWords);
+    if (w.find('.') != std::string::npos) w = "y";  // an abbreviation may end the sentence
+    t += rng() % 5 ? w : rng() % 2 ? "," : "<b>x</b>";
+    t += rng() % 9 ? " " : "\n";
+  }
+  if (rng() % 9 == 0) t += '\0';
+  return t + pick(rng, kEnds);
+}
+
+// One random ISO-8859-1 text; any byte, NUL included.
 std::string random_text(std::mt19937& rng) {
   std::string t;
   int pieces = static_cast<int>(rng() % 40);
   for (int i = 0; i < pieces; ++i) {
-    switch (rng() % 12) {
+    switch (rng() % 15) {
+      case 12: t += tagged_word(rng); break;
+      case 13:  // often the end of the text, where what follows the run is set aside
+        if (rng() % 4) break;
+        t += long_run(rng);
+        if (rng() % 2) return t;
+        break;
+      case 14: t += '\0'; break;
       case 0: case 1: case 2: t += pick(rng, kWords); t += ' '; break;
       case 3: case 4: t += pick(rng, kPunct); break;
       case 5: t += number(rng); break;
@@ -92,8 +137,8 @@ std::string random_text(std::mt19937& rng) {
       case 10:  // accented Latin-1 letters
         for (int k = static_cast<int>(rng() % 6); k >= 0; --k) t += static_cast<char>(0xC0 + rng() % 64);
         break;
-      default:  // arbitrary bytes 1..255
-        for (int k = static_cast<int>(rng() % 8); k >= 0; --k) t += static_cast<char>(1 + rng() % 255);
+      default:  // arbitrary bytes
+        for (int k = static_cast<int>(rng() % 8); k >= 0; --k) t += static_cast<char>(rng() % 256);
     }
   }
   return t;
@@ -122,9 +167,19 @@ std::string first_difference(const std::string& want, const std::string& got) {
          shown(got.substr(from, 24));
 }
 
+// Regions this small make long tokens and long segments outgrow them.
+constexpr long kSmallSt = 2048, kSmallPt = 64 << 10;
+
 struct Session {
   void* s;
-  explicit Session(const char* opts) : s(qxBeginTranslation(opts)) {}
+  explicit Session(const char* opts, bool small = false) : s(qxBeginTranslation(opts)) {
+    if (!s || !small) return;
+    auto* g = static_cast<qx::sgh*>(s);
+    tfree_storage(s);
+    g->stStorage.size = kSmallSt;
+    g->ptStorage.size = kSmallPt;
+    EXPECT_EQ(tallocate_storage(s), 1);
+  }
   ~Session() { qxEndTranslation(s); }
 };
 
@@ -153,11 +208,16 @@ std::string chunked(void* s, const std::string& text, std::mt19937& rng, size_t 
 
 struct Mode {
   const char* options;
-  bool identity;  // the whole text comes back unchanged in this mode
+  bool identity;  // the whole text comes back as expected_iso says
+  bool small;     // small regions
 };
-// The default and HTML sessions give every byte back; the text format is run
-// for the other properties only.
-const Mode kModes[] = {{nullptr, true}, {"*format=html", true}, {"*format=text", false}};
+// The text format is run for the other properties only.
+const Mode kModes[] = {{nullptr, true, false},        {"*format=html", true, false}, {"*linemode=1", true, false},
+                       {"*format=html", true, true},  {nullptr, true, true},         {"*format=text", false, false}};
+
+std::string mode_name(const Mode& m) {
+  return std::string(m.options ? m.options : "default") + (m.small ? " small regions" : "");
+}
 
 std::vector<std::string> iso_inputs(unsigned seed, int count) {
   std::vector<std::string> v(std::begin(kFixed), std::end(kFixed));
@@ -166,29 +226,25 @@ std::vector<std::string> iso_inputs(unsigned seed, int count) {
   return v;
 }
 
-// UTF-16 big-endian units of random BMP code points, surrogates left out.
-// The C1 controls 0x80..0x9F are left out too: the session maps them to
-// their Windows-1252 characters on the way out (the euro sign's test shows it).
-std::string random_utf16(std::mt19937& rng) {
+// UTF-16 big-endian units of random BMP code points, zero units and lone
+// surrogates included, with ISO-8859-1 words and markup between them.
+std::vector<unsigned> random_units(std::mt19937& rng) {
   std::vector<unsigned> us;
-  auto unit = [&us](unsigned u) { us.push_back(u); };
   int pieces = static_cast<int>(rng() % 30);
   for (int i = 0; i < pieces; ++i) {
-    if (rng() % 3 == 0) {  // ISO-8859-1 words and markup, widened
-      std::string w = rng() % 2 ? pick(rng, kWords) : pick(rng, kMarkup);
-      for (unsigned char c : w) unit(c);
-      unit(rng() % 2 ? ' ' : '.');
+    if (rng() % 3 == 0) {  // widened words, tagged words and markup
+      std::string w = rng() % 3 == 0 ? tagged_word(rng) : rng() % 2 ? pick(rng, kWords) : pick(rng, kMarkup);
+      for (unsigned char c : w) us.push_back(c);
+      us.push_back(rng() % 2 ? ' ' : '.');
       continue;
     }
-    for (int k = static_cast<int>(rng() % 10); k >= 0; --k) {
-      unsigned u;
-      do {
-        u = rng() % 4 ? 1 + rng() % 0x2FF : 1 + rng() % 0xFFFF;
-      } while ((u >= 0xD800 && u <= 0xDFFF) || (u >= 0x80 && u <= 0x9F));
-      unit(u);
-    }
+    for (int k = static_cast<int>(rng() % 10); k >= 0; --k)
+      us.push_back(rng() % 4 ? rng() % 0x300 : rng() % 0x10000);
   }
-  identity_safe(us);
+  return us;
+}
+
+std::string units_bytes(const std::vector<unsigned>& us) {
   std::string b;
   for (unsigned u : us) {
     b += static_cast<char>(u >> 8);
@@ -197,31 +253,42 @@ std::string random_utf16(std::mt19937& rng) {
   return b;
 }
 
+// The documented change of a UTF-16 text: a code in 0x80..0x9F leaves as
+// the character it stands for (0x80 as the euro sign).
+std::string expected_utf16(std::vector<unsigned> us) {
+  for (unsigned& u : us)
+    if (u >= 0x80 && u <= 0x9F)
+      if (wchar_t w = qx::isomapwide(static_cast<int>(u))) u = static_cast<unsigned>(w);
+  return units_bytes(us);
+}
+
 }  // namespace
 
 TEST(RandomText, EveryTextComesBackWhole) {
   for (const Mode& m : kModes) {
-    Session s(m.options);
+    Session s(m.options, m.small);
     ASSERT_NE(s.s, nullptr);
+    testing::internal::CaptureStderr();  // small regions report their overflows
     int i = 0;
-    for (std::string in : iso_inputs(11, 300)) {
-      identity_safe(in);
+    for (const std::string& in : iso_inputs(11, 300)) {
       int code = -1;
       std::string out = translate(s.s, in, &code);
-      ASSERT_EQ(code, 0) << (m.options ? m.options : "default") << " #" << i << ": " << shown(in);
+      ASSERT_EQ(code, 0) << mode_name(m) << " #" << i << ": " << shown(in);
       if (m.identity) {
-        ASSERT_EQ(out, in) << (m.options ? m.options : "default") << " #" << i << ": " << shown(in)
-                           << first_difference(in, out);
+        const std::string want = expected_iso(in);
+        ASSERT_EQ(out, want) << mode_name(m) << " #" << i << ": " << shown(in) << first_difference(want, out);
       }
       ++i;
     }
+    testing::internal::GetCapturedStderr();
   }
 }
 
 TEST(RandomText, ContinuedPiecesJoinToTheOneCallResult) {
   for (const Mode& m : kModes) {
-    Session s(m.options);
+    Session s(m.options, m.small);
     ASSERT_NE(s.s, nullptr);
+    testing::internal::CaptureStderr();
     std::mt19937 rng(23);
     int i = 0;
     for (const std::string& in : iso_inputs(29, 50)) {
@@ -233,11 +300,38 @@ TEST(RandomText, ContinuedPiecesJoinToTheOneCallResult) {
         int bad = 0;
         std::string joined = chunked(s.s, in, rng, maxchunk, &bad);
         EXPECT_EQ(bad, 0);
-        ASSERT_EQ(joined, whole) << (m.options ? m.options : "default") << " #" << i << " chunk " << maxchunk
-                                 << ": " << shown(in) << first_difference(whole, joined);
+        ASSERT_EQ(joined, whole) << mode_name(m) << " #" << i << " chunk " << maxchunk << ": " << shown(in)
+                                 << first_difference(whole, joined);
       }
       ++i;
     }
+    testing::internal::GetCapturedStderr();
+  }
+}
+
+// Refused starts, each reading its bad option or lexicon name, followed by
+// good sessions of every mode: nothing of a refusal stays behind.
+TEST(RandomText, RefusedStartsLeaveTheNextSessionWhole) {
+  const char* const kBad[] = {"*slexicons=nosuch.lx", "*tlexicons=nosuch.lx", "*alexicons=nosuch.lx",
+                              "*sentlen=abc", "*charset=   ", "*=html"};
+  std::mt19937 rng(53);
+  std::vector<std::string> inputs = iso_inputs(59, 24);
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    closemtlexes();  // no session is open: the next start loads again
+    const char* bad = kBad[rng() % (sizeof kBad / sizeof kBad[0])];
+    testing::internal::CaptureStderr();
+    void* refused = qxBeginTranslation(bad);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(refused, nullptr) << bad;
+    const Mode& m = kModes[rng() % 5];
+    Session s(m.options, m.small);
+    ASSERT_NE(s.s, nullptr) << "after " << bad;
+    testing::internal::CaptureStderr();
+    int code = -1;
+    std::string out = translate(s.s, inputs[i], &code);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(out, expected_iso(inputs[i])) << "after " << bad << ", " << mode_name(m) << ": " << shown(inputs[i]);
   }
 }
 
@@ -268,24 +362,30 @@ TEST(RandomText, RBTranslateNeverWritesPastTheSize) {
 }
 
 TEST(RandomText, Utf16RoundTripsWholeAndInPieces) {
-  Session s("*charset=unicode");
-  ASSERT_NE(s.s, nullptr);
-  std::mt19937 rng(41);
-  for (int i = 0; i < 200; ++i) {
-    const std::string in = random_utf16(rng);
-    char* r = nullptr;
-    int n = -1;
-    ASSERT_EQ(qxTranslate(s.s, in.data(), static_cast<int>(in.size()), &r, &n), 0) << "#" << i;
-    const std::string out = r ? std::string(r, static_cast<size_t>(n)) : std::string();
-    ASSERT_EQ(out, in) << "#" << i << ": " << shown(in) << first_difference(in, out);
-    if (r) {
-      EXPECT_EQ(r[n], 0);
-      EXPECT_EQ(r[n + 1], 0);
+  for (bool small : {false, true}) {
+    Session s("*charset=unicode", small);
+    ASSERT_NE(s.s, nullptr);
+    testing::internal::CaptureStderr();
+    std::mt19937 rng(41);
+    for (int i = 0; i < 200; ++i) {
+      const std::vector<unsigned> us = random_units(rng);
+      const std::string in = units_bytes(us), want = expected_utf16(us);
+      char* r = nullptr;
+      int n = -1;
+      ASSERT_EQ(qxTranslate(s.s, in.data(), static_cast<int>(in.size()), &r, &n), 0) << "#" << i;
+      const std::string out = r ? std::string(r, static_cast<size_t>(n)) : std::string();
+      ASSERT_EQ(out, want) << "#" << i << (small ? " small regions" : "") << ": " << shown(in)
+                           << first_difference(want, out);
+      if (r) {
+        EXPECT_EQ(r[n], 0);
+        EXPECT_EQ(r[n + 1], 0);
+      }
+      if (i % 4 == 0) {  // pieces of any byte length, units cut between pieces
+        int bad = 0;
+        ASSERT_EQ(chunked(s.s, in, rng, 1 + rng() % 9, &bad), want) << "#" << i << ": " << shown(in);
+        EXPECT_EQ(bad, 0);
+      }
     }
-    if (i % 4 == 0) {  // pieces of any byte length, units cut between pieces
-      int bad = 0;
-      ASSERT_EQ(chunked(s.s, in, rng, 1 + rng() % 9, &bad), in) << "#" << i << ": " << shown(in);
-      EXPECT_EQ(bad, 0);
-    }
+    testing::internal::GetCapturedStderr();
   }
 }

@@ -35,6 +35,17 @@ list* next_segment(sgh* g, wchar_t* start, wchar_t** pos, int* ntoks, int* bound
 // Tokens read by the segmenter that still wait for a segment.
 bool segmenter_holds(sgh* g) { return segment_held(g) != 0; }
 
+// Tokens past the 100-token cut still wait: they belong to the segment
+// just done, so its display changes wait for them.
+bool segmenter_holds_tail(sgh* g) {
+#ifdef QX_HAVE_SEGMENTER
+  return segment_held(g) == 2;
+#else
+  (void)g;
+  return false;
+#endif
+}
+
 // Markup state saved before a segment, restored when a continuation call
 // keeps the segment for later.
 struct MarkSave {
@@ -207,7 +218,7 @@ LoopEnd segment_loop(sgh* g, const LoopCtl& c) {
     } else if (should_parse(g)) {
       parse_segment(g, toks, ntoks);
     }
-    advance_displays(g);
+    if (!segmenter_holds_tail(g)) advance_displays(g);
   }
 }
 

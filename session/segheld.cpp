@@ -160,7 +160,8 @@ token* take_lead(sgh* g, int* status) {
 
 int segment_held(sgh* g) {
   TextIn* t = g->textin;
-  return t && (t->haslead || t->tailpos < t->ntail) ? 1 : 0;
+  if (!t) return 0;
+  return t->tailpos < t->ntail ? 2 : t->haslead ? 1 : 0;
 }
 
 }  // namespace qx

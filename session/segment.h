@@ -35,7 +35,8 @@ int inmorph(sgh* g, cst word);
 cst pending_text(sgh* g, int* id);
 void clear_pending(sgh* g);
 
-// 1 while tokens held back from the last segment wait for the next one.
+// Nonzero while tokens held back from the last segment wait for the next
+// one: 2 when tokens past the 100-token cut wait, 1 for a read-ahead token.
 int segment_held(sgh* g);
 
 // The final pass over a gathered segment: substitutions, inline-markup

@@ -79,6 +79,7 @@ TEST(PassThrough, TextsThatOnceChangedComeBackWhole) {
       {"a style block opening a line", "*linemode=1", "<style>p{a:b}</style> Hola."},
       {"a code element opening a line", "*linemode=1", "<code>x</code> Hola.\nDos."},
       {"an unclosed tag at the end", "*linemode=1", "a<style"},
+      {"a display opened past the 100-token cut", "*linemode=1", repeat("y ", 110) + "<code>x z"},
       {"inline tags glued to a word", "*format=html", "<b>a</b><i>b</i>c"},
       {"inline tags inside a word", "*format=html", "Ca<b>s</b>a"},
       {"two inline tags before a word", "*format=html", " <b>C</b><i>asa</i> grande."},

@@ -37,14 +37,7 @@ bool segmenter_holds(sgh* g) { return segment_held(g) != 0; }
 
 // Tokens past the 100-token cut still wait: they belong to the segment
 // just done, so its display changes wait for them.
-bool segmenter_holds_tail(sgh* g) {
-#ifdef QX_HAVE_SEGMENTER
-  return segment_held(g) == 2;
-#else
-  (void)g;
-  return false;
-#endif
-}
+bool segmenter_holds_tail(sgh* g) { return segment_held(g) == 2; }
 
 // Markup state saved before a segment, restored when a continuation call
 // keeps the segment for later.

@@ -3,13 +3,112 @@
 // lexicon of a segment and the case variants of a token. It knows nothing
 // of the language: the module's fixed names peel and apply the affixes.
 #ifdef QX_SRC_ES
+#include <cwchar>
+
+#include "base/atname.h"
 #include "base/list.h"
+#include "base/output.h"
 #include "base/region.h"
-#include "base/wstr.h"
-#include "morph/morph.h"
+#include "base/sexpr.h"
 #include "base/sgh.h"
+#include "base/storage.h"
+#include "base/term.h"
+#include "base/wstr.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexset.h"
+#include "morph/morph.h"
 
 namespace qx {
+
+namespace {
+
+// An inflection element may point at a form that points back; the chain
+// of base forms is followed this far at most.
+constexpr int kMaxInflDepth = 8;
+
+bool nomorph(sgh* g) { return g->srclang == 13 || g->srclang == 1; }
+
+// The value of the first lexicon of the list that holds the word.
+term* firstsenses(sgh* g, list* lexes, cst word) {
+  for (; lexes; lexes = lexes->next)
+    if (term* s = slooklex(g, word, static_cast<lexicon*>(lexes->p))) return s;
+  return nullptr;
+}
+
+list* mainlexes(sgh* g) {
+  LexSession* ls = lexsession(g);
+  return ls ? ls->mlexes : nullptr;
+}
+
+list* pair(sgh* g, st stem, term* sense, list* next) {
+  return Mklist(PR(g), stem, Mklist(PR(g), sense, next));
+}
+
+list* affixops_at(sgh* g, int pos, list* affixes, st stem, term* senses, int supmode, int depth);
+
+// One sense of a candidate: its readings appended at *tail.
+void one_sense(sgh* g, int pos, list* affixes, st stem, term* sense, int supmode, int depth, list*** tail) {
+  int keep = 1;
+  term* feas = lbasefeas(g, pos, stem, sense, affixes, &keep);
+  if (!keep) return;
+  if (feas) sense = Tconc(PR(g), sense, feas);
+  st base = nullptr;
+  const affix* e = nullptr;
+  if (!inflectelem(g, sense, &base, &e)) {
+    if (ateq(car(sense), a_sup) || ateq(car(sense), a_sup1)) {
+      if (pos != 0) addsuplex(g, stem, cdr(sense), ateq(car(sense), a_sup1));
+      return;
+    }
+    st s = stem;
+    for (list* l = affixes; l; l = l->next) {
+      list* rest = l->next;
+      if (!affixop(g, pos, static_cast<const affix*>(l->p), &rest, &s, &sense)) return;
+    }
+    **tail = pair(g, s, sense, nullptr);
+    *tail = &(**tail)->next->next;
+    return;
+  }
+  if (g->srclang == 5 && !allderiv(affixes)) return;
+  if (depth >= kMaxInflDepth) return;
+  term* bs;
+  if (supmode) {
+    bs = suplook(g, base);
+  } else {
+    if (pos > 0 && morphst(g)) {
+      MorphSt* m = morphst(g);
+      m->suplex = Mklist(PR(g), stem, Mklist(PR(g), Cons(PR(g), sense, nullptr), m->suplex));
+    }
+    bs = firstsenses(g, mainlexes(g), base);
+  }
+  if (!bs) return;
+  if (term* extra = cdr(sense)) {
+    term* out = nullptr;
+    for (term* l = bs; ispair(l); l = l->cdr) out = Tapp(PR(g), out, Tconc(PR(g), l->car, extra));
+    bs = out;
+  }
+  list* r = affixops_at(g, pos, Mklist(PR(g), const_cast<affix*>(e), affixes), base, bs, supmode, depth + 1);
+  for (; r; r = r->next) {
+    **tail = Mklist(PR(g), r->p, nullptr);
+    *tail = &(**tail)->next;
+  }
+}
+
+list* affixops_at(sgh* g, int pos, list* affixes, st stem, term* senses, int supmode, int depth) {
+  list* head = nullptr;
+  list** tail = &head;
+  for (term* l = senses; ispair(l); l = l->cdr) one_sense(g, pos, affixes, stem, l->car, supmode, depth, &tail);
+  return head;
+}
+
+bool has_sn(const term* l) {
+  for (; ispair(l); l = l->cdr)
+    if (ateq(car(l->car), a_sn)) return true;
+  return false;
+}
+
+}  // namespace
+
+MorphSt* morphst(sgh* g) { return static_cast<MorphSt*>(g->morph); }
 
 wordstruct* mkwordstruct(sgh* g, st stem, list* affixes, int state) {
   wordstruct* w = rnew<wordstruct>(PR(g));
@@ -25,6 +124,208 @@ affix* mkaffix(sgh* g, int code, int kind, cst text) {
   a->kind = kind;
   a->text = text ? Mkst(SR(g), text) : nullptr;
   return a;
+}
+
+list* affixops(sgh* g, int pos, list* affixes, st stem, term* senses, int supmode) {
+  return affixops_at(g, pos, affixes, stem, senses, supmode, 0);
+}
+
+// Breadth first: the word, then every one-affix candidate, then every
+// two-affix candidate, each level in the module's order.
+void peelaffixes(sgh* g, int pos, cst word, list*** tail) {
+  list* work = Mklist(PR(g), mkwordstruct(g, Mkst(SR(g), word), nullptr, -1), nullptr);
+  list** wend = &work->next;
+  for (list* q = work; q; q = q->next) {
+    auto* w = static_cast<wordstruct*>(q->p);
+    **tail = Mklist(PR(g), w, nullptr);
+    *tail = &(**tail)->next;
+    if (!okstor(g)) break;
+    list* more = stripaffix(g, pos, w);
+    if (!more) continue;
+    *wend = more;
+    while (*wend) wend = &(*wend)->next;
+  }
+}
+
+list* lmorph(sgh* g, int pos, int mode, lexicon* lex, list* cands) {
+  MorphSt* m = morphst(g);
+  if (m) m->found = 0;
+  list* head = nullptr;
+  list** tail = &head;
+  for (; cands; cands = cands->next) {
+    if (!okstor(g)) {
+      if (m) m->stop = 1;
+      break;
+    }
+    auto* w = static_cast<wordstruct*>(cands->p);
+    if (!sgflag(g, SG_derivmorph) && !allinfl(w->affixes)) continue;
+    term* senses = mode ? slooklex(g, w->stem, lex) : firstsenses(g, mainlexes(g), w->stem);
+    if (!senses) continue;
+    list* a = affixops(g, pos, w->affixes, w->stem, senses, 0);
+    if (!a) continue;
+    *tail = a;
+    bool plain = false;
+    for (list* l = a; l; l = l->next->next) {
+      tail = &l->next->next;
+      if (isatom(car(static_cast<term*>(l->next->p)))) plain = true;
+    }
+    if (m && (mode || plain)) m->found = 1;
+  }
+  return head;
+}
+
+list* morph(sgh* g, int pos, cst word) {
+  if (!word || !okstor(g)) return nullptr;
+  if (nomorph(g)) return xmorph(g, pos, word);
+  list* cands = nullptr;
+  list** ct = &cands;
+  peelaffixes(g, pos, word, &ct);
+  list* r = lmorph(g, pos, 0, nullptr, cands);
+  LexSession* ls = lexsession(g);
+  if (sgflag(g, SG_usealex) && ls)
+    for (list* l = ls->alexes; l; l = l->next) r = Nconc(nullptr, r, lmorph(g, pos, 1, static_cast<lexicon*>(l->p), cands));
+  return r;
+}
+
+list* propmorph(sgh* g, int, cst word) {
+  return pair(g, Mkst(SR(g), word), Cons(PR(g), A_t(PR(g), a_propn), nullptr), nullptr);
+}
+
+list* cmorph(sgh* g, int pos, cst word) {
+  if (!word) return nullptr;
+  list* r = morph(g, pos, word);
+  int hascap = 0, inner = 0;
+  st d = Mdecapitalize(SR(g), word, &hascap, &inner);
+  if (!hascap || inner) return r;
+  bool caps = allcaps(word), longw = std::wcslen(word) >= 2;
+  list* rd = nullptr;
+  if (!(sgflag(g, SG_allcapprop) && caps && !g->ucseg && longw)) rd = morph(g, pos, d);
+  list* out = Conc(PR(g), r, rd);
+  if (!r && sgflag(g, SG_allcappropl) && caps && longw && !g->ucseg) out = Conc(PR(g), rd, propmorph(g, pos, word));
+  if (!out && caps) return morph(g, pos, Rdecapitalize(SR(g), word));
+  return out;
+}
+
+int addsuplex(sgh* g, cst stem, term* def, int sup1) {
+  MorphSt* m = morphst(g);
+  int rvk = sgflag(g, SG_rvk);
+  if (!m || (!sup1 && !sgflag(g, SG_dosupwords) && !rvk)) return 0;
+  if (!ispair(def) || !ispair(cdr(def))) return 0;
+  st W = Aterm_st(g, 0, SR(g), car(def));
+  m->supflag = 1;
+  term* reward = Cons(PR(g), A_t(PR(g), a_rwd), Cons(PR(g), Dbl_t(PR(g), m->supreward), nullptr));
+  term* sense = nullptr;
+  term* tsup = nullptr;
+  for (term* l = cdr(def); ispair(l); l = l->cdr) {
+    if (rvk && ateq(car(l->car), a_tsup)) {
+      tsup = cadr(l->car);
+      continue;
+    }
+    sense = Tapp(PR(g), sense, l->car);
+  }
+  if (!rvk && !has_sn(sense)) {
+    st name = Stcn(SR(g), {W, L"_", stem ? stem : L""});
+    sense = Tapp(PR(g), sense, Cons(PR(g), A_t(PR(g), a_sn), Cons(PR(g), S_t(PR(g), SR(g), name), nullptr)));
+  }
+  sense = Tapp(PR(g), sense, reward);
+  bool had = false;
+  for (list* l = m->suplex; l && l->next; l = l->next->next) {
+    if (std::wcscmp(l->s, W)) continue;
+    had = true;
+    auto* ss = static_cast<term*>(l->next->p);
+    if (!tmember(sense, ss)) l->next->p = Cons(PR(g), sense, ss);
+  }
+  if (!had) m->suplex = pair(g, W, Cons(PR(g), sense, nullptr), m->suplex);
+  if (rvk && tsup) {
+    st v = Aterm_st(g, 0, SR(g), tsup);
+    bool found = false;
+    for (list* l = m->tsuplex; l && l->next; l = l->next->next)
+      if (!std::wcscmp(l->s, W)) {
+        found = true;
+        l->next->p = Mklist(PR(g), v, static_cast<list*>(l->next->p));
+      }
+    if (!found) m->tsuplex = Mklist(PR(g), W, Mklist(PR(g), Mklist(PR(g), v, nullptr), m->tsuplex));
+  }
+  return 1;
+}
+
+term* suplook(sgh* g, cst word) {
+  MorphSt* m = morphst(g);
+  for (list* l = m ? m->suplex : nullptr; l && l->next; l = l->next->next)
+    if (!std::wcscmp(l->s, word)) return static_cast<term*>(l->next->p);
+  return nullptr;
+}
+
+list* tsuplook(sgh* g, cst word) {
+  MorphSt* m = morphst(g);
+  for (list* l = m ? m->tsuplex : nullptr; l && l->next; l = l->next->next)
+    if (!std::wcscmp(l->s, word)) return static_cast<list*>(l->next->p);
+  return nullptr;
+}
+
+list* supmorph(sgh* g, int pos, cst word) {
+  if (nomorph(g)) return xsupmorph(g, pos, word);
+  MorphSt* m = morphst(g);
+  if (!m || !word) return nullptr;
+  list* cands = nullptr;
+  list** ct = &cands;
+  peelaffixes(g, pos, word, &ct);
+  list* head = nullptr;
+  list** tail = &head;
+  for (list* c = cands; c; c = c->next) {
+    auto* w = static_cast<wordstruct*>(c->p);
+    bool cap = qx_iswupper(w->stem[0]);
+    st lc = cap ? Mdecap(SR(g), w->stem) : nullptr;
+    for (list* l = m->suplex; l && l->next; l = l->next->next) {
+      bool eq = !std::wcscmp(l->s, w->stem) || (cap && qx_iswlower(l->s[0]) && !std::wcscmp(l->s, lc));
+      if (!eq) continue;
+      list* a = affixops(g, pos, w->affixes, l->s, static_cast<term*>(l->next->p), 1);
+      *tail = a;
+      while (*tail) tail = &(*tail)->next;
+    }
+  }
+  return head;
+}
+
+void rplsense(sgh* g, term** sense, term* sn) {
+  term* out = nullptr;
+  for (term* l = *sense; ispair(l); l = l->cdr) out = Tapp(PR(g), out, ateq(car(l->car), a_sn) ? sn : l->car);
+  *sense = out;
+}
+
+term* mknewsense(sgh* g, term* base, const affix* a, term* elems, int keep) {
+  term* X = nullptr;
+  for (term* l = base; ispair(l); l = l->cdr)
+    if (ateq(car(l->car), a_sn)) X = cadr(l->car);
+  if (!X) return nullptr;
+  term* els = Tconc(PR(g), elems, nullptr);
+  if (keep)
+    for (term* l = base; ispair(l); l = l->cdr)
+      if (isstring(l->car) || (isatom(l->car) && l->car->n >= a_vimperf && l->car->n <= a_possmk))
+        els = Tapp(PR(g), els, l->car);
+  term* T = S_t(PR(g), SR(g), affst(g, a));
+  term* inner = a->kind == 0 ? Cons(PR(g), A_t(PR(g), a_pfx), Cons(PR(g), T, Cons(PR(g), X, els)))
+                             : Cons(PR(g), A_t(PR(g), a_sfx), Cons(PR(g), X, Cons(PR(g), T, els)));
+  return Cons(PR(g), A_t(PR(g), a_sn), Cons(PR(g), inner, nullptr));
+}
+
+int prmorf(sgh* g, const wordstruct* w) {
+  if (!w) return Prs(g, "nil\n");
+  Prst(g, w->stem);
+  Prs(g, ":");
+  bool first = true;
+  for (const list* l = w->affixes; l; l = l->next) {
+    if (!first) Prs(g, ",");
+    first = false;
+    Prs(g, " ");
+    Prst(g, affst(g, static_cast<const affix*>(l->p)));
+  }
+  return Prs(g, "\n");
+}
+
+int prmorfl(sgh* g, const list* ws) {
+  for (; ws; ws = ws->next) prmorf(g, static_cast<const wordstruct*>(ws->p));
+  return Prs(g, "\n");
 }
 
 }  // namespace qx

@@ -18,8 +18,6 @@ namespace qx {
 
 using namespace es;
 
-MorphSt* morphst(sgh* g) { return static_cast<MorphSt*>(g->morph); }
-
 // Allocates the session's morphology block with its accent-lexicon pair.
 int initamorph(sgh* g) {
   auto* m = static_cast<MorphSt*>(safemalloc(sizeof(MorphSt)));

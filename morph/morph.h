@@ -38,7 +38,6 @@ struct MorphSt {
   double supreward;   // value of (rwd ...), 1.0
   int found;          // a plain reading was found (one lmorph call)
   int stop;           // storage ran out during analysis
-  int ucseg;          // 1 while the segment holds no small letter
 };
 MorphSt* morphst(sgh* g);
 

@@ -1,8 +1,8 @@
-// STAND-IN for the morphology module: answers cmorph and isprefix from
-// small fixed tables, and has no accent lexicons to load, so that the
+// STAND-IN for the English morphology module: answers cmorph and isprefix
+// from small fixed tables, and has no accent lexicons to load, so that the
 // English-source library builds and segments before its own morphology
-// exists. The Spanish-source library uses the real module's set-up and
-// prefix test; its analysis driver replaces cmorph here next.
+// exists. The Spanish-source library has the real driver and module.
+#ifndef QX_SRC_ES
 #include <cwchar>
 
 #include "base/region.h"
@@ -22,7 +22,6 @@ const wchar_t* const kKnownWords[] = {
     L"e-mail",  L"Madrid", L"pero",   L"gato",  L"con",  L"contigo", L"conmigo",
 };
 
-#ifndef QX_SRC_ES
 // The 44 Spanish word-forming prefixes.
 const wchar_t* const kPrefixes[] = {
     L"anti",  L"ante",   L"archi", L"auto",  L"bi",    L"co",     L"contra", L"ciber", L"des",
@@ -32,7 +31,6 @@ const wchar_t* const kPrefixes[] = {
     L"retro", L"semi",   L"socio", L"spacio", L"super", L"sub",   L"trans",  L"ultra",
 };
 static_assert(sizeof(kPrefixes) / sizeof(kPrefixes[0]) == 44);
-#endif
 
 // ASCII-only lower-casing is enough for the stand-in's table.
 bool same_word_ci(cst a, cst b) {
@@ -63,7 +61,6 @@ list* cmorph(sgh* g, int pos, cst word) {
   return nullptr;
 }
 
-#ifndef QX_SRC_ES
 int initamorph(sgh*) { return 1; }
 int initbmorph(sgh*) { return 1; }
 int closemorph(sgh*) { return 1; }
@@ -75,6 +72,6 @@ int isprefix(cst word) {
     if (std::wcscmp(p, word) == 0) return 1;
   return 0;
 }
-#endif  // QX_SRC_ES
 
 }  // namespace qx
+#endif  // QX_SRC_ES

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 #include <string>
@@ -12,6 +13,8 @@
 #include "base/region.h"
 #include "base/sgh.h"
 #include "base/storage.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexset.h"
 #include "session/segment.h"
 #include "session/textin.h"
 #include "session/token.h"
@@ -31,8 +34,29 @@ struct Session {
     init_stoks(g);
     out = std::tmpfile();
     g->out = out;
+    known_words();
+  }
+  // The words the segmenter's tests expect the morphology to know, as the
+  // session's main lexicon (the English build's stand-in knows them itself).
+  lexicon* words = nullptr;
+  list* wordlist = nullptr;
+  void known_words() {
+#ifdef QX_SRC_ES
+    static const wchar_t* const kWords[] = {L"a", L"al", L"casa", L"con", L"conmigo", L"contigo", L"de", L"del",
+                                            L"e-mail", L"el", L"en", L"es", L"gato", L"la", L"las", L"los",
+                                            L"Madrid", L"niño", L"pero", L"perro", L"que", L"un", L"una", L"y"};
+    if (!mkzerolex(g, L"segwords", 64, &words)) return;
+    for (const wchar_t* w : kWords) addentry(g, w, L"n", words, 0);
+    lexsort(g, words);
+    wordlist = newlist(nullptr, words, nullptr);
+    if (LexSession* ls = lexsession(g)) ls->mlexes = wordlist;
+#endif
   }
   ~Session() {
+    if (LexSession* ls = wordlist ? lexsession(g) : nullptr) ls->mlexes = nullptr;
+    if (words) freelex(words);
+    std::free(wordlist);
+    end_lexsession(g);
     tokst_free(g);
     textin_free(g);
     g->out = stdout;  // the tmpfile is ours

@@ -1,0 +1,376 @@
+// Spanish affix stripping: every candidate that peels one more affix from
+// a candidate, in a fixed order of steps (special words, spelling rewrites,
+// accent restoration, enclitics, plural, gender, prefixes, derivational
+// suffixes, gerunds, participles, final vowels, verbs). Suffixes are
+// matched on the reversed word with the ending lengths of finst.
+#ifdef QX_SRC_ES
+#include <cwchar>
+#include <string>
+
+#include "base/list.h"
+#include "base/region.h"
+#include "base/sgh.h"
+#include "base/wstr.h"
+#include "morph/esmorph.h"
+
+namespace qx::es {
+
+namespace {
+
+using std::wstring;
+
+wstring reversed(const wstring& s) { return wstring(s.rbegin(), s.rend()); }
+bool ends(const wstring& s, const wchar_t* e) {
+  size_t n = std::wcslen(e);
+  return s.size() >= n && s.compare(s.size() - n, n, e) == 0;
+}
+bool begins(const wstring& s, const wchar_t* p) { return s.compare(0, std::wcslen(p), p) == 0; }
+bool among(const wstring& s, std::initializer_list<const wchar_t*> l) {
+  for (auto* w : l)
+    if (s == w) return true;
+  return false;
+}
+bool plainvowel_or_ns(wchar_t c) { return c && std::wcschr(L"aeiouns", c); }
+
+// One stripaffix call: the candidate, its working copies and the result.
+struct Strip {
+  sgh* g = nullptr;
+  wordstruct* w = nullptr;
+  list* head = nullptr;
+  list** tail = &head;
+  wstring W, R;  // the word and the reversed word
+  size_t n = 0;  // length at entry
+  wchar_t L = 0;
+  bool C = false;       // a clitic has been peeled already
+  int accented = 0;     // an accent was changed in this call
+  list* A() const { return w->affixes; }
+  wstring F() const { return reversed(R); }
+
+  void add(const wstring& stem, int code, int state) { add_cand(g, &tail, Mkst(SR(g), stem.c_str()), code, A(), state); }
+  void setstem(const wstring& s) { w->stem = Mkst(SR(g), s.c_str()); }
+  bool rends(int row) const { return rmatch(R.c_str(), row); }
+  int elen(int row) const { return finst[row].len; }
+  wstring fwd_ending(int row) const { return reversed(finst[row].rev); }
+
+  void rewrites();
+  void clitics();
+  void clitic_row(int i);
+  void nouns();
+  void prefixes_step();
+  void derivs();
+  void deriv_row(int code, const wstring& X);
+  void gerunds();
+  void participles();
+  void finalvowel();
+  void verbs();
+};
+
+// The vowel nucleus of a reversed string from *i; empty at the end.
+wstring get_syll(const wstring& p, size_t* i) {
+  while (*i < p.size() && !vowel(p[*i])) ++*i;
+  wstring nuc;
+  size_t start = *i;
+  while (*i < p.size() && nuc.size() < 5) {
+    wchar_t c = p[*i];
+    bool joins = c == L'i' || c == L'u' ||
+                 (std::wcschr(L"aeoáéíóú", c) && (nuc.empty() || nuc.back() == L'i' || nuc.back() == L'u'));
+    if (!joins) break;
+    nuc.push_back(c);
+    ++*i;
+  }
+  if (*i == start && *i < p.size()) ++*i;  // a vowel that forms no nucleus
+  return nuc;
+}
+
+bool check_stress(const wstring& nuc) { return nuc.find_first_of(L"áéíóú") != wstring::npos; }
+
+}  // namespace
+
+// Whether the verb part p (reversed) carries the written accent that a
+// clitic of length k requires.
+int is_cl_stressed(int k, const wstring& p, const wstring& r) {
+  if (k == 2 && r.size() > 1 && r[1] == L'o') return 1;
+  size_t i = 0;
+  wstring n1 = get_syll(p, &i);
+  wstring n2 = get_syll(p, &i);
+  wchar_t x = p.empty() ? 0 : p[0];
+  if (k > 3) return plainvowel_or_ns(x) ? check_stress(n2) : check_stress(n1);
+  if (n2.empty()) return 1;
+  return plainvowel_or_ns(x) ? check_stress(n2) : 1;
+}
+
+// One stress accent off a reversed verb part; a hiatus í or ú stays.
+wstring cl_stem(const wstring& p, int* changed) {
+  wstring v = p;
+  for (size_t i = 0; i < v.size(); ++i) {
+    int plain = nostress_vowel(v[i]);
+    if (!plain) continue;
+    if (v[i] == L'í' || v[i] == L'ú') {
+      wchar_t before = i + 1 < v.size() ? v[i + 1] : 0;
+      bool hiatus = (before && std::wcschr(L"aeio", before)) ||
+                    (before == L'h' && i + 2 < v.size() && vowel(v[i + 2]));
+      if (hiatus) continue;
+    }
+    v[i] = static_cast<wchar_t>(plain);
+    *changed = 1;
+    break;
+  }
+  return v;
+}
+
+void Strip::rewrites() {
+  if (!std::wcschr(L"aonslued", L)) return;
+  if (ends(W, L"un") && n >= 4) {
+    setstem(reversed(unacc_stem(g, R.c_str(), &accented)));
+  }
+  if (ends(W, L"ion") || ends(W, L"eon")) {
+    W = W.substr(0, W.size() - 2) + unacc_stem(g, L"on", &accented);
+    R = reversed(W);
+    setstem(W);
+    return;
+  }
+  for (auto [from, to] : {std::pair{L"iónes", L"iones"}, {L"eónes", L"eones"}, {L"únes", L"unes"}})
+    if (ends(W, from)) {
+      R = reversed(W.substr(0, W.size() - std::wcslen(from)) + to);
+      return;
+    }
+  if (ends(W, L"dud")) {
+    setstem(W.substr(0, W.size() - 3) + L"tud");
+    return;
+  }
+  if (ends(W, L"dudes") && n >= 6) {
+    R = reversed(W.substr(0, W.size() - 5) + L"tudes");
+    return;
+  }
+  if (ends(W, L"meinto") && n >= 7) {
+    setstem(W.substr(0, W.size() - 6) + L"miento");
+    return;
+  }
+  if (ends(W, L"meintos")) {
+    R = reversed(W.substr(0, W.size() - 7) + L"mientos");
+    return;
+  }
+  if (ends(W, L"abamos")) {
+    add(W.substr(0, W.size() - 4) + L"ar", 179, 4);
+    W = W.substr(0, W.size() - 6) + unacc_stem(g, L"abamos", &accented);
+    R = reversed(W);
+    setstem(W);
+  }
+}
+
+void Strip::clitic_row(int i) {
+  const ClEnd& row = cl_ends[i];
+  int code = kCliticFirst + i;
+  wstring K = fwd_ending(row.end);
+  size_t k = K.size();
+  if (!rends(row.end) || R.size() <= k) return;
+  wstring P = R.substr(k);
+  wstring Fw = F();
+  if (P[0] == L'd' && K[0] == L'o' && Fw != L"idos") return;
+  if (P[0] == L's' && K == L"nos") return;
+  if (begins(P, L"rí")) add(reversed(P), code, 1);
+  if (among(W, {L"éste", L"Éste", L"aquello", L"Aquello"}) || !is_cl_stressed(int(k), P, R)) return;
+  wstring V = cl_stem(P, &accented);
+  wstring Vf = reversed(V);
+  if (Vf == L"vámos") return;
+  if (accented) add(reversed(P), code, 1);
+  add(Vf, code, 1);
+  int dummy = 0;
+  wstring plain = cl_stem(P, &dummy);
+  if (K[0] == L'o' && vowel(plain[0]) && Fw != L"ios") add(Vf + L"d", code, 1);
+  if (k > 1 && K == L"selos" && ends(Vf, L"mo")) add(Vf + L"s", code, 1);
+  if (K == L"nos" && !Vf.empty() && vowel(Vf.back())) add(Vf + L"s", code, 1);
+}
+
+void Strip::clitics() {
+  if (C || !std::wcschr(L"aoes", L)) return;
+  for (int i = 0; i <= kCliticLast - kCliticFirst; ++i) clitic_row(i);
+}
+
+void Strip::nouns() {
+  wstring Fw = F();
+  if (L == L's')
+    for (int c = 0; c <= kPluralLast; ++c) {
+      const NounEnd& r = noun_adj_ends[c];
+      if (n > size_t(elen(r.end)) && rends(r.end))
+        add(Fw.substr(0, Fw.size() - elen(r.end)) + reversed(r.repl), c, 1);
+    }
+  if (!std::wcschr(L"saonz", L) || among(W, {L"ordena", L"Ordena", L"Aquello", L"aquello"})) return;
+  for (int c = kGenderFirst; c <= kGenderLast; ++c) {
+    const NounEnd& r = noun_adj_ends[c];
+    if (n > size_t(r.repllen) && elen(r.end) > 0 && rends(r.end) && R.size() >= size_t(elen(r.end)))
+      add(Fw.substr(0, Fw.size() - elen(r.end)) + reversed(r.repl), c, 1);
+  }
+}
+
+void Strip::prefixes_step() {
+  // The fixed peeling order (not the code order) and each prefix's mask.
+  static const struct { const wchar_t* p; int mask, state; } kOrder[] = {
+      {L"anti", 0x220, 0x220}, {L"ante", 0x220, 0x220}, {L"archi", 0x220, 0x220}, {L"auto", 0x220, 0x220},
+      {L"bi", 0x220, 0x220},   {L"contra", 0x200, 0x20}, {L"co", 0x110, 0x20},   {L"ciber", 0x200, 0x20},
+      {L"des", 0x200, 0x20},   {L"es", 0x200, 0x20},     {L"extra", 0x200, 0x20}, {L"ex", 0x200, 0x20},
+      {L"hiper", 0x200, 0x20}, {L"hidro", 0x200, 0x20},  {L"hipo", 0x200, 0x20}, {L"inter", 0x200, 0x20},
+      {L"in", 0x200, 0x20},    {L"macro", 0x200, 0x20},  {L"mega", 0x200, 0x20}, {L"micro", 0x200, 0x20},
+      {L"mini", 0x200, 0x20},  {L"mi", 0x200, 0x20},     {L"mono", 0x200, 0x20}, {L"multi", 0x200, 0x20},
+      {L"neo", 0x200, 0x20},   {L"no", 0x200, 0x20},     {L"non", 0x200, 0x20},  {L"pan", 0x200, 0x20},
+      {L"pre", 0x200, 0x20},   {L"pro", 0x24, 0x48},     {L"poli", 0x200, 0x20}, {L"post", 0x200, 0x20},
+      {L"pseudo", 0x200, 0x20}, {L"pluri", 0x200, 0x20}, {L"proto", 0x200, 0x20}, {L"retro", 0x200, 0x20},
+      {L"re", 0x200, 0x20},    {L"semi", 0x200, 0x20},   {L"super", 0x200, 0x20}, {L"socio", 0x200, 0x20},
+      {L"spacio", 0x200, 0x20}, {L"sub", 0x200, 0x20},   {L"trans", 0x200, 0x20}, {L"ultra", 0x200, 0x20}};
+  static_assert(sizeof(kOrder) / sizeof(kOrder[0]) == 44);
+  wstring x = W;
+  for (auto& e : kOrder) {
+    if (!begins(x, e.p) || !(w->state & e.mask)) continue;
+    if (!std::wcscmp(e.p, L"pre") && x == L"prefiero") continue;
+    int code = kPrefixFirst;
+    while (std::wcscmp(prefixes[code - kPrefixFirst], e.p)) ++code;
+    x = x.substr(std::wcslen(e.p));
+    if (!x.empty() && x[0] == L'-') x = x.substr(1);
+    add(x, code, e.state);
+  }
+}
+
+void Strip::deriv_row(int c, const wstring& X) {
+  if (c <= 1463) {
+    bool fem = c & 1;
+    bool dimin = c >= 1456;
+    add(X + L"o", c, (c == 1457 || c == 1461) ? 0x330 : 1);
+    add(X + L"e", c, c == 1454 ? 0x330 : (c == 1459 || c == 1463) ? 0x20 : 1);
+    if (fem) add(X + L"a", c, 1);
+    add(X + L"o", c, 1);
+    add(X, c, 1);
+    if (dimin) add(X, c, 0x30);
+  } else if (c == kMente) {
+    if (!X.empty() && X.back() == L'a') add(X.substr(0, X.size() - 1) + L"o", c, 0x2100);
+    else add(X, c, 1);
+  }
+}
+
+void Strip::derivs() {
+  wstring Fw = F();
+  for (int c = kDerivFirst; c <= kMente; ++c) {
+    int row = deriv_ends[c - kDerivFirst];
+    if (n < size_t(elen(row)) || !rends(row)) continue;
+    deriv_row(c, Fw.substr(0, Fw.size() - elen(row)));
+    if (c == kMente) break;
+  }
+}
+
+void Strip::gerunds() {
+  if (L != L'o') return;
+  wstring Fw = F();
+  for (int c = kGerund; c < kPart; ++c) {
+    int row = ppart_ends[c - kGerund];
+    if (!rends(row)) continue;
+    wstring X = Fw.substr(0, Fw.size() - elen(row));
+    if (c == 140) add(X + L"ar", c, 1);
+    if (c == 141 || c == 142) add(X + L"ir", c, 1), add(X + L"er", c, 1);
+    if (c == 143) {
+      add(X + L"enir", c, 1);
+      break;
+    }
+  }
+}
+
+void Strip::participles() {
+  if (C || !std::wcschr(L"aos", L)) return;
+  wstring Fw = F();
+  for (int c = kPart; c <= kPartLast; ++c) {
+    int row = ppart_ends[c - kGerund];
+    if (!rends(row)) continue;
+    wstring X = Fw.substr(0, Fw.size() - elen(row));
+    wchar_t x = X.empty() ? 0 : X.back();
+    bool ao = x == L'a' || x == L'o';
+    if (c <= 147) add(X + L"ecir", c, 1);
+    else if (c <= 151) add(X + L"ar", c, 1);
+    else if (c <= 155) {
+      if (!ao) add(X + L"ir", c, 1), add(X + L"er", c, 1);
+    } else {
+      if (ao) add(X + L"er", c, 1);
+      add(X + L"ír", c, 1);
+    }
+  }
+}
+
+void Strip::finalvowel() {
+  wstring Fw = F();
+  if (L == L'a' && !Fw.empty()) add(Fw.substr(0, Fw.size() - 1) + L"o", 160, 1);
+  else if (L == L's' && ends(Fw, L"as")) add(Fw.substr(0, Fw.size() - 2) + L"o", 161, 1);
+  else if (L == L's' && ends(Fw, L"os")) add(Fw.substr(0, Fw.size() - 2) + L"o", 162, 1);
+}
+
+void Strip::verbs() {
+  cst r = Mkst(SR(g), R.c_str());
+  auto run = [&](int cls) {
+    const CodeRange& e = vcode_idx[cls];
+    const CodeRange& s = vstem_idx[cls];
+    if (e.first != 0 && e.last != -1) add_v_suffs(g, &tail, C, A(), r, e.first, e.last);
+    if (s.first != 0 && s.last != -1) add_v_stems(g, &tail, C, A(), r, s.first, s.last);
+  };
+  if (L != L'í') {
+    for (int cls = 4; cls <= 107; ++cls) {
+      if (L == L'd' && cls != 36 && cls != 99) continue;
+      if (L == L'z' && cls != 104 && cls != 107) continue;
+      if (L == L'á' && !(cls == 99 || cls == 100 || (cls >= 102 && cls <= 104))) continue;
+      run(cls);
+    }
+    if (L == L'z') {
+      add_vi1_suffs(g, &tail, C, A(), r);
+      return;
+    }
+  }
+  for (int cls = 1; cls <= 3; ++cls) run(cls);
+  add_vi1_suffs(g, &tail, C, A(), r);
+}
+
+}  // namespace qx::es
+
+namespace qx {
+
+using namespace es;
+
+list* stripaffix(sgh* g, int, wordstruct* w) {
+  if (!w || !w->stem) return nullptr;
+  Strip s;
+  s.g = g;
+  s.w = w;
+  s.W = w->stem;
+  s.n = s.W.size();
+  if (s.n < 2) return nullptr;
+  s.R = std::wstring(s.W.rbegin(), s.W.rend());
+  s.L = s.W.back();
+  if (s.L == L'-') s.setstem(s.W.substr(0, s.n - 1));
+  if (list* a = w->affixes) {
+    int c = static_cast<const affix*>(a->p)->code;
+    if (isclitic(c)) s.C = true;
+    else if (!isderivcode(c)) return nullptr;
+  }
+  if (!s.C) {
+    if (s.W == L"vámonos") {
+      s.add(L"ir", kVamonos, 1);
+      return s.head;
+    }
+    if (s.W == L"consigo") s.add(L"con", kConsigo, 1);
+  }
+  s.rewrites();
+  int found = 0;
+  st v = checkacca(g, s.W.c_str(), &found);
+  if (!found) v = checkacc(g, s.W.c_str(), &found);
+  if (found && v) {
+    w->stem = v;
+    std::wstring vs = v;
+    s.R = std::wstring(vs.rbegin(), vs.rend());
+  }
+  s.clitics();
+  s.nouns();
+  s.prefixes_step();
+  s.derivs();
+  s.gerunds();
+  s.participles();
+  s.finalvowel();
+  s.verbs();
+  return s.head;
+}
+
+}  // namespace qx
+#endif  // QX_SRC_ES

@@ -189,6 +189,10 @@ struct sgh {
   struct TextIn* textin;      // textin(g): line reader, tokenizer, segmenter (session/textin.h)
   struct GramTabs* gtabs;     // gramtabs(g): feature masks, slot options, rule language (base/feas.h)
   struct ApiSt* api;          // apist(g): session start, options, driver state (session/start.h)
+  struct ParserSt* parser;    // pst(g): chart, parse net and grammar tables (parser/parser.h)
+  // The parser's per-segment reset, run by clear_parse (a no-op until the
+  // parser block is made).
+  void (*parse_reset)(sgh* g);
 };
 
 // Accessors of the blocks whose subsystems are not built yet.

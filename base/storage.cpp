@@ -58,6 +58,8 @@ static void name_regions(sgh* g) {
   }
 }
 
+static void no_parse_reset(sgh*) {}
+
 sgh* getsgh() {
   auto* g = static_cast<sgh*>(safemalloc(sizeof(sgh)));
   if (!g) {
@@ -65,6 +67,7 @@ sgh* getsgh() {
     return nullptr;
   }
   name_regions(g);
+  g->parse_reset = no_parse_reset;
   g->stStorage.size = kStStorage;
   g->ptStorage.size = kPtStorage;
   g->PstStorage.size = kPstStorage;
@@ -149,6 +152,7 @@ void clear_parse(sgh* g) {
   clear_slotno(g);
   for (auto& b : g->blockops) b.segment_reset(g);
   clear_chart(g);
+  g->parse_reset(g);
 }
 
 void clear_storage(sgh* g) {

@@ -10,7 +10,11 @@
 #include "base/output.h"
 #include "base/region.h"
 #include "base/storage.h"
+#include "parser/parser.h"
+#include "session/markup.h"
+#include "session/segment.h"
 #include "session/start.h"
+#include "session/textin.h"
 #include "session/token.h"
 
 namespace qx {
@@ -112,6 +116,31 @@ int islflag0(sgh* g, int sign, st name) {
   return 1;
 }
 
+namespace {
+
+// The first segment of a text, cut by the session's segmenter.
+list* cut_segment(sgh* g, cst text, int* nwords) {
+  *nwords = 0;
+  size_t n = std::wcslen(text);
+  st buf = ralloc(&g->stStorage, n + 2);
+  std::wmemcpy(buf, text, n + 1);
+  buf[n + 1] = 0;
+  wchar_t* pos = buf;
+  int count = 0, boundary = 0;
+  list* toks = getsegment(g, 1, buf, &pos, &count, &boundary);
+  for (list* l = toks; l; l = l->next) {
+    auto* t = static_cast<token*>(l->p);
+    if (t && (t->type < begtok || t->type == nametag)) ++*nwords;
+  }
+  return toks;
+}
+
+}  // namespace
+
+void set_parser_session(sgh* g) {
+  if (ParserSt* p = pst(g)) p->sess = {begmarkup, endmarkup, cut_segment};
+}
+
 int parse_segment(sgh* g, list* tokens, int ntoks) {
   (void)ntoks;
   // The source text exactly as read: every token's text with the white
@@ -124,9 +153,25 @@ int parse_segment(sgh* g, list* tokens, int ntoks) {
   st s = ralloc(&g->stStorage, src.size() + 1);
   std::wmemcpy(s, src.c_str(), src.size() + 1);
   g->segsrc = s;
-  // No parser is linked: the segment cannot be translated and its source
-  // text stands for it, unchanged.
-  hPrst(g, s);
+  if (grammar_present(g)) {
+    // The per-parse hook writes the segment; the long-segment hook writes
+    // one that is not parsed.
+    ParserSt* p = pst(g);
+    TextIn* tin = g->textin;
+    // Spans start at the first token's text, after the white space read
+    // before it.
+    cst in = s;
+    while (*in == L' ' || *in == L'\t' || *in == L'\n' || *in == L'\r') ++in;
+    p->in.input = in;
+    p->in.strmode = tin ? tin->strmode : 0;
+    p->in.nolower = tin ? tin->nolower : 0;
+    p->in.driverrun = 1;
+    parse(g, s, tokens);
+  } else {
+    // No grammar: the segment cannot be translated and its source text
+    // stands for it, unchanged.
+    hPrst(g, s);
+  }
   g->segsrc = emptyst();
   return 1;
 }

@@ -37,9 +37,11 @@ int islflag0(sgh* g, int sign, st name);
 int session_aborted(sgh* g);
 void set_abort(sgh* g, int on);
 
-// Parses one segment; the per-parse hook writes the translation. Until the
-// parser is linked, the segment's source text is written unchanged, as for
-// a segment that cannot be translated.
+// Parses one segment; the per-parse hook writes the translation. Without
+// a grammar the segment's source text is written unchanged, as for a
+// segment that cannot be translated.
 int parse_segment(sgh* g, list* tokens, int ntoks);
+// Gives the parser the session's markup tests and segmenter.
+void set_parser_session(sgh* g);
 
 }  // namespace qx

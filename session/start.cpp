@@ -22,6 +22,7 @@
 #include "lexicon/userdict.h"
 #include "morph/morph.h"
 #include "morph/semtype.h"
+#include "parser/parser.h"
 #include "session/drivers.h"
 #include "session/hook.h"
 #include "session/specwords.h"
@@ -407,6 +408,11 @@ sgh* init1_sgh(long stcap, long ptsize, int sentlen) {
     cleanup(g);
     return nullptr;
   }
+  if (!init_parser(g)) {
+    cleanup(g);
+    return nullptr;
+  }
+  set_parser_session(g);
   g->hooks.flag_hook2 = islflag0;
   init_tfeas(g);
   set_api_flags(g);
@@ -605,6 +611,7 @@ void end_rvk(sgh* g) {
 
 static void free_blocks(sgh* g) {
   closemorph(g);
+  free_parser(g);
   tokst_free(g);
   textin_free(g);
   end_lexsession(g);

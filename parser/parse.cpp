@@ -219,7 +219,7 @@ void build_chart(sgh* g, PChart& c, ParserSt* p) {
       auto* ph = static_cast<phrase*>(l->p);
       if (!c.timeout && !oktime(g)) c.timeout = c.stop = 1;
       if constexpr (kSpanishSource) {
-        if (p->in.nolower && caps_reading(g, c, ph)) ph->cost += 1.0;
+        if (g->ucseg && caps_reading(g, c, ph)) ph->cost += 1.0;
         addbfeas(g, ph);
       }
       addphrase(g, ph);

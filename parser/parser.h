@@ -133,7 +133,6 @@ struct PhList {
 struct SegIn {
   cst input;      // the input text from the segment's start
   int strmode;    // the input is one string; spans hold offsets
-  int nolower;    // the segment has no lower-case word
   int driverrun;  // a session driver run is in progress
   st heldmarkup;  // held markup text (null: none)
   st tagtext;     // the current markup-tag text

@@ -164,7 +164,6 @@ int parse_segment(sgh* g, list* tokens, int ntoks) {
     while (*in == L' ' || *in == L'\t' || *in == L'\n' || *in == L'\r') ++in;
     p->in.input = in;
     p->in.strmode = tin ? tin->strmode : 0;
-    p->in.nolower = tin ? tin->nolower : 0;
     p->in.driverrun = 1;
     parse(g, s, tokens);
   } else {

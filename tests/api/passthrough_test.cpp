@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <fstream>
 #include <random>
 #include <string>
@@ -108,6 +109,22 @@ TEST(PassThrough, Utf16IsNeverReadAsUtf8) {
     EXPECT_EQ(whole(s.s, in), in);
     EXPECT_EQ(pieces(s.s, in, 3, 1), in);
   }
+}
+
+// The exported conversions make their strings in the session's regions;
+// one longer than the region comes back whole.
+TEST(PassThrough, ExportedConversionsKeepLongStrings) {
+  Session s;
+  ASSERT_NE(s.s, nullptr);
+  const std::string text(3000000, 'q');
+  testing::internal::CaptureStderr();
+  wchar_t* w = str_wst(s.s, text.c_str());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(std::wcslen(w), text.size());
+  char* b = wst_str(s.s, w);
+  testing::internal::GetCapturedStderr();
+  ASSERT_NE(b, nullptr);
+  EXPECT_TRUE(std::string(b) == text);
 }
 
 // A start refused for a lexicon name leaves nothing behind. The names are

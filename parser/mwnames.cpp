@@ -249,7 +249,8 @@ int capgroup(sgh* g, int i) {
   Run r;
   r.anchor = groupanchor(g, i);
   if (!r.anchor) return i - 1;
-  if (Hasffea(g, &r.anchor->fea, a_propn) && r.anchor->head->word[0] && Lizlower(r.anchor->head->word[1])) {
+  cst aw = r.anchor->head->word;
+  if (Hasffea(g, &r.anchor->fea, a_propn) && aw && aw[0] && Lizlower(aw[1])) {
     if (r.anchor->lb == 0) return 0;
     list** at = cw_wphs(g, i);
     while (*at) {

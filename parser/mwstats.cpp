@@ -131,6 +131,7 @@ int unknownwords(sgh* g) {
     }
     if (!counts) continue;
     cst cit = last->head->cit;
+    if (!cit) continue;
     int changed = 0;
     st lc = Decapitalize(SR(g), cit, &changed);
     if (inlex(g, cit) || (changed && inlex(g, lc))) continue;

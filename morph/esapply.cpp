@@ -239,6 +239,9 @@ int Apply::verb() {
     return is_semi(c, M, B) ? 0 : complete();
   }
   B = semi_vcode(M, c);
+  // A class's own gerund is a gerund like the regular ones: not finite,
+  // and it takes enclitics (pidiéndolo).
+  if (B == 0x20) F = a_ving;
   if (B) return complete();
   if (conj == 1) {
     if (c == 140) F = a_ving;

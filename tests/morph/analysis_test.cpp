@@ -1,0 +1,271 @@
+// The analysis of words: the candidates of one stripping step, and whole
+// analyses over a small fixture lexicon that follows data/es/morph/LEXICON.md
+// (readings, case variants, fallbacks, refusals, long and odd words).
+#ifdef QX_SRC_ES
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/atname.h"
+#include "base/list.h"
+#include "base/sexpr.h"
+#include "base/sgh.h"
+#include "base/sgflags.h"
+#include "base/wstr.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexset.h"
+#include "morph/esmorph.h"
+#include "morphtest.h"
+#include "session/qx.h"
+
+namespace {
+
+using namespace qx;
+using qx::test::U8;
+
+// Stems of the analyses below, one entry per line as in a text lexicon.
+const wchar_t* const kFixture[][2] = {
+    {L"abierto", L"(ven abrir)"},
+    {L"abrir", L"v (mor_code 21) (sn abrir1) (obj n)"},
+    {L"autoritario", L"adj (mor_code 501) (sn autoritario1)"},
+    {L"casa", L"n (mor_code 910) (sn casa1)"},
+    {L"comer", L"v (mor_code 2) (sn comer1) (obj n)"},
+    {L"con", L"prep (sn con1) (objprep n)"},
+    {L"dar", L"v (mor_code 1) (sn dar1) (obj n) (iobj n)"},
+    {L"decir", L"v (mor_code 99) (sn decir1) (obj n) (iobj n)"},
+    {L"diciendo", L"(ving decir)"},
+    {L"el", L"det (mor_code 210) def (sn el1)"},
+    {L"fácil", L"adj (mor_code 503) (sn fácil1)"},
+    {L"hablar", L"v (mor_code 1) (sn hablar1) (obj n)"},
+    {L"héroe", L"n (mor_code 909) (sn héroe1)"},
+    {L"ir", L"v (mor_code 31) (sn ir1)"},
+    {L"libro", L"n (mor_code 909) (sn libro1)"},
+    {L"Madrid", L"propn f (sn madrid1)"},
+    {L"muy", L"adv (sn muy1)"},
+    {L"nación", L"n (mor_code 922) (sn nación1)"},
+    {L"niño", L"n (mor_code 952) (sn niño1)"},
+    {L"pensar", L"v (mor_code 4) (sn pensar1) (obj n)"},
+    {L"rápido", L"adj (mor_code 501) (sn rápido1) < n (mor_code 952) (sn rápido2)"},
+    {L"ser", L"v (mor_code 30) (sn ser1)"},
+    {L"soy", L"(vpers1 ser) (mor vpres vind sg)"},
+    {L"tener", L"v (mor_code 103) (sn tener1) (obj n)"},
+    {L"venir", L"v (mor_code 100) (sn venir1)"},
+    {L"vivir", L"v (mor_code 3) (sn vivir1)"},
+};
+
+// A real session whose main lexicon list is the fixture alone.
+class Analysis : public ::testing::Test {
+ protected:
+  void* s = nullptr;
+  sgh* g = nullptr;
+  lexicon* fix = nullptr;
+  list node{};
+  list* keepm = nullptr;
+  list* keepa = nullptr;
+  void SetUp() override {
+    s = qxBeginTranslation(nullptr);
+    ASSERT_NE(s, nullptr);
+    g = static_cast<sgh*>(s);
+    ASSERT_TRUE(mkzerolex(g, L"fixture", 64, &fix));
+    for (auto& e : kFixture) addentry(g, e[0], e[1], fix, 0);
+    lexsort(g, fix);
+    LexSession* ls = lexsession(g);
+    keepm = ls->mlexes;
+    keepa = ls->alexes;
+    node.p = fix;
+    ls->mlexes = &node;
+    ls->alexes = nullptr;
+    g->ucseg = 0;
+  }
+  void TearDown() override {
+    LexSession* ls = lexsession(g);
+    ls->mlexes = keepm;
+    ls->alexes = keepa;
+    freelex(fix);
+    qxEndTranslation(s);
+  }
+  // The analysis, one "stem  sense" line per reading.
+  std::vector<std::string> readings(list* a) {
+    std::vector<std::string> v;
+    for (; a && a->next; a = a->next->next)
+      v.push_back(U8(a->s) + "  " + U8(Term_st(g, SR(g), static_cast<term*>(a->next->p))));
+    return v;
+  }
+  std::vector<std::string> analyse(cst w) { return readings(cmorph(g, 1, w)); }
+  // The candidates of one stripping step as prmorf prints them.
+  std::vector<std::string> strip(cst w, list* affixes = nullptr, int state = -1) {
+    wordstruct* ws = mkwordstruct(g, Mkst(SR(g), w), affixes, state);
+    std::vector<std::string> v;
+    for (list* l = stripaffix(g, 0, ws); l; l = l->next) {
+      auto* c = static_cast<wordstruct*>(l->p);
+      std::string line = U8(c->stem) + ":";
+      for (list* a = c->affixes; a; a = a->next)
+        line += (a == c->affixes ? " " : ", ") + std::to_string(static_cast<const affix*>(a->p)->code);
+      v.push_back(line + " #" + std::to_string(c->state));
+    }
+    return v;
+  }
+  static bool has(const std::vector<std::string>& v, const std::string& s) {
+    for (auto& x : v)
+      if (x == s) return true;
+    return false;
+  }
+  static std::string join(const std::vector<std::string>& v) {
+    std::string o;
+    for (auto& x : v) o += x + "\n";
+    return o;
+  }
+};
+
+TEST_F(Analysis, CandidatesOfOneStep) {
+  auto d = strip(L"dámelo");
+  std::vector<std::string> first(d.begin(), d.begin() + std::min<size_t>(6, d.size()));
+  EXPECT_EQ(first, (std::vector<std::string>{"dá: 1372 #1", "da: 1372 #1", "dáme: 1396 #1", "dame: 1396 #1",
+                                             "dá: 1408 #1", "da: 1408 #1"}))
+      << join(d);
+  EXPECT_EQ(strip(L"vámonos"), (std::vector<std::string>{"ir: 1512 #1"}));
+  EXPECT_EQ(strip(L"consigo").at(0), "con: 1511 #1");
+
+  struct C { const wchar_t* word; std::vector<std::string> want; } cases[] = {
+      {L"naciones", {"nación: 6 #1", "nacion: 1 #1"}},
+      {L"rápidamente", {"rápido: 1510 #8448"}},
+      {L"fácilmente", {"fácil: 1510 #1"}},
+      {L"antiautoritario", {"autoritario: 1466 #544", "ritario: 1469 #544"}},
+      {L"una", {"ún: 118 #1", "ún: 137 #1"}},
+      {L"pienso", {"pensar: 1267 #1"}},
+      {L"vino", {"venir: 1091 #1"}},
+      {L"hablabamos", {"hablabar: 179 #4", "hablar: 189 #1"}},
+  };
+  for (auto& c : cases) {
+    auto got = strip(c.word);
+    for (auto& w : c.want) EXPECT_TRUE(has(got, w)) << U8(c.word) << " lacks " << w << "\n" << join(got);
+  }
+  for (auto& x : strip(L"prefiero")) EXPECT_EQ(x.find(": 1498 "), std::string::npos) << x;
+  EXPECT_TRUE(strip(L"a").empty());
+  // After an inflectional affix nothing more is peeled; after a clitic no
+  // further clitic and no participle.
+  list plural{{const_cast<affix*>(es::affixspec(0))}, nullptr};
+  EXPECT_TRUE(strip(L"casa", &plural, 1).empty());
+  list clitic{{const_cast<affix*>(es::affixspec(1396))}, nullptr};
+  for (auto& x : strip(L"dado", &clitic, 1)) {
+    int code = std::stoi(x.substr(x.find(": ") + 2));
+    EXPECT_FALSE(es::isclitic(code) || (code >= 144 && code <= 159)) << x;
+  }
+  // A word ending in "z" reaches only classes 104 and 107 and the -ír endings.
+  for (auto& x : strip(L"haz")) {
+    int code = std::stoi(x.substr(x.find(": ") + 2));
+    if (code < 176) continue;
+    bool ok = (code >= 239 && code <= 286);
+    for (int cls : {104, 107})
+      for (const es::CodeRange& r : {es::vcode_idx[cls], es::vstem_idx[cls]}) ok = ok || (code >= r.first && code <= r.last);
+    EXPECT_TRUE(ok) << x;
+  }
+  for (auto& x : strip(L"viví")) {
+    int code = std::stoi(x.substr(x.find(": ") + 2));
+    if (code >= 176) {
+      EXPECT_LE(code, 286) << x;
+    }
+  }
+  // The stem a candidate carries after the rewrites of its own step.
+  wordstruct* w = mkwordstruct(g, Mkst(SR(g), L"nacion"), nullptr, -1);
+  stripaffix(g, 0, w);
+  EXPECT_STREQ(w->stem, L"nación");
+}
+
+TEST_F(Analysis, ReadingsOverTheFixture) {
+  auto d = analyse(L"dámelo");
+  ASSERT_EQ(d.size(), 1u) << join(d);
+  EXPECT_EQ(d[0],
+            "dar  (v (mor_code 1) (sn dar1) (obj n) (iobj n) (enclitic él (pron perspron h (sn él1) def acc pers3 sg "
+            "m)) (enclitic yo (pron perspron h (sn yo1) def dat pers1 sg f m)) vfin 200000)")
+      << join(d);
+  auto dm = analyse(L"darme");
+  EXPECT_EQ(dm.size(), 3u) << join(dm);
+  EXPECT_TRUE(has(dm, "dar  (v (mor_code 1) (sn dar1) (obj n) (iobj n) vinf (enclitic yo (pron perspron h (sn yo1) "
+                      "def acc pers1 sg f m)))"))
+      << join(dm);
+  EXPECT_TRUE(has(dm, "dar  (v (mor_code 1) (sn dar1) (obj n) (iobj n) vinf (enclitic me (pron perspron h (sn me1) "
+                      "def reflprn rflx acc pers1 sg f m)))"))
+      << join(dm);
+  EXPECT_EQ(analyse(L"rápidamente"),
+            (std::vector<std::string>{"rápido+  (adv (sn (sfx rápido1 mente)) st_manner)"}));
+  EXPECT_EQ(analyse(L"naciones"), (std::vector<std::string>{"nación  (n (mor_code 922) (sn nación1) f pl)"}));
+  EXPECT_EQ(analyse(L"vámonos"),
+            (std::vector<std::string>{"ir  (v (mor_code 31) (sn ir1) vfin vimpr1pl (enclitic nosotros (pron perspron h "
+                                      "(sn nosotros1) def dat pers1 pl f m)))"}));
+  EXPECT_EQ(analyse(L"pienso"), (std::vector<std::string>{"pensar  (v (mor_code 4) (sn pensar1) (obj n) vfin 20209)"}));
+  EXPECT_EQ(analyse(L"tuvieron"),
+            (std::vector<std::string>{"tener  (v (mor_code 103) (sn tener1) (obj n) vfin 20414)"}));
+  auto ds = analyse(L"diciéndoselo");
+  EXPECT_FALSE(ds.empty());
+  for (auto& r : ds) {
+    EXPECT_EQ(r.rfind("decir  (v (mor_code 99) (sn decir1) (obj n) (iobj n) ", 0), 0u) << r;
+    EXPECT_NE(r.find("(enclitic él (pron perspron h (sn él1) def acc pers3 sg m)) (enclitic "), std::string::npos) << r;
+    EXPECT_NE(r.find("dat pers3"), std::string::npos) << r;
+    EXPECT_NE(r.find("ving"), std::string::npos) << r;
+    EXPECT_EQ(r.find("vfin"), std::string::npos) << r;
+  }
+  EXPECT_EQ(analyse(L"soy"),
+            (std::vector<std::string>{"ser  (v (mor_code 30) (sn ser1) (mor vpres vind sg) vfin vpers1 20208)"}));
+  // The participle of a lexicon entry, then its plural agreement.
+  auto ab = analyse(L"abiertas");
+  ASSERT_EQ(ab.size(), 1u) << join(ab);
+  EXPECT_EQ(ab[0].rfind("abrir  (v (mor_code 21) (sn abrir1) (obj n) ven ", 0), 0u) << ab[0];
+  EXPECT_NE(ab[0].find("f pl ven 10)"), std::string::npos) << ab[0];
+  // Two affixes are applied; a third is refused.
+  EXPECT_EQ(analyse(L"superhéroes"),
+            (std::vector<std::string>{"super+héroe  (n (super_prefixed) (ev 10) (mor_code 909) (sn (pfx super héroe1)) m pl)"}));
+  // A reading carries at most two affixes.
+  term* senses = slooklex(g, L"héroe", fix);
+  list* three = Mklist(PR(g), const_cast<affix*>(es::affixspec(0)),
+                       Mklist(PR(g), const_cast<affix*>(es::affixspec(1506)),
+                              Mklist(PR(g), const_cast<affix*>(es::affixspec(1466)), nullptr)));
+  list* two = Mklist(PR(g), three->p, Mklist(PR(g), three->next->p, nullptr));
+  morphst(g)->found = 0;
+  EXPECT_EQ(affixops(g, 1, three, Mkst(SR(g), L"héroe"), senses, 0), nullptr);
+  EXPECT_NE(affixops(g, 1, two, Mkst(SR(g), L"héroe"), senses, 0), nullptr);
+  EXPECT_TRUE(analyse(L"zzxq").empty());
+}
+
+TEST_F(Analysis, CaseVariantsAndFallbacks) {
+  auto flag = [&](SgFlag f, int v) { sgflag(g, f) = v; };
+  const std::string casa = "casa  (n (mor_code 910) (sn casa1) f sg)";
+  flag(SG_allcapprop, 0);
+  flag(SG_allcappropl, 0);
+  EXPECT_EQ(analyse(L"casa"), std::vector<std::string>{casa});
+  EXPECT_EQ(analyse(L"Casa"), std::vector<std::string>{casa});
+  EXPECT_EQ(analyse(L"CASA"), std::vector<std::string>{casa});
+  EXPECT_TRUE(analyse(L"caSa").empty());  // a capital after a small letter: as written only
+  flag(SG_allcapprop, 1);
+  EXPECT_TRUE(analyse(L"CASA").empty());  // stays a proper name in a mixed segment
+  g->ucseg = 1;
+  EXPECT_EQ(analyse(L"CASA"), std::vector<std::string>{casa});
+  g->ucseg = 0;
+  flag(SG_allcapprop, 0);
+  flag(SG_allcappropl, 1);
+  EXPECT_EQ(analyse(L"CASA"), (std::vector<std::string>{casa, "CASA  (propn)"}));
+  EXPECT_EQ(analyse(L"ONU"), (std::vector<std::string>{"ONU  (propn)"}));
+  EXPECT_TRUE(analyse(L"Onu").empty());
+  flag(SG_allcappropl, 0);
+  // An all-capitals word without a reading is retried with one capital.
+  EXPECT_EQ(analyse(L"MADRID"), (std::vector<std::string>{"Madrid  (propn f (sn madrid1))"}));
+}
+
+TEST_F(Analysis, LongAndOddWords) {
+  std::wstring w300 = std::wstring(300, L'p') + L"ienso";
+  auto r = analyse(w300.c_str());
+  EXPECT_TRUE(r.empty());
+  std::wstring w5000(5000, L'a');
+  EXPECT_TRUE(analyse(w5000.c_str()).empty());
+  std::wstring mixed;
+  for (int i = 0; i < 2500; ++i) mixed += L"la";
+  EXPECT_TRUE(analyse(mixed.c_str()).empty());
+  // Stray combining marks stay part of the word; nothing reads past it.
+  for (cst odd : {L"\u0301", L"a\u0301", L"pien\u0301so", L"\u0301\u0301s", L"ca\u0308sa\u0301s", L"-", L"s-"})
+    EXPECT_TRUE(analyse(odd).empty()) << U8(odd);
+  EXPECT_EQ(analyse(L"casa-"), (std::vector<std::string>{"casa  (n (mor_code 910) (sn casa1) f sg)"}));
+}
+
+}  // namespace
+#endif  // QX_SRC_ES

@@ -152,6 +152,8 @@ struct PChart {
   int stop, outofstor, timeout;
   PhList parses;               // collected parses (colparses)
   int nparses;                 // complete parses of the segment
+  sgph* firstsgph;             // external tree of the first parse (publish_sgph)
+  list* sgphs;                 // every external tree under colsgphs, in order
 };
 
 // Parse net: the chosen parse flattened by head word id.
@@ -301,6 +303,6 @@ void processparse(sgh* g, int k, phrase* p);
 // ---- Provided by the display files of the parser ----
 
 void dotokparse(sgh* g, st text, list* tokens);
-void* dolf(sgh* g, phrase* p);
+term* dolf(sgh* g, phrase* p);
 
 }  // namespace qx

@@ -11,8 +11,8 @@
 #include "base/sgh.h"
 #include "base/term.h"
 #include "base/tokrec.h"
-#include "base/wordlists.h"
 #include "parser/modacc.h"
+#include "parser/parser.h"
 #include "parser/ptnet.h"
 #include "parser/slotacc.h"
 
@@ -104,7 +104,7 @@ void verb_tags(sgh* g, Tags& t, const feaset* f, cst c) {
 }
 
 cst advtag(sgh* g, const feaset* f, const feaset* cf, cst c) {
-  if (isadvparticle(c)) return L"RP";
+  if (gops(g).isadvparticle(c)) return L"RP";
   if (Hasffea(g, f, a_wh)) return L"WRB";
   if (Hasffea(g, f, a_interj)) return L"UH";
   return compartag(g, cf, L"RBR", L"RBS", L"RB");
@@ -159,7 +159,7 @@ cst verb_tag(sgh* g, const feaset* f, cst c) {
 
 cst prep_tag(sgh* g, int n, const phrase* p, cst c) {
   if (is(c, L"to")) return L"TO";
-  if (frslotfilled(p, a_objprep) || !isprepparticle(c)) return L"IN";
+  if (frslotfilled(p, a_objprep) || !gops(g).isprepparticle(c)) return L"IN";
   return ptnet_slot(g, n) == a_comp ? L"RP" : L"IN";
 }
 
@@ -175,7 +175,7 @@ list* lpenntags(sgh* g, const feaset* f, cst cit) {
     case a_det: t.add(dettag(g, f, cit)); break;
     case a_prep:
       if (is(cit, L"to")) t.add(L"TO");
-      else if (isprepparticle(cit)) t.add(L"RP"), t.add(L"IN");
+      else if (gops(g).isprepparticle(cit)) t.add(L"RP"), t.add(L"IN");
       else t.add(L"IN");
       break;
     default: t.add(plaintag(feapos(f)));

@@ -86,5 +86,25 @@ void texesc(std::wstring& o, cst s);
 // (the caller terminates it); brktrees puts a blank before each tree.
 void brktree1(sgh* g, tree* t);
 void brktrees(sgh* g, list* trees);
+// Prints the five tables of the parse net.
+int shownet(sgh* g);
+// Makes s the segment's first sgph, collects it under colsgphs and hands
+// it to the session's sgph hook under dosgph.
+void publish_sgph(sgh* g, sgph* s);
+
+#ifdef QX_SRC_ES
+// Logical form: one predication (citation form, word id, frame arguments,
+// conjuncts, adjunct mother) per content word, in surface order.
+term* dolf(sgh* g, phrase* p);
+term* dolfs(sgh* g, list* mods);
+int showlf(sgh* g, const term* lf);
+// Citation forms of every word of the phrase tree (null for null).
+list* phwords(sgh* g, phrase* p);
+void phwords1(sgh* g, phrase* p, list** out);
+// Token-parse mode: one Penn-tagged node per token under a root, published
+// like a parse; showwordno and predargs are switched off.
+void dotokparse(sgh* g, st text, list* tokens);
+sgph* tok_sgph(sgh* g, token* t, int n);
+#endif
 
 }  // namespace qx

@@ -24,7 +24,10 @@
 #include "base/slotopt.h"
 #include "base/storage.h"
 #include "base/term.h"
+#include "base/tokrec.h"
 #include "base/wstr.h"
+#include "parser/access.h"
+#include "parser/parser.h"
 
 namespace pttest {
 
@@ -50,6 +53,8 @@ struct PtSession {
     EXPECT_EQ(pallocate_storage(g), 1);
     EXPECT_EQ(init_atomtab(g), 1);
     EXPECT_EQ(init_gramtabs(g), 1);
+    EXPECT_EQ(init_parser(g), 1);
+    use_grammar(g, nullptr);  // the displays need no grammar
     for (const Fea& f : kFeas) {
       feaset m{};
       m.w[0] = f.bit;
@@ -60,6 +65,7 @@ struct PtSession {
   ~PtSession() {
     g->out = stdout;
     if (out) std::fclose(out);
+    free_parser(g);
     free_gramtabs(g);
     sghfree(g);
   }
@@ -112,19 +118,35 @@ struct Parse {
   phrase* ph[7] = {};  // by word id
 };
 
+// Word wid of the segment, over its token in the word chart.
 inline wordframe* word(PtSession& s, int wid, const std::wstring& w, cst cit, cst sense, const feaset& f,
                        list* frame) {
   st lc = lUncapitalize(SR(s.g), w.c_str());
-  span* sp = nullptr;  // the fixture's words carry no spans
+  span* sp = s.g->chart.wtok[wid]->sp;
   return mkwordframe(s.g, wid, 0, 0, s.S(w.c_str()), lc, s.S(cit), nullptr, s.S(cit), s.S(sense),
                      S_t(PR(s.g), SR(s.g), sense), &f, nullptr, nullptr, sp, wid - 1, wid, nullptr, nullptr, frame);
 }
 
 inline mod* M(PtSession& s, int slotat, cst opt, phrase* p) { return mkmod(s.g, slotat, nullptr, s.A(opt), &p->fea, p); }
 
+// The parse, flattened into the net, with the segment's text and span.
 inline Parse build(PtSession& s, const Words& w = Words{}) {
   sgh* g = s.g;
   Parse r;
+  // The tokens, spans as offsets into the segment text (a single-string run).
+  std::wstring text;
+  const std::wstring* ws[] = {&w.el, &w.perro, &w.ve, &w.a, &w.juan, &w.hoy};
+  for (int i = 1; i <= 6; ++i) {
+    if (i > 1) text += L' ';
+    int start = static_cast<int>(text.size());
+    text += *ws[i - 1];
+    span* sp = Mkspan(PR(g), 0, start, 0, static_cast<int>(text.size()));
+    st t = s.S(ws[i - 1]->c_str());
+    g->chart.wtok[i] = Mktoken(PR(g), wordtok, 0, t, lUncapitalize(SR(g), t), t, t, sp);
+  }
+  g->chart.nwords = 6;
+  PChart* c = pchart(g);
+  c->segtext = s.S(text.c_str());
   feaset fdet = s.F(a_det, {a_def, a_m, a_sg}), fn = s.F(a_noun, {a_cn, a_m, a_sg});
   feaset fv = s.F(a_verb, {a_vfin, a_vpres, a_sg}), fp = s.F(a_prep, {});
   feaset fpn = s.F(a_noun, {a_propn, a_m, a_sg}), fadv = s.F(a_adv, {});
@@ -149,6 +171,11 @@ inline Parse build(PtSession& s, const Words& w = Words{}) {
                      s.L({M(s, a_subj, L"n", r.ph[2])}), s.L({M(s, a_vadv, L"av", r.ph[6]), M(s, a_obj, L"p", r.ph[4])}),
                      0, 1.5, 0.25, 0, 6);
   r.top = r.ph[3];
+  c->segspan = Mkspan(PR(g), 0, 0, 0, static_cast<int>(std::wcslen(c->segtext)));
+  g->parser->in.input = c->segtext;
+  g->parser->in.strmode = 1;
+  mklexnet(g);
+  mknet(g, r.top);
   return r;
 }
 

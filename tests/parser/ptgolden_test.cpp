@@ -48,9 +48,12 @@ Golden read_golden(const std::string& path) {
 std::vector<std::string> lines_of(const std::string& bytes) {
   std::vector<std::string> v(1);
   for (unsigned char c : bytes) {
-    if (c == '\n') v.emplace_back();
-    else if (c >= 0x80) v.back() += static_cast<char>(0xC0 | (c >> 6)), v.back() += static_cast<char>(0x80 | (c & 0x3F));
-    else if (c < 0x20 && c != '\t') {
+    if (c == '\n') {
+      v.emplace_back();
+    } else if (c >= 0x80) {
+      v.back() += static_cast<char>(0xC0 | (c >> 6));
+      v.back() += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x20 && c != '\t') {
       char b[8];
       std::snprintf(b, sizeof b, "\\x%02X", c);
       v.back() += b;
@@ -71,6 +74,10 @@ std::vector<std::string> run(const Golden& gd) {
   if (!gd.disp.empty()) EXPECT_EQ(setdisp(s.g, std::wstring(gd.disp.begin(), gd.disp.end()).c_str()), 1);
   Parse p = build(s);
   if (gd.via == "phrase") showphrase(s.g, p.top, 0);
+  else if (gd.via == "net") shownet(s.g);
+#ifdef QX_SRC_ES
+  else if (gd.via == "lf") showlf(s.g, dolf(s.g, p.top));
+#endif
   else showsgph(s.g, ph_sgph(s.g, p.top));
   return lines_of(s.output());
 }
@@ -102,6 +109,10 @@ TEST_P(TreeGolden, DisplayMatches) {
 const char* const kGoldens[] = {
     "indented.txt", "box_ascii.txt", "box_vm.txt", "box_os2.txt", "box_latex.txt", "xml_indented.txt",
     "xml_flat.txt", "pslatex.txt", "pslatexl.txt", "pslatexn.txt", "bracketed.txt", "phrase_slots.txt",
+    "netdump.txt",
+#ifdef QX_SRC_ES
+    "lf.txt", "penntags.txt", "pennwtags.txt",
+#endif
 };
 INSTANTIATE_TEST_SUITE_P(Modes, TreeGolden, testing::ValuesIn(kGoldens));
 

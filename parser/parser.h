@@ -218,6 +218,7 @@ struct ParserSt {
   int capswitchlen;   // 0: off
   long firstseg;      // segments numbered below it are skipped
   int memoindex;      // 1: pruning memos and phrase lists indexed by key
+  int hassupw;        // the session has a support-word lexicon
   wchar_t editor[64]; // "sgeditor"
   int redirected;     // output went to "sg.out" for this parse
   int lastpunct;      // last punctuation id of the previous segment
@@ -271,9 +272,8 @@ int pbalanced(sgh* g, int a, int b);
 int Coordsep(sgh* g, phrase* p);
 int agentonly(const slot* s);
 int phrasen(sgh* g, int wid, phrase* p, phrase** out);
-void pmodsltrace(sgh* g, cstr label, int slotat, term* stest, phrase* f, phrase* h, const feaset* ff,
-                 const feaset* hf);
-void pmodoptrace(sgh* g, slotopt* o, const feaset* f);
+// Files a new phrase in the key index of its right boundary (when on).
+void memo_file(sgh* g, phrase* p);
 // Removes a phrase from the phrase list of its right boundary.
 void chart_remove(sgh* g, int rb, list** link);
 void ph_append(sgh* g, PhList* l, phrase* p);

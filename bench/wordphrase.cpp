@@ -1,5 +1,5 @@
 // Word-phrase building over a 30-word segment: every word has eight
-// readings, half of them duplicates that the option-by-option duplicate
+// readings, three of them duplicates that the option-by-option duplicate
 // test must find, verbs with slot frames from a full option table, and a
 // subject-area condition.
 #include <benchmark/benchmark.h>

@@ -311,7 +311,8 @@ term* one_option(sgh* g, int head, const term* args) {
 }
 
 // A slot of fixed entries (frame completion); null when all are empty.
-slot* fixed_slot(sgh* g, int slotat, int wid, int oblig, std::initializer_list<int> entries, const Sel* more = nullptr) {
+slot* fixed_slot(sgh* g, int slotat, int wid, int oblig, std::initializer_list<int> entries,
+                 const Sel* more = nullptr) {
   OptList out;
   for (int i : entries) add_entry(g, &out, i, nullptr, nullptr, U_BARE);
   for (int i = 0; more && i < more->n; ++i) add_entry(g, &out, more->idx[i], nullptr, nullptr, U_BARE);

@@ -11,6 +11,7 @@
 #include "base/region.h"
 #include "base/tokrec.h"
 #include "base/wstr.h"
+#include "morph/morph.h"
 #include "morph/semtype.h"
 #include "morph/wordphrase.h"
 #include "tests/morph/wptest.h"
@@ -223,6 +224,36 @@ TEST_F(WordPhrase, CliticsAndSenseFeatures) {
   EXPECT_EQ(pairs, "casa1 f casa h ");
 }
 
+#ifdef QX_SRC_ES
+// The analysis driver's readings of a word found only in lower case, made
+// into word phrases as the parser does: the duplicate sense is dropped.
+TEST_F(WordPhrase, ReadingsFromTheAnalysisDriver) {
+  lexicon* lex = nullptr;
+  ASSERT_EQ(mkzerolex(g, L"wp", 4, &lex), 1);
+  cst senses = L"n f (sn casa1) < n f (sn casa2) < v vpres vsg vpers3 (obj n) (sn casar1)";
+  ASSERT_EQ(addentry(g, L"casa", senses, lex, 0), 1);
+  ASSERT_EQ(lexsort(g, lex), 1);
+  LexSession* ls = lexsession(g);
+  ls->mlexes = Mklist(PR(g), lex, nullptr);
+  word(1, L"Casa");
+  list* an = cmorph(g, 1, L"Casa");
+  std::vector<std::string> got;
+  int readno = 0;
+  for (list* l = an; l && l->next; l = l->next->next) {
+    term* cl = nullptr;
+    auto* sense = static_cast<term*>(l->next->p);
+    got.push_back(desc(add(wordphrase(g, 0, 1, 0, 1, ++readno, g->chart.wtok[1], l->s, sense, &cl, 1))));
+  }
+  ls->mlexes = nullptr;
+  freelex(lex);
+  // (The features morphology adds to the base senses are its own.)
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].rfind("Casa/casa casa1 noun: cn sg", 0), 0u) << got[0];
+  EXPECT_EQ(got[1], "refused");
+  EXPECT_EQ(got[2], "Casa/casa casar1 verb: unitph | subj: 0 1 2 12 5 | obj: 25 26 28 40 29");
+}
+#endif
+
 // Readings from an analysis: the second of two senses that differ only in
 // their name is dropped; a different slot frame or stretch is kept.
 TEST_F(WordPhrase, DuplicatesDropped) {
@@ -375,9 +406,8 @@ TEST_F(WordPhrase, NumberKinds) {
     word(2, r.first);
     word(3, L"y");
     word(4, r.second);
-    for (int n : {2, 4}) add(specwph(g, n, qx_iswdigit(g->chart.wtok[n]->word[0]) && wcschr(g->chart.wtok[n]->word, L':')
-                                               ? L"(n)"
-                                               : L"(num)"));
+    // Times are plain nouns, the rest numbers.
+    for (int n : {2, 4}) add(specwph(g, n, std::wcschr(g->chart.wtok[n]->word, L':') ? L"(n)" : L"(num)"));
     add(specwph(g, 3, L"(conj)"));
     phrase* p = reading(1, L"entre", r.sense);
     EXPECT_EQ(p ? N(p->head->word) : "refused", r.want) << N(r.first) << " " << N(r.second);
@@ -428,7 +458,8 @@ TEST_F(WordPhrase, AgreementWithAdjectiveParts) {
     const char* want;
   } rows[] = {
       {L"(adj m sg)", L"((n () ((aj tinto))) m sg)", "vino tinto/vino tinto vino tinto noun: cn sg lcase unitph m [0,2]"},
-      {L"(adj m f sg pl)", L"((n () ((aj tinto))) m sg pl)", "vino tinto/vino tinto vino tinto noun: cn pl lcase unitph m [0,2]"},
+      {L"(adj m f sg pl)", L"((n () ((aj tinto))) m sg pl)",
+       "vino tinto/vino tinto vino tinto noun: cn pl lcase unitph m [0,2]"},
       {L"(adj f sg)", L"((n () ((aj tinto))) m sg)", "refused"},
       {L"(adj m pl)", L"((n () ((aj tinto))) m sg)", "refused"},
       {L"(n m sg)", L"((n () ((aj tinto))) m sg)", "refused"},  // not an adjective

@@ -291,18 +291,18 @@ static long utf8_pieces(sgh* g, wchar_t* s, long n) {
 // The segment loop over the text from lineptr to end. A zero code point
 // inside the text is text too: the stretch before it is finished as if the
 // text ended there, the zero is written as it stands, and the rest goes on.
-static void run_pieces(sgh* g, bool contin, const wchar_t* end) {
+static void run_pieces(sgh* g, const LoopCtl& c, const wchar_t* end) {
   for (;;) {
     const wchar_t* zero = g->lineptr + std::wcslen(g->lineptr);
-    LoopCtl c;
     if (zero >= end) {
-      c.contin = contin;
       segment_loop(g, c);
       return;
     }
+    LoopCtl piece = c;
+    piece.contin = false;
     int flush = g->flush;
     g->flush = 1;  // nothing waits across the zero
-    segment_loop(g, c);
+    segment_loop(g, piece);
     g->flush = flush;
     Prc(g, 0);
     g->lineptr = const_cast<wchar_t*>(zero) + 1;
@@ -352,7 +352,9 @@ int sgdo_st(sgh* g, int contin, cst text, long len, wchar_t** result, long* rlen
     g->lineptr += total;
     g->endofinput = 1;
   } else {
-    run_pieces(g, contin && text, g->linebuf + total);
+    LoopCtl c;
+    c.contin = contin && text;
+    run_pieces(g, c, g->linebuf + total);
   }
   if (sgflag(g, SG_holdrs)) dumphrs(g);
   g->contin = 0;
@@ -479,7 +481,9 @@ int sgdo_stf(sgh* g) {
 
 // Reads the whole stream into the line buffer; on standard input the line
 // "sgstop." ends the text.
-static int read_stream(sgh* g, FILE* f) {
+// The whole stream into the line buffer; *len gets its length (a NUL byte
+// is text like any other).
+static int read_stream(sgh* g, FILE* f, long* len) {
   std::wstring w;
   std::string line;
   int ch;
@@ -499,6 +503,7 @@ static int read_stream(sgh* g, FILE* f) {
   if (!grow_linebuf(g, static_cast<long>(w.size()) + 1000, "sgdo_in")) return 0;
   std::wmemcpy(g->linebuf, w.c_str(), w.size() + 1);
   g->lineptr = g->linebuf;
+  *len = static_cast<long>(w.size());
   return 1;
 }
 
@@ -518,19 +523,17 @@ int sgdo_in(sgh* g, cstr name, int report) {
     }
     g->in = f;
   }
-  if (!read_stream(g, g->in)) return 0;
+  long total = 0;
+  if (!read_stream(g, g->in, &total)) return 0;
   int rsm = g->rsmode;
   g->rsmode = 0;
   g->endofinput = 0;
   g->contin = 0;
-  if (sgflag(g, SG_doUTF8) || sgflag(g, SG_rvk)) {
-    int m = 0;
-    UTF8Unicode(g, g->linebuf, &m);
-  }
+  if (sgflag(g, SG_doUTF8) || sgflag(g, SG_rvk)) total = utf8_pieces(g, g->linebuf, total);
   set_strmode(g, 1);
   LoopCtl c;
   c.stream = true;
-  segment_loop(g, c);
+  run_pieces(g, c, g->linebuf + total);
   if (sgflag(g, SG_holdrs)) dumphrs(g);
   g->rsmode = rsm;
   return 1;

@@ -1,6 +1,7 @@
 // The pass-through never loses or moves text: texts that once came back
-// changed, each whole, in random pieces and byte by byte; a failed start
-// that once broke the later ones; a text too long to take.
+// changed, each whole, in random pieces, byte by byte and through a file
+// run; a failed start that once broke the later ones; a text too long to
+// take.
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "session/qx.h"
+#include "tests/tmpdir.h"
 
 namespace {
 
@@ -95,6 +97,18 @@ TEST(PassThrough, TextsThatOnceChangedComeBackWhole) {
     if (c.text.size() < 1000) EXPECT_EQ(pieces(s.s, c.text, 1, 0), c.text);
     testing::internal::GetCapturedStderr();
   }
+}
+
+// A file run reads its input whole: a NUL byte in it is text too.
+TEST(PassThrough, FileRunsKeepNulBytes) {
+  Session s;
+  ASSERT_NE(s.s, nullptr);
+  const std::string in = qx_tmpdir() + "nul.txt", out = qx_tmpdir() + "nul.out";
+  const std::string text("uno\0dos. tres.\ncuatro\0\n\0", 25);
+  std::ofstream(in, std::ios::binary) << text;
+  ASSERT_EQ(qxFile(s.s, in.c_str(), out.c_str()), 0);
+  std::ifstream f(out, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()), text);
 }
 
 // Text that came as UTF-16 holds characters, never UTF-8 bytes: a letter

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include "base/alloc.h"
 #include "base/atname.h"
 #include "base/region.h"
 #include "base/sgh.h"
@@ -117,7 +118,7 @@ int index_pos(const sgh* g, cst name, bool* found) {
 
 template <class T>
 bool grow(T** a, int from, int to) {
-  void* p = std::realloc(*a, sizeof(T) * static_cast<size_t>(to));
+  void* p = qx_realloc(*a, sizeof(T) * static_cast<size_t>(to));
   if (!p) return false;
   *a = static_cast<T*>(p);
   std::memset(*a + from, 0, sizeof(T) * static_cast<size_t>(to - from));

@@ -10,6 +10,7 @@
 #include <cwchar>
 #include <type_traits>
 
+#include "base/alloc.h"
 #include "base/files.h"
 #include "base/output.h"
 #include "base/region.h"
@@ -39,13 +40,13 @@ int make_table(int n, int a, T** out, const char* who) {
     return 0;
   }
   using Unit = std::remove_pointer_t<decltype(T::nodes)>;
-  auto* t = static_cast<T*>(std::calloc(1, sizeof(T)));
+  auto* t = static_cast<T*>(qx_calloc(1, sizeof(T)));
   long nodecap = 3L * n;
   long charcap = static_cast<long>(n) * a;
   if (t) {
-    t->buckets = static_cast<decltype(t->buckets)>(std::calloc(static_cast<size_t>(n), sizeof(*t->buckets)));
-    t->nodes = static_cast<Unit*>(std::malloc(static_cast<size_t>(nodecap) * sizeof(Unit)));
-    t->chars = static_cast<wchar_t*>(std::malloc(static_cast<size_t>(std::max(charcap, 1L)) * sizeof(wchar_t)));
+    t->buckets = static_cast<decltype(t->buckets)>(qx_calloc(static_cast<size_t>(n), sizeof(*t->buckets)));
+    t->nodes = static_cast<Unit*>(qx_malloc(static_cast<size_t>(nodecap) * sizeof(Unit)));
+    t->chars = static_cast<wchar_t*>(qx_malloc(static_cast<size_t>(std::max(charcap, 1L)) * sizeof(wchar_t)));
   }
   if (!t || !t->buckets || !t->nodes || !t->chars) {
     std::fprintf(stderr, "*** %s: Insufficient space.\n", who);
@@ -96,8 +97,8 @@ struct NewBlock {
 };
 
 bool alloc_block(NewBlock& b, long units, size_t unit) {
-  b.block = std::malloc(static_cast<size_t>(units) * unit);
-  b.cell = static_cast<hblock*>(std::malloc(sizeof(hblock)));
+  b.block = qx_malloc(static_cast<size_t>(units) * unit);
+  b.cell = static_cast<hblock*>(qx_malloc(sizeof(hblock)));
   b.size = units;
   if (b.block && b.cell) return true;
   std::free(b.block);

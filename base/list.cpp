@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "base/alloc.h"
 #include "base/output.h"
 #include "base/region.h"
 #include "base/sgh.h"
@@ -82,7 +83,7 @@ list* Mkdbllist(BRegion* r, double value, list* next) {
 }
 
 list* newlist(void* ignored, void* value, list* next) {
-  auto* n = static_cast<list*>(std::malloc(sizeof(list)));
+  auto* n = static_cast<list*>(qx_malloc(sizeof(list)));
   if (!n) {
     std::fputs("*** newlist: Could not malloc list.\n", stderr);
     return nullptr;

@@ -2,6 +2,7 @@
 // buffer, held text, stream printers, number formatting and the error word.
 // Formatted output is sized before it is written, so no printer cuts a long
 // string or a huge number short and none writes past a buffer.
+#include "base/alloc.h"
 #include "base/output.h"
 
 #include <cstdarg>
@@ -146,7 +147,7 @@ int chkrs(sgh* g, long n) {
   long used = g->rsbase ? static_cast<long>(g->rsfree - g->rsbase) : 0;
   if (g->rsbase && used + n < g->rscap) return 1;
   long cap = n + 2 * g->rscap;
-  auto* nb = static_cast<wchar_t*>(std::realloc(g->rsbase, static_cast<size_t>(cap) * sizeof(wchar_t)));
+  auto* nb = static_cast<wchar_t*>(qx_realloc(g->rsbase, static_cast<size_t>(cap) * sizeof(wchar_t)));
   if (!nb) {
     std::fputs("*** Insufficient memory for rsbuf.\n", stderr);
     g->err |= 1;
@@ -161,7 +162,7 @@ int chkrs(sgh* g, long n) {
 int chkhrs(sgh* g, long n) {
   if (!g->hrsbase) {
     long cap = n + 5000;
-    auto* nb = static_cast<wchar_t*>(std::calloc(static_cast<size_t>(cap), sizeof(wchar_t)));
+    auto* nb = static_cast<wchar_t*>(qx_calloc(static_cast<size_t>(cap), sizeof(wchar_t)));
     if (!nb) {
       std::fputs("*** Insufficient memory for hrsbuf.\n", stderr);
       g->err |= 1;
@@ -174,7 +175,7 @@ int chkhrs(sgh* g, long n) {
   long used = static_cast<long>(g->hrsfree - g->hrsbase);
   if (used + n < g->hrscap) return 1;
   long cap = n + 2 * g->hrscap + 5000;
-  auto* nb = static_cast<wchar_t*>(std::realloc(g->hrsbase, static_cast<size_t>(cap) * sizeof(wchar_t)));
+  auto* nb = static_cast<wchar_t*>(qx_realloc(g->hrsbase, static_cast<size_t>(cap) * sizeof(wchar_t)));
   if (!nb) {
     std::fputs("*** Insufficient memory for hrsbuf.\n", stderr);
     g->err |= 1;

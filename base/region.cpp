@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "base/alloc.h"
+
 namespace qx {
 
 const wchar_t kEmpty[1] = {0};
@@ -36,7 +38,7 @@ void free_chunks(Region<T>* r, bool keep_retired) {
 }
 
 void* spill(RegionChunk** head, size_t bytes) {
-  auto* c = static_cast<RegionChunk*>(std::calloc(1, sizeof(RegionChunk) + bytes + 16));
+  auto* c = static_cast<RegionChunk*>(qx_calloc(1, sizeof(RegionChunk) + bytes + 16));
   if (!c) return nullptr;
   c->next = *head;
   c->retired = nullptr;
@@ -57,21 +59,49 @@ void drop_open(Region<T>* r) {
   r->open = r->free;
 }
 
-[[noreturn]] void out_of_heap(const char* name) {
-  std::fprintf(stderr, "*** %s: Insufficient memory.\n", name);
-  std::abort();  // not even a few bytes of heap are left
+// The heap refused a chunk: error bit 1 (the segment is passed through) and
+// one message per reset.
+template <class T>
+void out_of_heap(Region<T>* r) {
+  if (r->err) *r->err |= 1;
+  if (!r->heapout) std::fprintf(stderr, "*** %s: Insufficient memory.\n", r->name);
+  r->overflowed = r->heapout = true;
+}
+
+// A request the heap cannot serve comes from the region's reserve, which
+// starts again at its beginning when full: only the failing segment's
+// scraps live there, and the error bit makes sure nobody reads them as a
+// result. The reserve is a sixteenth of the block, so a larger request
+// still cannot be had; that alone ends the process.
+template <class T>
+void* from_reserve(Region<T>* r, size_t bytes) {
+  out_of_heap(r);
+  bytes = (bytes + 15) & ~static_cast<size_t>(15);
+  if (!r->reserve || bytes > r->rescap) {
+    std::fprintf(stderr, "*** %s: Insufficient memory for %zu bytes.\n", r->name, bytes);
+    std::abort();
+  }
+  if (r->resfree + bytes > r->rescap) r->resfree = 0;
+  void* p = reinterpret_cast<char*>(r->reserve) + r->resfree;
+  r->resfree += bytes;
+  std::memset(p, 0, bytes);
+  return p;
 }
 
 // Gives the open string a heap copy with room for at least one more unit
 // and its terminator: first the part in the block, later a copy twice the
-// size. The block's free pointer stays where it was.
+// size. The block's free pointer stays where it was. False when the heap
+// has no room (the string then stops growing; error bit 1 is set).
 template <class T>
-void grow_open(Region<T>* r) {
+bool grow_open(Region<T>* r) {
   const T* from = r->ochunk ? odata(r) : r->open;
   size_t have = r->ochunk ? r->olen : static_cast<size_t>(r->free - r->open);
   size_t cap = have < 2048 ? 4096 : 2 * have;
-  auto* c = static_cast<RegionChunk*>(std::malloc(sizeof(RegionChunk) + cap * sizeof(T)));
-  if (!c) out_of_heap(r->name);
+  auto* c = static_cast<RegionChunk*>(qx_malloc(sizeof(RegionChunk) + cap * sizeof(T)));
+  if (!c) {
+    out_of_heap(r);
+    return false;
+  }
   c->next = nullptr;
   c->retired = nullptr;
   if (have) std::memcpy(c->data, from, have * sizeof(T));
@@ -79,6 +109,7 @@ void grow_open(Region<T>* r) {
   r->ochunk = c;
   r->olen = have;
   r->ocap = cap;
+  return true;
 }
 
 // The open string begins at the free pointer after the last finished
@@ -97,9 +128,9 @@ void add_unit(Region<T>* r, T c) {
       return;
     }
     region_overflow(r);
-    grow_open(r);
-  } else if (r->olen + 2 > r->ocap) {
-    grow_open(r);
+    if (!grow_open(r)) return;  // the unit is lost; the segment fails
+  } else if (r->olen + 2 > r->ocap && !grow_open(r)) {
+    return;
   }
   odata(r)[r->olen++] = c;
 }
@@ -117,23 +148,33 @@ T* end_open(Region<T>* r, T* start) {
       return start;
     }
     region_overflow(r);
-    grow_open(r);
+    if (!grow_open(r)) {
+      // No heap for even the copy: the string ends empty (error bit 1).
+      r->open = r->free;
+      return const_cast<T*>(reinterpret_cast<const T*>(kEmpty));
+    }
   }
   // A caller that allocated after taking `start` left units in the block
   // ahead of the open string proper; they lead the result.
   size_t lead = start && start < r->open ? static_cast<size_t>(r->open - start) : 0;
   if (lead || r->olen + 1 > r->ocap) {
     size_t n = lead + r->olen;
-    auto* c = static_cast<RegionChunk*>(std::malloc(sizeof(RegionChunk) + (n + 1) * sizeof(T)));
-    if (!c) out_of_heap(r->name);
-    c->next = nullptr;
-    c->retired = nullptr;
-    if (lead) std::memcpy(c->data, start, lead * sizeof(T));
-    std::memcpy(c->data + lead * sizeof(T), r->ochunk->data, r->olen * sizeof(T));
-    std::free(r->ochunk);
-    r->ochunk = c;
-    r->olen = n;
-    r->ocap = n + 1;
+    auto* c = static_cast<RegionChunk*>(qx_malloc(sizeof(RegionChunk) + (n + 1) * sizeof(T)));
+    if (c) {
+      c->next = nullptr;
+      c->retired = nullptr;
+      if (lead) std::memcpy(c->data, start, lead * sizeof(T));
+      std::memcpy(c->data + lead * sizeof(T), r->ochunk->data, r->olen * sizeof(T));
+      std::free(r->ochunk);
+      r->ochunk = c;
+      r->olen = n;
+      r->ocap = n + 1;
+    } else {
+      // No heap for the joined copy: the heap part alone, cut to its room
+      // (error bit 1, so the segment is passed through).
+      out_of_heap(r);
+      if (r->olen + 1 > r->ocap) r->olen = r->ocap - 1;
+    }
   }
   T* s = odata(r);
   odata(r)[r->olen] = 0;
@@ -160,12 +201,19 @@ template <class T>
 int region_alloc(Region<T>* r, long units) {
   region_free(r);
   if (units < 1) units = 1;
-  r->base = static_cast<T*>(std::calloc(static_cast<size_t>(units), sizeof(T)));
-  if (!r->base) return 0;
+  r->base = static_cast<T*>(qx_calloc(static_cast<size_t>(units), sizeof(T)));
+  size_t res = std::max<size_t>(256, static_cast<size_t>(units) * sizeof(T) / 16);
+  r->reserve = static_cast<T*>(qx_malloc(res));
+  if (!r->base || !r->reserve) {
+    region_free(r);
+    return 0;
+  }
+  r->rescap = res;
+  r->resfree = 0;
   r->free = r->base;
   r->end = r->base + units;
   r->size = units;
-  r->overflowed = false;
+  r->overflowed = r->heapout = false;
   drop_open(r);
   return 1;
 }
@@ -174,8 +222,11 @@ template <class T>
 void region_free(Region<T>* r) {
   free_chunks(r, false);
   std::free(r->base);
+  std::free(r->reserve);
   r->base = r->free = r->end = nullptr;
-  r->overflowed = false;
+  r->reserve = nullptr;
+  r->rescap = r->resfree = 0;
+  r->overflowed = r->heapout = false;
   drop_open(r);
 }
 
@@ -183,18 +234,18 @@ template <class T>
 void region_reset(Region<T>* r) {
   r->free = r->base;
   free_chunks(r, true);
-  r->overflowed = false;
+  r->overflowed = r->heapout = false;
   drop_open(r);
 }
 
 template <class T>
 int region_renew(Region<T>* r) {
   long units = r->size > 0 ? r->size : 1;
-  T* block = static_cast<T*>(std::calloc(static_cast<size_t>(units), sizeof(T)));
+  T* block = static_cast<T*>(qx_calloc(static_cast<size_t>(units), sizeof(T)));
   if (!block) return 0;
   if (r->base) {
     // Keep the old block readable: strings handed out from it stay valid.
-    auto* c = static_cast<RegionChunk*>(std::malloc(sizeof(RegionChunk)));
+    auto* c = static_cast<RegionChunk*>(qx_malloc(sizeof(RegionChunk)));
     if (!c) {
       std::free(block);
       return 0;
@@ -205,7 +256,7 @@ int region_renew(Region<T>* r) {
   }
   r->base = r->free = block;
   r->end = block + units;
-  r->overflowed = false;
+  r->overflowed = r->heapout = false;
   drop_open(r);
   return 1;
 }
@@ -221,8 +272,7 @@ T* ralloc(Region<T>* r, size_t n) {
   }
   region_overflow(r);
   void* p = spill(&r->chunks, n * sizeof(T));
-  if (!p) out_of_heap(r->name);
-  return static_cast<T*>(p);
+  return static_cast<T*>(p ? p : from_reserve(r, n * sizeof(T)));
 }
 
 void* balloc(BRegion* r, size_t bytes, size_t align) {
@@ -239,8 +289,7 @@ void* balloc(BRegion* r, size_t bytes, size_t align) {
   }
   region_overflow(r);
   void* p = spill(&r->chunks, bytes);
-  if (!p) out_of_heap(r->name);
-  return p;
+  return p ? p : from_reserve(r, bytes);
 }
 
 void radd(WRegion* r, wchar_t c) { add_unit(r, c); }

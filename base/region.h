@@ -9,7 +9,15 @@
 
 namespace qx {
 
-// Allocates the region's block of `units`, zero-filled. 1, or 0 on failure.
+// A request past the block's end spills to a heap chunk released at the next
+// reset, with error bit 1 and one message. When the heap has no chunk left
+// either, the request comes from the region's reserve (a sixteenth of the
+// block, reused in turn): the answer is usable memory, the error bit sends
+// the segment down the pass-through path, and nothing aborts unless one
+// request is larger than the whole reserve.
+
+// Allocates the region's block of `units`, zero-filled, and its reserve.
+// 1, or 0 on failure (nothing kept).
 template <class T>
 int region_alloc(Region<T>* r, long units);
 // Frees the block and every chunk; the region becomes empty.
@@ -39,7 +47,8 @@ C* rnew(BRegion* r) {
 
 // Open strings: append one unit at the free pointer without terminating.
 // A string that outgrows the block moves whole to a heap chunk and goes on
-// growing there; the overflow is reported, nothing is dropped.
+// growing there; the overflow is reported, nothing is dropped while the
+// heap lasts (a unit it has no room for is lost, with error bit 1).
 void radd(WRegion* r, wchar_t c);
 void radd(BRegion* r, char c);
 // Terminates an open string begun at `start` and answers it: `start`

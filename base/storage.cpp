@@ -4,13 +4,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/alloc.h"
 #include "base/feas.h"
 #include "base/records.h"
 #include "base/region.h"
 
 namespace qx {
 
-void* safemalloc(size_t size) { return std::calloc(1, size ? size : 1); }
+void* safemalloc(size_t size) { return qx_calloc(1, size ? size : 1); }
 void safefree(void* p) { std::free(p); }
 
 static const char* g_flagnames[kSgFlags + 1];

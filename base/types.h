@@ -99,6 +99,10 @@ struct Region {
   T* open = nullptr;
   RegionChunk* ochunk = nullptr;
   size_t olen = 0, ocap = 0;
+  // Served when the heap has no spill chunk left (see region.h); it wraps.
+  T* reserve = nullptr;
+  size_t rescap = 0, resfree = 0;  // in bytes
+  bool heapout = false;            // the heap failed since the last reset
   long used() const { return static_cast<long>(free - base); }
 };
 using WRegion = Region<wchar_t>;  // wide strings (stStorage, PstStorage)

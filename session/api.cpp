@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "base/alloc.h"
 #include "base/region.h"
 #include "base/storage.h"
 #include "session/charset.h"
@@ -103,10 +104,13 @@ int translate(sgh* g, int contin, const char* text, int len, char** result, int*
   }
   wchar_t* res = nullptr;
   long rbytes = 0;
+  long failed = heap_failures();
   int ok = sgdo_st(g, contin, flush ? nullptr : w, n * static_cast<long>(sizeof(wchar_t)), &res, &rbytes);
-  if (!ok) {
+  // A call on which the heap failed may have lost text on the way (held
+  // tokens, buffers): a failure, never a short or empty success.
+  if (!ok || heap_failures() != failed) {
     g->err |= ERR_MEMORY;
-    return 0;
+    return kNoMemory;
   }
   if (!res || rbytes <= 0) return 0;
   long out = 0;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/alloc.h"
 #include "base/latin1.h"
 #include "base/list.h"
 #include "base/output.h"
@@ -217,7 +218,7 @@ LoopEnd segment_loop(sgh* g, const LoopCtl& c) {
 
 int grow_linebuf(sgh* g, long need, cstr who) {
   if (need <= g->linecap && g->linebuf) return 1;
-  auto* nb = static_cast<wchar_t*>(std::realloc(g->linebuf, static_cast<size_t>(need) * sizeof(wchar_t)));
+  auto* nb = static_cast<wchar_t*>(qx_realloc(g->linebuf, static_cast<size_t>(need) * sizeof(wchar_t)));
   if (!nb) {
     g->err |= ERR_MEMORY;
     std::fprintf(stderr, "*** %s: Insufficient memory for dsbuf.\n", who);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "base/alloc.h"
 #include "base/region.h"
 #include "base/sgh.h"
 #include "base/storage.h"
@@ -52,7 +53,7 @@ long read_piece(FILE* in, wchar_t* buf, long room, bool* brk, bool* eof) {
 
 bool grow_buffer(sgh* g) {
   long cap = g->linecap + kLineGrow;
-  void* p = std::realloc(g->linebuf, sizeof(wchar_t) * static_cast<size_t>(cap));
+  void* p = qx_realloc(g->linebuf, sizeof(wchar_t) * static_cast<size_t>(cap));
   if (!p) {
     g->err |= ERR_MEMORY;
     std::fputs("*** Insufficient memory for input lines.\n", stderr);

@@ -18,7 +18,8 @@ extern "C" {
 /* Text crosses the interface as ISO-8859-1 bytes, or, with the option
  * "*charset=unicode", as UTF-16 big-endian units without a byte-order mark.
  * Lengths are in bytes. Codes: 0 success, 1 no session, 2 bad file
- * arguments or a failed file run, 12 no memory for the input copy. */
+ * arguments or a failed file run, 12 no memory for the input copy or the
+ * result. */
 
 /* Opens a session configured by the option string ("*key=value" items; null
  * for the defaults). The handle, or null after a message on stderr. */

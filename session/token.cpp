@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <string>
 
+#include "base/alloc.h"
 #include "base/files.h"
 #include "base/list.h"
 #include "base/output.h"
@@ -259,7 +260,7 @@ int tokfile(sgh* g, cst in, cst out) {
   std::fclose(f);
   long need = static_cast<long>(text.size()) + 1;
   if (need > g->linecap || !g->linebuf) {
-    auto* nb = static_cast<wchar_t*>(std::realloc(g->linebuf, static_cast<size_t>(need) * sizeof(wchar_t)));
+    auto* nb = static_cast<wchar_t*>(qx_realloc(g->linebuf, static_cast<size_t>(need) * sizeof(wchar_t)));
     if (!nb) {
       g->err |= ERR_MEMORY;
       std::fputs("*** tokfile: Insufficient memory.\n", stderr);

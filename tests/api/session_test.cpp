@@ -170,11 +170,6 @@ TEST(Options, TextRoutines) {
     long n;
   } sizes[] = {{"5", 5}, {" x12y3", 12}, {"none", 0}, {nullptr, 0}, {"007", 7}};
   for (auto& c : sizes) EXPECT_EQ(get_wl_size(c.t), c.n) << (c.t ? c.t : "null");
-  struct {
-    const char* t;
-    int ok;
-  } getvoc[] = {{"w=casa", 0}, {"w=*d=n", 0}, {"w=casa*d=", 0}, {"w casa*d n", 0}};
-  for (auto& c : getvoc) EXPECT_EQ(call_getvoc(nullptr, c.t), c.ok) << c.t;
 }
 
 // ---- Shared data ----

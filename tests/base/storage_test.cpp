@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "base/alloc.h"
 #include "base/feas.h"
 #include "base/records.h"
 #include "base/region.h"
@@ -41,6 +42,61 @@ TEST(Storage, RegionRefusesToRunPastItsEnd) {
   clear_storage(s.g);
   EXPECT_EQ(okstor(s.g), 1);
   EXPECT_EQ(s.g->stStorage.free, s.g->stStorage.base);
+}
+
+// With the heap gone as well, a request past the block's end is served from
+// the region's reserve: usable memory, error bit 1 and a message, no abort.
+// An open string loses the unit the heap had no room for, and goes on.
+TEST(Storage, SpillFailureIsAnErrorNotAnAbort) {
+  Session s(100, 256);
+  ASSERT_EQ(s.g->err, 0u);
+  testing::internal::CaptureStderr();
+  ralloc(&s.g->stStorage, 90);
+  fail_nth_alloc(1);
+  wchar_t* b = ralloc(&s.g->stStorage, 20);
+  EXPECT_EQ(alloc_failed(), 1);
+  fail_nth_alloc(0);
+  std::wmemset(b, L'x', 20);
+  EXPECT_TRUE(b < s.g->stStorage.base || b >= s.g->stStorage.end);
+  balloc(&s.g->ptStorage, 100, 16);
+  fail_nth_alloc(1);
+  void* p = balloc(&s.g->ptStorage, 250, 16);  // with 100 bytes taken, past the block
+  fail_nth_alloc(0);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 16, 0u);
+  std::memset(p, 1, 250);
+  for (int i = 0; i < 20; ++i) radd(&s.g->stStorage, L'a');  // outgrows the block
+  fail_nth_alloc(1);
+  wchar_t* start = s.g->stStorage.free;
+  for (int i = 0; i < 5000; ++i) radd(&s.g->stStorage, L'b');  // one growth of the heap copy fails
+  wchar_t* w = rterm(&s.g->stStorage, start);
+  fail_nth_alloc(0);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(std::wcslen(w), 4999u + 11);  // the unit without room is lost, the rest kept
+  std::string msg = testing::internal::GetCapturedStderr();
+  EXPECT_NE(msg.find("*** stStorage: Insufficient memory."), std::string::npos) << msg;
+  EXPECT_TRUE(s.g->err & ERR_MEMORY);
+  EXPECT_EQ(okstor(s.g), 0);
+  clear_storage(s.g);
+  EXPECT_EQ(okstor(s.g), 1);
+}
+
+// The hook counts engine allocations on this thread: the nth fails, the
+// others and the ones after it do not.
+TEST(Storage, AllocationHookFailsExactlyTheNth) {
+  fail_nth_alloc(3);
+  void* a = qx_malloc(8);
+  void* b = qx_calloc(1, 8);
+  void* c = qx_malloc(8);
+  void* d = qx_malloc(8);
+  EXPECT_NE(a, nullptr);
+  EXPECT_NE(b, nullptr);
+  EXPECT_EQ(c, nullptr);
+  EXPECT_NE(d, nullptr);
+  EXPECT_EQ(alloc_failed(), 1);
+  fail_nth_alloc(0);
+  EXPECT_EQ(alloc_failed(), 0);
+  std::free(a), std::free(b), std::free(d);
 }
 
 // An open string that outgrows the block moves to the heap whole, however

@@ -11,6 +11,7 @@
 #include "base/region.h"
 #include "base/sgh.h"
 #include "base/storage.h"
+#include "base/wstr.h"
 #include "session/textin.h"
 
 namespace qx {
@@ -64,33 +65,6 @@ bool grow_buffer(sgh* g) {
   return true;
 }
 
-#ifdef QX_SRC_ES
-// Decodes UTF-8 byte sequences held one byte per element, in place.
-void utf8_decode(wchar_t* s) {
-  wchar_t* o = s;
-  for (wchar_t* p = s; *p;) {
-    unsigned b0 = static_cast<unsigned>(*p);
-    if (b0 >= 0xC0 && b0 <= 0xDF) {
-      if (!p[1]) break;
-      if (p[1] >= 0x80 && p[1] <= 0xBF) {
-        *o++ = static_cast<wchar_t>(((b0 & 0x1F) << 6) | (p[1] & 0x3F));
-        p += 2;
-        continue;
-      }
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      if (!p[1] || !p[2]) break;
-      if (p[1] >= 0x80 && p[1] <= 0xBF && p[2] >= 0x80 && p[2] <= 0xBF) {
-        *o++ = static_cast<wchar_t>(((b0 & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
-        p += 3;
-        continue;
-      }
-    }
-    *o++ = *p++;
-  }
-  *o = 0;
-}
-#endif
-
 // The break that ended the previous line is handed on when the next line
 // is read, so it lands between the two lines' text.
 void give_break(sgh* g, int keepbreak, int ntoks) {
@@ -111,6 +85,8 @@ int sggetline(sgh* g, int keepbreak, int strflag, int ntoks, wchar_t** pos, wcha
   }
   if (strflag == 1) return 0;
   if (!ensure_buffer(g) || !g->in) return 0;
+  // Counted before the read: the ring and Linestring number lines by it.
+  ++g->lineno;
   bool brk = false, eof = false;
   long n = read_piece(g->in, g->linebuf, g->linecap, &brk, &eof);
   while (!brk && !eof && n >= g->linecap - 1) {
@@ -119,13 +95,13 @@ int sggetline(sgh* g, int keepbreak, int strflag, int ntoks, wchar_t** pos, wcha
   }
   if (eof) t->exhausted = 1;
   if (eof && n == 0 && !brk) {
+    t->ring[g->lineno % kRingLines][0] = 0;  // the counted line has no text
     // A file that ends with a line break keeps it in the echoed text.
     if (t->brkpend && keepbreak != 1 && ntoks == 0 && sgflag(g, SG_echosegext)) tin_echo(g, L"\n", 1);
     t->brkpend = 0;
     g->endofinput = 1;
     return 0;
   }
-  ++g->lineno;
   if (sgflag(g, SG_ctrldstop))
     for (long i = 0; i < n; ++i)
       if (g->linebuf[i] == 4) t->exhausted = 1;
@@ -135,7 +111,10 @@ int sggetline(sgh* g, int keepbreak, int strflag, int ntoks, wchar_t** pos, wcha
   *linestart = g->linebuf;
   g->lineptr = g->linebuf;
 #ifdef QX_SRC_ES
-  if (sgflag(g, SG_doUTF8) || sgflag(g, SG_rvk)) utf8_decode(g->linebuf);
+  // The engine's one decoder: a lead byte without its sequence (ISO-8859-1
+  // "aquí" ends in 0xED) stays the letter it is.
+  int len = 0;
+  if (sgflag(g, SG_doUTF8) || sgflag(g, SG_rvk)) UTF8Unicode(g, g->linebuf, &len);
 #endif
   wchar_t* slot = t->ring[g->lineno % kRingLines];
   std::wcsncpy(slot, g->linebuf, kRingWidth - 1);

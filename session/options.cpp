@@ -347,17 +347,19 @@ void lookup(sgh* g, cstr word, int size, char** buf, int* len) {
   if (!src || !*src) return;
   st tgt = ls ? first_hit(ls->tlexes) : nullptr;
   if (!tgt || !*tgt) return;
-  // Everything, the NUL included, stays within the caller's size.
+  // Everything, the NUL included, stays within the caller's size; the
+  // source entry stops 4 bytes short of the end so that " > " keeps its
+  // place before the target entry.
   char* b = *buf;
   int at = 0, lim = size - 1;
-  auto put = [&](unsigned c) {
-    if (at < lim) b[at++] = static_cast<char>(c & 0xFF);
+  auto put = [&](unsigned c, int stop) {
+    if (at < stop) b[at++] = static_cast<char>(c & 0xFF);
   };
-  for (const char* p = word; *p; ++p) put(static_cast<unsigned char>(*p));
-  for (const char* p = " < "; *p; ++p) put(static_cast<unsigned char>(*p));
-  for (cst p = src; *p; ++p) put(isobyte(*p));
-  for (const char* p = " > "; *p; ++p) put(static_cast<unsigned char>(*p));
-  for (cst p = tgt; *p; ++p) put(isobyte(*p));
+  for (const char* p = word; *p; ++p) put(static_cast<unsigned char>(*p), lim);
+  for (const char* p = " < "; *p; ++p) put(static_cast<unsigned char>(*p), lim);
+  for (cst p = src; *p; ++p) put(isobyte(*p), size - 4);
+  for (const char* p = " > "; *p; ++p) put(static_cast<unsigned char>(*p), lim);
+  for (cst p = tgt; *p; ++p) put(isobyte(*p), lim);
   b[at] = 0;
   *len = at;
 }

@@ -408,7 +408,14 @@ TEST(Api, LookupStaysWithinTheBuffer) {
   ls->mlexes = &src.node;
   qx::list* saved_t = qx::lexsession(g)->tlexes;
   qx::lexsession(g)->tlexes = nullptr;
-  const std::string full = "casa < n < f > house";
+  // The source entry stops 4 bytes short of the end, so " > " keeps its
+  // place; then the target as far as it fits.
+  auto want = [](int size) {
+    std::string head = "casa < ", src = "n < f";
+    size_t room = size - 4 > static_cast<int>(head.size()) ? size - 4 - head.size() : 0;
+    std::string s = head + src.substr(0, std::min(room, src.size())) + " > house";
+    return s.substr(0, std::min(s.size(), static_cast<size_t>(size - 1)));
+  };
   char* r = nullptr;
   int n = 9;
   std::vector<char> buf(64, 'x');
@@ -416,12 +423,13 @@ TEST(Api, LookupStaysWithinTheBuffer) {
   qxLookup(s.s, "casa", 64, &p, &n);
   EXPECT_EQ(n, 0);  // the transfer lexicons do not hold it
   qx::lexsession(g)->tlexes = &tgt.node;
-  for (int size : {1, 5, 8, 12, 20, 21, 22, 64}) {
+  EXPECT_EQ(want(64), "casa < n < f > house");
+  EXPECT_EQ(want(14), "casa < n < > ");  // the marker stays when the source is cut
+  for (int size : {1, 5, 8, 12, 14, 20, 21, 22, 64}) {
     std::fill(buf.begin(), buf.end(), 'x');
     qxLookup(s.s, "casa", size, &p, &n);
-    size_t keep = std::min<size_t>(full.size(), static_cast<size_t>(size - 1));
-    EXPECT_EQ(n, static_cast<int>(keep)) << "size " << size;
-    EXPECT_EQ(std::string(buf.data()), full.substr(0, keep));
+    EXPECT_EQ(n, static_cast<int>(want(size).size())) << "size " << size;
+    EXPECT_EQ(std::string(buf.data()), want(size)) << "size " << size;
     for (size_t i = static_cast<size_t>(size); i < buf.size(); ++i) ASSERT_EQ(buf[i], 'x') << "size " << size;
   }
   qxLookup(s.s, "perro", 64, &p, &n);

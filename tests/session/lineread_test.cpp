@@ -37,7 +37,7 @@ TEST(LineReader, LastLineWithoutBreakThenEnd) {
   EXPECT_EQ(r.g->lineno, 2);
   EXPECT_EQ(r.next(), 0);
   EXPECT_EQ(r.g->endofinput, 1);
-  EXPECT_EQ(r.g->lineno, 2);
+  EXPECT_EQ(r.g->lineno, 2);  // the end was seen with the last line: no further read
 }
 
 TEST(LineReader, LongLineGrowsTheBufferAndStaysWhole) {
@@ -74,14 +74,20 @@ TEST(LineReader, RingKeepsTheLastTwentyLines) {
   std::string text;
   for (int i = 1; i <= 30; ++i) text += "line " + std::to_string(i) + "\n";
   Reader r(text);
-  while (r.next()) {
-  }
+  for (int i = 1; i <= 30; ++i) ASSERT_EQ(r.next(), 1);
   EXPECT_EQ(r.g->lineno, 30);
   EXPECT_STREQ(Linestring(r.g, 5), L"");
   EXPECT_STREQ(Linestring(r.g, 11), L"line 11");
   EXPECT_STREQ(Linestring(r.g, 30), L"line 30");
   EXPECT_STREQ(Linestring(r.g, 31), L"");
   EXPECT_STREQ(Linestring(r.g, 0), L"");
+  // The counter goes up before each read, the one that finds the end too:
+  // the window moves on by one and the counted line has no text.
+  EXPECT_EQ(r.next(), 0);
+  EXPECT_EQ(r.g->lineno, 31);
+  EXPECT_STREQ(Linestring(r.g, 11), L"");
+  EXPECT_STREQ(Linestring(r.g, 12), L"line 12");
+  EXPECT_STREQ(Linestring(r.g, 31), L"");
 }
 
 TEST(LineReader, BreaksGoToTheEchoOrTheSegment) {
@@ -109,6 +115,34 @@ TEST(LineReader, StringModeAndStringFlagReadNothing) {
   textin(r.g)->strmode = 1;
   EXPECT_EQ(r.next(), 0);
   EXPECT_EQ(r.g->endofinput, 1);
+}
+
+// "Está aquí" in ISO-8859-1 and in UTF-8, with rvk and doUTF8 on and off:
+// the line comes back whole, decoded only where the Spanish-source reader
+// decodes, and a final ISO-8859-1 accented letter is never taken for the
+// start of a sequence.
+TEST(LineReader, EstaAquiReadsBackWhole) {
+  const std::wstring latin = L"Est\xE1 aqu\xED", raw8 = L"Est\xC3\xA1 aqu\xC3\xAD";
+  struct Case {
+    const char* bytes;
+    int rvk, utf8;
+    std::wstring want;
+  } cases[] = {
+      {"Est\xE1 aqu\xED\n", 0, 0, latin},
+      {"Est\xE1 aqu\xED\n", 1, 0, latin},
+      {"Est\xE1 aqu\xED\n", 0, 1, latin},
+      {"Est\xE1 aqu\xED", 1, 0, latin},
+      {"Est\xC3\xA1 aqu\xC3\xAD\n", 0, 0, raw8},
+      {"Est\xC3\xA1 aqu\xC3\xAD\n", 1, 0, qx::kSpanishSource ? latin : raw8},
+      {"Est\xC3\xA1 aqu\xC3\xAD\n", 0, 1, qx::kSpanishSource ? latin : raw8},
+  };
+  for (const Case& c : cases) {
+    Reader r(c.bytes);
+    r.flag("rvk", c.rvk);
+    r.flag("doUTF8", c.utf8);
+    ASSERT_EQ(r.next(), 1);
+    EXPECT_EQ(r.line(), c.want) << c.bytes << " rvk " << c.rvk << " doUTF8 " << c.utf8;
+  }
 }
 
 TEST(LineReader, Utf8IsDecodedOnlyInTheSpanishSourceLibrary) {

@@ -1,18 +1,24 @@
 // qxtrans: translates standard input or the named files to standard output
 // through the engine's C API, loading the library of the chosen direction.
 //
-//   qxtrans [-d esen|enes | -l library.so] [-o options] [file ...]
+//   qxtrans [-d esen|enes | -l library.so] [-p datadir] [-o options]
+//           [-e utf8|latin1] [-r bytes] [file ...]
 //
-// The text is passed as it stands (ISO-8859-1 bytes, or UTF-16 big-endian
-// with -o "*charset=unicode"), in pieces, each file ending with a flush.
+// Text is UTF-8 both ways by default: decoded here, handed to the library
+// as UTF-16 ("*charset=unicode") and its answer encoded back, in pieces,
+// each file ending with a flush. With -e latin1 the bytes go through as
+// they stand (ISO-8859-1, or UTF-16 with -o "*charset=unicode").
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "tools/host/utf8pipe.h"
 
 namespace {
 
@@ -22,9 +28,20 @@ struct Api {
   void (*end)(void*);
 };
 
-void usage() {
-  std::fputs("usage: qxtrans [-d esen|enes | -l library.so] [-p datadir] [-o options] [file ...]\n", stderr);
-}
+const char kUsage[] =
+    "usage: qxtrans [-d esen|enes | -l library.so] [-p datadir] [-o options]\n"
+    "               [-e utf8|latin1] [-r bytes] [file ...]\n"
+    "Translates the named files, or standard input, to standard output.\n"
+    "  -d esen|enes    direction: Spanish to English (default) or English to Spanish\n"
+    "  -l library.so   load this engine library instead of the direction's\n"
+    "  -p datadir      data directory (default: the build's data/)\n"
+    "  -o options      the session's option string, e.g. '*format=html'\n"
+    "  -e utf8|latin1  encoding of input and output (default utf8; latin1 passes\n"
+    "                  the bytes as they stand)\n"
+    "  -r bytes        size of each read of the input (default 65536)\n"
+    "  -h              this help\n";
+
+void usage(FILE* to) { std::fputs(kUsage, to); }
 
 // The library of a direction lies next to this program's build tree
 // (../../libQX<dir>.so), else it is found by the dynamic loader.
@@ -74,41 +91,96 @@ bool load(const std::vector<std::string>& libs, Api* api) {
   return true;
 }
 
-bool put(const Api& api, void* s, const char* text, int len) {
-  char* r = nullptr;
+// One session's run: the encoding, the read size and the output side's
+// state across the pieces of every input.
+struct Run {
+  const Api& api;
+  void* s;
+  bool utf8;
+  size_t piece;
+  qxhost::Utf8Out out;
+};
+
+bool put(Run& r, const char* text, int len) {
+  char* res = nullptr;
   int n = 0;
-  int code = api.ext(s, text, len, &r, &n);
+  int code = r.api.ext(r.s, text, len, &res, &n);
   if (code != 0) {
     std::fprintf(stderr, "*** qxtrans: Translation failed with code %d.\n", code);
     return false;
   }
-  if (r && n > 0) std::fwrite(r, 1, static_cast<size_t>(n), stdout);
+  if (!res || n <= 0) return true;
+  if (!r.utf8) {
+    std::fwrite(res, 1, static_cast<size_t>(n), stdout);
+    return true;
+  }
+  std::string u8;
+  r.out.feed(res, static_cast<size_t>(n), &u8);
+  std::fwrite(u8.data(), 1, u8.size(), stdout);
   return true;
 }
 
-// One input in pieces of 64 KB (an even size, so UTF-16 units stay whole).
-bool run(const Api& api, void* s, FILE* f) {
-  std::vector<char> buf(1 << 16);
+// One input in pieces of the read size. The library is given whole UTF-16
+// units only (a cut unit would wait inside it anyway; here it never comes).
+bool run(Run& r, FILE* f, const char* name) {
+  std::vector<char> buf(r.piece);
+  qxhost::Utf8In in(name);
+  std::string units;
   size_t n;
-  while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0)
-    if (!put(api, s, buf.data(), static_cast<int>(n))) return false;
-  return put(api, s, nullptr, 0);
+  while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0) {
+    if (!r.utf8) {
+      if (!put(r, buf.data(), static_cast<int>(n))) return false;
+      continue;
+    }
+    units.clear();
+    in.feed(buf.data(), n, &units);
+    if (!units.empty() && !put(r, units.data(), static_cast<int>(units.size()))) return false;
+  }
+  if (r.utf8) {
+    units.clear();
+    in.finish(&units);
+    if (!units.empty() && !put(r, units.data(), static_cast<int>(units.size()))) return false;
+  }
+  bool ok = put(r, nullptr, 0);
+  if (r.utf8) {
+    std::string u8;
+    r.out.finish(&u8);
+    std::fwrite(u8.data(), 1, u8.size(), stdout);
+  }
+  return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dir = "esen", lib, options, datadir = default_datadir();
+  std::string dir = "esen", lib, options, datadir = default_datadir(), enc = "utf8";
+  long piece = 1 << 16;
   int opt;
-  while ((opt = getopt(argc, argv, "d:l:o:p:h")) != -1) {
+  while ((opt = getopt(argc, argv, "d:l:o:p:e:r:h")) != -1) {
     switch (opt) {
       case 'd':
         dir = optarg;
         if (dir != "esen" && dir != "enes") {
-          usage();
+          usage(stderr);
           return 2;
         }
         break;
+      case 'e':
+        enc = optarg;
+        if (enc != "utf8" && enc != "latin1") {
+          usage(stderr);
+          return 2;
+        }
+        break;
+      case 'r': {
+        char* end = nullptr;
+        piece = std::strtol(optarg, &end, 10);
+        if (!end || *end || piece < 1 || piece > (1L << 30)) {
+          usage(stderr);
+          return 2;
+        }
+        break;
+      }
       case 'l':
         lib = optarg;
         break;
@@ -118,13 +190,18 @@ int main(int argc, char** argv) {
       case 'p':
         datadir = optarg;
         break;
+      case 'h':
+        usage(stdout);
+        return 0;
       default:
-        usage();
-        return opt == 'h' ? 0 : 2;
+        usage(stderr);
+        return 2;
     }
   }
-  // The data directory joins the session's lexicon path.
+  // The data directory joins the session's lexicon path; UTF-8 talks to
+  // the library in UTF-16.
   if (!datadir.empty()) options = "*path=" + datadir + options;
+  if (enc == "utf8") options = "*charset=unicode" + options;
   Api api{};
   if (!load(lib.empty() ? candidates(dir) : std::vector<std::string>{lib}, &api)) return 1;
   void* s = api.begin(options.empty() ? nullptr : options.c_str());
@@ -133,8 +210,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   int status = 0;
+  Run r{api, s, enc == "utf8", static_cast<size_t>(piece), {}};
   if (optind >= argc) {
-    status = run(api, s, stdin) ? 0 : 1;
+    status = run(r, stdin, "standard input") ? 0 : 1;
   } else {
     for (int i = optind; i < argc; ++i) {
       FILE* f = std::fopen(argv[i], "rb");
@@ -143,7 +221,7 @@ int main(int argc, char** argv) {
         status = 1;
         continue;
       }
-      if (!run(api, s, f)) status = 1;
+      if (!run(r, f, argv[i])) status = 1;
       std::fclose(f);
     }
   }

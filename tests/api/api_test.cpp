@@ -441,3 +441,33 @@ TEST(Api, LookupStaysWithinTheBuffer) {
   qx::lexsession(g)->tlexes = saved_t;
   qx::lexsession(g)->tlexes = nullptr;
 }
+
+// "Está aquí" through the string driver, as ISO-8859-1 and as UTF-8, with
+// rvk on and off: every letter comes back. The UTF-8 bytes are decoded
+// where rvk (or doUTF8) is on, and pass as bytes otherwise; a final
+// ISO-8859-1 "í" is never read as a lead byte.
+TEST(Api, EstaAquiReadsBackWholeThroughTheStringDriver) {
+  const std::string latin = "Est\xE1 aqu\xED", utf8 = "Est\xC3\xA1 aqu\xC3\xAD";
+  struct Case {
+    std::string in;
+    int rvk;
+    std::string want;
+  } cases[] = {
+      {latin, 1, latin},
+      {latin, 0, latin},
+      {utf8, 1, latin},
+      {utf8, 0, utf8},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    ASSERT_NE(s.s, nullptr);
+    qx::sgflag(static_cast<qx::sgh*>(s.s), qx::SG_rvk) = c.rvk;
+    qx::sgflag(static_cast<qx::sgh*>(s.s), qx::SG_doUTF8) = 0;
+    char* r = nullptr;
+    int n = 0;
+    ASSERT_EQ(qxTranslate(s.s, c.in.data(), static_cast<int>(c.in.size()), &r, &n), 0);
+    std::string got(r ? r : "", static_cast<size_t>(n));
+    while (!got.empty() && got.back() == '\n') got.pop_back();  // the library may end the text with a break
+    EXPECT_EQ(got, c.want) << c.in << " rvk " << c.rvk;
+  }
+}

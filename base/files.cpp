@@ -420,134 +420,89 @@ int parsim(sgh* g) {
   return 1;
 }
 
-}  // namespace qx
 
-// ---- Exported file operations ----
-// Each is one guarded boundary: no C++ exception reaches the host.
+// ---- Behind the exported file operations (session/api.cpp) ----
 
-using qx::sgh;
-
-extern "C" long filebytes(void* session, const wchar_t* name) {
-  try {
-    auto* g = static_cast<sgh*>(session);
-    if (!g || !name) return 0;
-    FILE* f = qx::sgopen(g, name, "rb");
-    if (!f) return 0;
-    long n = 0;
-    unsigned char buf[65536];
-    size_t k;
-    while ((k = std::fread(buf, 1, sizeof buf, f)) > 0) n += static_cast<long>(k);
-    std::fclose(f);
-    return n;
-  } catch (...) {
-    return 0;
-  }
+long sg_filebytes(sgh* g, cst name) {
+  if (!g || !name) return 0;
+  FILE* f = sgopen(g, name, "rb");
+  if (!f) return 0;
+  long n = 0;
+  unsigned char buf[65536];
+  size_t k;
+  while ((k = std::fread(buf, 1, sizeof buf, f)) > 0) n += static_cast<long>(k);
+  std::fclose(f);
+  return n;
 }
 
-extern "C" int file_st(void* session, const wchar_t* name, wchar_t** text) {
+int sg_file_st(sgh* g, cst name, wchar_t** text) {
   if (text) *text = nullptr;
-  try {
-    auto* g = static_cast<sgh*>(session);
-    if (!g || !name || !text) return 0;
-    FILE* f = qx::sgopen(g, name, "rb");
-    if (!f) return 0;
-    std::vector<unsigned char> bytes;
-    qx::read_all(f, bytes);
-    std::fclose(f);
-    auto* s = static_cast<wchar_t*>(qx::safemalloc((bytes.size() + 1) * sizeof(wchar_t)));
-    if (!s) return 0;
-    for (size_t i = 0; i < bytes.size(); ++i) s[i] = bytes[i];
-    s[bytes.size()] = 0;
-    *text = s;
-    return 1;
-  } catch (...) {
-    return 0;
-  }
+  if (!g || !name || !text) return 0;
+  FILE* f = sgopen(g, name, "rb");
+  if (!f) return 0;
+  std::vector<unsigned char> bytes;
+  read_all(f, bytes);
+  std::fclose(f);
+  auto* s = static_cast<wchar_t*>(safemalloc((bytes.size() + 1) * sizeof(wchar_t)));
+  if (!s) return 0;
+  for (size_t i = 0; i < bytes.size(); ++i) s[i] = bytes[i];
+  s[bytes.size()] = 0;
+  *text = s;
+  return 1;
 }
 
-extern "C" int file_ar(void* session, const wchar_t* name, wchar_t*** lines, int* count) {
+int sg_file_ar(sgh* g, cst name, wchar_t*** lines, int* count) {
   if (lines) *lines = nullptr;
   if (count) *count = 0;
-  try {
-    auto* g = static_cast<sgh*>(session);
-    if (!g || !name || !lines || !count) return 0;
-    FILE* f = qx::sgopen(g, name, "rb");
-    if (!f) return 0;
-    std::vector<unsigned char> bytes;
-    qx::read_all(f, bytes);
-    std::fclose(f);
-    size_t nl = 0;
-    for (unsigned char b : bytes)
-      if (b == '\n') ++nl;
-    bool open_last = bytes.empty() || bytes.back() != '\n';
-    size_t nlines = nl + (open_last ? 1 : 0);
-    auto* buf = static_cast<wchar_t*>(qx::safemalloc((bytes.size() + 2) * sizeof(wchar_t)));
-    auto** ar = static_cast<wchar_t**>(qx::safemalloc((nlines + 1) * sizeof(wchar_t*)));
-    if (!buf || !ar) {
-      qx::safefree(buf);
-      qx::safefree(ar);
-      return 0;
-    }
-    size_t k = 0, pos = 0;
-    ar[k++] = buf;
-    for (unsigned char b : bytes) {
-      if (b == '\n') {
-        buf[pos++] = 0;
-        ar[k++] = buf + pos;
-      } else {
-        buf[pos++] = b;
-      }
-    }
-    if (open_last) {
+  if (!g || !name || !lines || !count) return 0;
+  FILE* f = sgopen(g, name, "rb");
+  if (!f) return 0;
+  std::vector<unsigned char> bytes;
+  read_all(f, bytes);
+  std::fclose(f);
+  size_t nl = 0;
+  for (unsigned char b : bytes)
+    if (b == '\n') ++nl;
+  bool open_last = bytes.empty() || bytes.back() != '\n';
+  size_t nlines = nl + (open_last ? 1 : 0);
+  auto* buf = static_cast<wchar_t*>(safemalloc((bytes.size() + 2) * sizeof(wchar_t)));
+  auto** ar = static_cast<wchar_t**>(safemalloc((nlines + 1) * sizeof(wchar_t*)));
+  if (!buf || !ar) {
+    safefree(buf);
+    safefree(ar);
+    return 0;
+  }
+  size_t k = 0, pos = 0;
+  ar[k++] = buf;
+  for (unsigned char b : bytes) {
+    if (b == '\n') {
       buf[pos++] = 0;
       ar[k++] = buf + pos;
+    } else {
+      buf[pos++] = b;
     }
-    buf[pos] = 0;
-    *lines = ar;
-    *count = static_cast<int>(nlines);
-    return 1;
-  } catch (...) {
-    return 0;
   }
-}
-
-extern "C" int stn_file(void* session, const wchar_t* text, long n, const wchar_t* name) {
-  try {
-    auto* g = static_cast<sgh*>(session);
-    if (!text || n < 0) return 0;
-    if (!name || !*name) {
-      qx::write_iso(stdout, text, static_cast<size_t>(n));
-      return 1;
-    }
-    FILE* f = qx::sfopen(g, name, "w");
-    if (!f) return 0;
-    qx::write_iso(f, text, static_cast<size_t>(n));
-    std::fclose(f);
-    return 1;
-  } catch (...) {
-    return 0;
+  if (open_last) {
+    buf[pos++] = 0;
+    ar[k++] = buf + pos;
   }
+  buf[pos] = 0;
+  *lines = ar;
+  *count = static_cast<int>(nlines);
+  return 1;
 }
 
-extern "C" int st_file(void* session, const wchar_t* text, const wchar_t* name) {
-  if (!text) return 0;
-  return stn_file(session, text, static_cast<long>(std::wcslen(text)), name);
+int sg_stn_file(sgh* g, cst text, long n, cst name) {
+  if (!text || n < 0) return 0;
+  if (!name || !*name) {
+    write_iso(stdout, text, static_cast<size_t>(n));
+    return 1;
+  }
+  FILE* f = sfopen(g, name, "w");
+  if (!f) return 0;
+  write_iso(f, text, static_cast<size_t>(n));
+  std::fclose(f);
+  return 1;
 }
 
-extern "C" wchar_t* str_wst(void* session, const char* s) {
-  auto* g = static_cast<sgh*>(session);
-  if (!g || !s) return nullptr;
-  qx::WRegion* r = qx::SR(g);
-  wchar_t* start = r->free;
-  for (; *s; ++s) qx::radd(r, static_cast<wchar_t>(static_cast<unsigned char>(*s)));
-  return qx::rterm(r, start);
-}
-
-extern "C" char* wst_str(void* session, const wchar_t* s) {
-  auto* g = static_cast<sgh*>(session);
-  if (!g || !s) return nullptr;
-  qx::BRegion* r = &g->scratch;
-  char* start = r->free;
-  for (; *s; ++s) qx::radd(r, static_cast<char>(qx::isobyte(*s)));
-  return qx::rterm(r, start);
-}
+}  // namespace qx

@@ -35,20 +35,14 @@ int cpfile(sgh* g, cst from, cst to);
 int Syscall(sgh* g, cst cmd);
 st mkpfile(sgh* g, int group, int k);
 str mkvmfile(BRegion* r, cstr name);
+// Behind the exported file helpers of session/qx.h (same contracts, the
+// handle typed): the file's size, its text, its lines, a text written.
+long sg_filebytes(sgh* g, cst name);
+int sg_file_st(sgh* g, cst name, wchar_t** text);
+int sg_file_ar(sgh* g, cst name, wchar_t*** lines, int* count);
+int sg_stn_file(sgh* g, cst text, long n, cst name);
 // Splits the parse output "sg.out" of the working directory: each analysis
 // whose evaluation equals a neighbour's goes to its own "par.<g>.<k>".
 int parsim(sgh* g);
 
 }  // namespace qx
-
-// Exported file operations (declared for hosts in session/qx.h). The
-// session argument is the handle returned at session start.
-extern "C" {
-QX_EXPORT long filebytes(void* session, const wchar_t* name);
-QX_EXPORT int file_st(void* session, const wchar_t* name, wchar_t** text);
-QX_EXPORT int file_ar(void* session, const wchar_t* name, wchar_t*** lines, int* count);
-QX_EXPORT int st_file(void* session, const wchar_t* text, const wchar_t* name);
-QX_EXPORT int stn_file(void* session, const wchar_t* text, long n, const wchar_t* name);
-QX_EXPORT wchar_t* str_wst(void* session, const char* s);
-QX_EXPORT char* wst_str(void* session, const wchar_t* s);
-}

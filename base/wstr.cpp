@@ -90,7 +90,6 @@ st Mks(WRegion* r, cstr s) {
   p[n] = 0;
   return p;
 }
-st str_wst(WRegion* r, cstr s) { return Mks(r, s); }
 
 str Mksts(BRegion* r, cst s) {
   if (!s) return nullptr;
@@ -100,7 +99,6 @@ str Mksts(BRegion* r, cst s) {
   p[n] = 0;
   return p;
 }
-str wst_str(BRegion* r, cst s) { return Mksts(r, s); }
 
 str Mkss(BRegion* r, cstr s) { return s ? putb(r, s, std::strlen(s)) : nullptr; }
 

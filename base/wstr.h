@@ -14,9 +14,7 @@ namespace qx {
 // ---- the result is the new, terminated string.
 st Mkst(WRegion* r, cst s);
 st Mks(WRegion* r, cstr s);        // widened byte by byte; null -> null
-st str_wst(WRegion* r, cstr s);    // same as Mks
 str Mksts(BRegion* r, cst s);      // narrowed by isobyte (base/latin1.h); null -> null
-str wst_str(BRegion* r, cst s);    // same as Mksts
 str Mkss(BRegion* r, cstr s);      // 8-bit copy; null -> null
 st Stcat(WRegion* r, cst a, cst b);
 str Stcats(BRegion* r, cstr a, cstr b);

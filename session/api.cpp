@@ -6,8 +6,10 @@
 #include <string>
 
 #include "base/alloc.h"
+#include "base/files.h"
 #include "base/region.h"
 #include "base/storage.h"
+#include "base/wstr.h"
 #include "session/charset.h"
 #include "session/drivers.h"
 #include "session/options.h"
@@ -262,6 +264,36 @@ QX_EXPORT int tallocate_storage(void* session) {
 QX_EXPORT int tfree_storage(void* session) {
   if (!session) return 0;
   return guarded(0, [&] { return qx::tfree_storage(H(session)); });
+}
+
+// ---- File helpers ----
+
+QX_EXPORT long filebytes(void* session, const wchar_t* name) {
+  return guarded(0L, [&] { return sg_filebytes(H(session), name); });
+}
+QX_EXPORT int file_st(void* session, const wchar_t* name, wchar_t** text) {
+  if (text) *text = nullptr;
+  return guarded(0, [&] { return sg_file_st(H(session), name, text); });
+}
+QX_EXPORT int file_ar(void* session, const wchar_t* name, wchar_t*** lines, int* count) {
+  if (lines) *lines = nullptr;
+  if (count) *count = 0;
+  return guarded(0, [&] { return sg_file_ar(H(session), name, lines, count); });
+}
+QX_EXPORT int stn_file(void* session, const wchar_t* text, long n, const wchar_t* name) {
+  return guarded(0, [&] { return sg_stn_file(H(session), text, n, name); });
+}
+QX_EXPORT int st_file(void* session, const wchar_t* text, const wchar_t* name) {
+  if (!text) return 0;
+  return stn_file(session, text, static_cast<long>(std::wcslen(text)), name);
+}
+QX_EXPORT wchar_t* str_wst(void* session, const char* s) {
+  if (!session || !s) return nullptr;
+  return guarded<wchar_t*>(nullptr, [&] { return Mks(SR(H(session)), s); });
+}
+QX_EXPORT char* wst_str(void* session, const wchar_t* s) {
+  if (!session || !s) return nullptr;
+  return guarded<char*>(nullptr, [&] { return Mksts(&H(session)->scratch, s); });
 }
 
 }  // extern "C"

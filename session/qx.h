@@ -75,26 +75,26 @@ QX_EXPORT int tfree_storage(void* session);
  * code (the euro sign gives 0x80) is written as "?". */
 
 /* Size in bytes of the named file; 0 when it cannot be opened. */
-long filebytes(void* session, const wchar_t* name);
+QX_EXPORT long filebytes(void* session, const wchar_t* name);
 /* The whole file as one new 0-terminated wide string in *text; 1, or 0.
  * The caller frees *text with free(). */
-int file_st(void* session, const wchar_t* name, wchar_t** text);
+QX_EXPORT int file_st(void* session, const wchar_t* name, wchar_t** text);
 /* The file's lines (newlines replaced by 0) in one new buffer, with a new
  * array of line starts ending in an empty line; *count lines. 1, or 0.
  * The caller frees (*lines)[0] and then *lines with free(). */
-int file_ar(void* session, const wchar_t* name, wchar_t*** lines, int* count);
+QX_EXPORT int file_ar(void* session, const wchar_t* name, wchar_t*** lines, int* count);
 /* Writes text as ISO-8859-1 bytes (as above) to the named file (created
  * or truncated; no search), or to standard output for a null or empty name.
  * 1, or 0 when the file cannot be opened. */
-int st_file(void* session, const wchar_t* text, const wchar_t* name);
+QX_EXPORT int st_file(void* session, const wchar_t* text, const wchar_t* name);
 /* As st_file, writing exactly the first n code points. */
-int stn_file(void* session, const wchar_t* text, long n, const wchar_t* name);
+QX_EXPORT int stn_file(void* session, const wchar_t* text, long n, const wchar_t* name);
 /* s widened byte by byte into the session's string storage (valid until the
  * session's next segment or request); null for null. */
-wchar_t* str_wst(void* session, const char* s);
+QX_EXPORT wchar_t* str_wst(void* session, const char* s);
 /* s narrowed to ISO-8859-1 bytes (as above) into the session's scratch
  * storage (valid until the next segment or request); null for null. */
-char* wst_str(void* session, const wchar_t* s);
+QX_EXPORT char* wst_str(void* session, const wchar_t* s);
 
 #ifdef __cplusplus
 }

@@ -41,23 +41,21 @@ class WstrTest : public ::testing::Test {
 TEST_F(WstrTest, WidenNullAllocatesNothingEmptyTakesOneUnit) {
   wchar_t* before = s.r()->free;
   EXPECT_EQ(Mks(s.r(), nullptr), nullptr);
-  EXPECT_EQ(str_wst(s.r(), nullptr), nullptr);
   EXPECT_EQ(s.r()->free, before);
   st e = Mks(s.r(), "");
   EXPECT_EQ(e, before);
   EXPECT_EQ(e[0], 0);
   EXPECT_EQ(s.r()->free, before + 1);
   // Bytes are widened as ISO-8859-1, never sign-extended.
-  st w = str_wst(s.r(), "a\xE9\xFF");
+  st w = Mks(s.r(), "a\xE9\xFF");
   EXPECT_EQ(std::wstring(w), (std::wstring{L'a', 0xE9, 0xFF}));
   EXPECT_EQ(s.r()->free, w + 4);
 }
 
 TEST_F(WstrTest, NarrowIsIso88591) {
   EXPECT_EQ(Mksts(s.b(), nullptr), nullptr);
-  EXPECT_EQ(wst_str(s.b(), nullptr), nullptr);
   const wchar_t in[] = {L'a', 0xE9, 0x141, 0};
-  str n = wst_str(s.b(), in);
+  str n = Mksts(s.b(), in);
   EXPECT_EQ(std::string(n), std::string("a\xE9?"));  // no stray "A" from U+0141
   const wchar_t euro[] = {0x20AC, 0};
   EXPECT_EQ(std::string(Mksts(s.b(), euro)), "\x80");

@@ -179,18 +179,18 @@ TEST(Files, WholeFileReaders) {
   for (auto& c : cases) {
     s.write("f", c.bytes);
     std::string what = testing::PrintToString(std::string(c.bytes));
-    EXPECT_EQ(filebytes(s.g, L"f"), c.size) << what;
+    EXPECT_EQ(sg_filebytes(s.g, L"f"), c.size) << what;
     long b = -1, l = -1;
     ASSERT_EQ(filebylns(s.g, L"f", &b, &l), 1);
     EXPECT_EQ(b, c.bylns_bytes) << what;
     EXPECT_EQ(l, c.bylns_lines) << what;
     wchar_t* text = nullptr;
-    ASSERT_EQ(file_st(s.g, L"f", &text), 1);
+    ASSERT_EQ(sg_file_st(s.g, L"f", &text), 1);
     EXPECT_EQ(std::wstring(text), W(c.bytes)) << what;
     safefree(text);
     wchar_t** ar = nullptr;
     int n = -1;
-    ASSERT_EQ(file_ar(s.g, L"f", &ar, &n), 1);
+    ASSERT_EQ(sg_file_ar(s.g, L"f", &ar, &n), 1);
     ASSERT_EQ(n, static_cast<int>(c.lines.size())) << what;
     for (int i = 0; i < n; ++i) EXPECT_EQ(std::wstring(ar[i]), c.lines[static_cast<size_t>(i)]) << what;
     EXPECT_STREQ(ar[n], L"") << what;  // the closing empty line
@@ -198,12 +198,15 @@ TEST(Files, WholeFileReaders) {
     safefree(ar);
   }
   wchar_t* text = reinterpret_cast<wchar_t*>(1);
-  EXPECT_EQ(file_st(s.g, L"missing", &text), 0);
+  EXPECT_EQ(sg_file_st(s.g, L"missing", &text), 0);
   EXPECT_EQ(text, nullptr);
-  EXPECT_EQ(filebytes(s.g, nullptr), 0);
+  EXPECT_EQ(sg_filebytes(s.g, nullptr), 0);
   long b, l;
   EXPECT_EQ(filebylns(s.g, nullptr, &b, &l), 0);
 }
+
+// The whole text of t written as st_file writes it.
+int text_file(sgh* g, cst t, cst name) { return sg_stn_file(g, t, static_cast<long>(std::wcslen(t)), name); }
 
 TEST(Files, BytesAreCodePoints) {
   FileSession s;
@@ -211,20 +214,20 @@ TEST(Files, BytesAreCodePoints) {
   for (int c = 1; c < 256; ++c) all.push_back(static_cast<char>(c));
   s.write("bytes", all);
   wchar_t* text;
-  ASSERT_EQ(file_st(s.g, L"bytes", &text), 1);
+  ASSERT_EQ(sg_file_st(s.g, L"bytes", &text), 1);
   for (int c = 1; c < 256; ++c) EXPECT_EQ(text[c - 1], static_cast<wchar_t>(c));
   safefree(text);
   // Text is written as ISO-8859-1: the euro sign as 0x80, a right single
   // quote as its mapped code or "?", never as its low byte 0x19.
-  ASSERT_EQ(st_file(s.g, L"\u20ac\u00e9x\u2019\u0141", L"out"), 1);
+  ASSERT_EQ(text_file(s.g, L"\u20ac\u00e9x\u2019\u0141", L"out"), 1);
   EXPECT_EQ(s.read("out"), std::string("\x80\xe9x") + kIsoQuote + "?");
-  ASSERT_EQ(stn_file(s.g, L"abcdef", 3, L"out3"), 1);
+  ASSERT_EQ(sg_stn_file(s.g, L"abcdef", 3, L"out3"), 1);
   EXPECT_EQ(s.read("out3"), "abc");
   testing::internal::CaptureStdout();
-  stn_file(s.g, L"abcdef", 3, nullptr);
-  st_file(s.g, L"!", L"");
+  sg_stn_file(s.g, L"abcdef", 3, nullptr);
+  text_file(s.g, L"!", L"");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "abc!");
-  EXPECT_EQ(st_file(s.g, L"x", L"no/such/dir/f"), 0);
+  EXPECT_EQ(text_file(s.g, L"x", L"no/such/dir/f"), 0);
 }
 
 TEST(Files, LinesAndExtracts) {

@@ -61,6 +61,10 @@ list* cmorph(sgh* g, int pos, cst word) {
   return nullptr;
 }
 
+// One written form: the same table; no supplementary words.
+list* morph(sgh* g, int pos, cst word) { return cmorph(g, pos, word); }
+list* supmorph(sgh*, int, cst) { return nullptr; }
+
 int initamorph(sgh*) { return 1; }
 int initbmorph(sgh*) { return 1; }
 int closemorph(sgh*) { return 1; }

@@ -6,6 +6,8 @@
 #include "base/list.h"
 #include "base/records.h"
 #include "base/wstr.h"
+#include "parser/access.h"
+#include "parser/parser.h"
 #include "parser/pwchart.h"
 #include "parser/punct.h"
 #include "parser/pwords.h"
@@ -114,7 +116,7 @@ int okcapel(sgh* g, int p, st* out) {
   *out = t->word;
   if (!t->word || !Lizupper(t->word[0])) return 0;
   if (weqs(t->word, "Mr.") || weqs(t->word, "Mrs.") || weqs(t->word, "Ms.")) return 0;
-  return !cw_wordpf(g, p, a_noun, a_tm);
+  return !Wordpf(g, p, a_noun, a_tm);
 }
 
 int okmidcaps(sgh* g, int q, cst* sep) {

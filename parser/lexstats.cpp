@@ -10,6 +10,7 @@
 #include "base/wstr.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
+#include "parser/parser.h"
 #include "parser/pwchart.h"
 #include "parser/pwdeps.h"
 #include "parser/pwords.h"
@@ -23,7 +24,8 @@ void treebank(sgh* g) {
   for (int n = 1; n <= cw_n(g); ++n)
     for (list** at = cw_wphs(g, n); *at;) {
       phrase* p = ph(*at);
-      int tb = tbpos(g, p->head->wid), pos = feapos(&p->fea);
+      int wid = p->head->wid;
+      int tb = wid >= 0 && wid < kNetNodes ? pnet(g)->tbpos[wid] : -1, pos = feapos(&p->fea);
       if (tb >= 0 && pos != tb && pos != a_conj) *at = (*at)->next;
       else at = &(*at)->next;
     }
@@ -48,6 +50,7 @@ int counts_for_noun(int slotat, cst opt, int optatom) {
 }
 
 void attachstats(sgh* g, lexicon* lex) {
+  float weight = pst(g) ? pst(g)->statweight : 0.1f;
   list* cits = nullptr;
   for (int n = 1; n <= cw_n(g); ++n)
     for (list* l = *cw_wphs(g, n); l; l = l->next) cits = Mklist(PR(g), ph(l)->head->cit, cits);
@@ -67,7 +70,7 @@ void attachstats(sgh* g, lexicon* lex) {
         if (pos == a_noun && !counts_for_noun(slotat, v->next->s, optatom)) continue;
         if (!stmember(v->next->next->s, cits)) continue;
         wfstat* s = rnew<wfstat>(PR(g));
-        *s = {slotat, v->next->s, v->next->next->s, static_cast<float>(sttoi(v->next->next->next->s)) * kStatWeight,
+        *s = {slotat, v->next->s, v->next->next->s, static_cast<float>(sttoi(v->next->next->next->s)) * weight,
               nullptr};
         *tail = s;
         tail = &s->next;
@@ -90,7 +93,7 @@ void wordweights(sgh* g, lexicon* lex) {
 
 void lexstats(sgh* g) {
   LexSession* ls = lexsession(g);
-  if (sgflag(g, SG_usesgtb)) treebank(g);
+  if (sgflag(g, SG_usesgtb) && pnet(g)) treebank(g);
   if (sgflag(g, SG_uselexstat) && ls && ls->lexstat) attachstats(g, ls->lexstat);
   if (sgflag(g, SG_uselexwstat) && ls && ls->lexwstat) wordweights(g, ls->lexwstat);
 }

@@ -8,7 +8,10 @@
 #include "base/records.h"
 #include "base/term.h"
 #include "base/wstr.h"
+#include "morph/wordphrase.h"
 #include "parser/multiword.h"
+#include "parser/access.h"
+#include "parser/parser.h"
 #include "parser/pwchart.h"
 #include "parser/filltest.h"
 #include "parser/pwdeps.h"
@@ -100,8 +103,8 @@ int buildmw(sgh* g) {
   setlcflag(g);
   if (capseq) return capseqs(g);
   if (!unknown) {
-    litnum(g);
-    sgdates(g);
+    gops(g).litnum(g);
+    gops(g).sgdates(g);
   }
 #ifndef QX_SRC_ES
   humnames(g);
@@ -113,7 +116,7 @@ int buildmw(sgh* g) {
 #ifdef QX_SRC_ES
   humnames(g);
 #endif
-  conames(g);
+  gops(g).conames(g);
 #ifdef QX_SRC_ES
   int convert = (sgflag(g, SG_captoprop) && c->lcseg) || c->capsw;
 #else

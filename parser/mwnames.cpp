@@ -8,7 +8,10 @@
 #include "base/region.h"
 #include "base/term.h"
 #include "base/wstr.h"
+#include "morph/wordphrase.h"
 #include "parser/multiword.h"
+#include "parser/access.h"
+#include "parser/parser.h"
 #include "parser/pwchart.h"
 #include "parser/filltest.h"
 #include "parser/pwdeps.h"
@@ -144,7 +147,7 @@ void joinrun(sgh* g, Run& r, int noungroup) {
   for (int p = left->lb + 1; p < a->rb; ++p) *cw_wphs(g, p) = nullptr;
 }
 
-int istitleword(sgh* g, const phrase* p) { return ishumtitle(g, p->head->word); }
+int istitleword(sgh* g, const phrase* p) { return gops(g).ishumtitle(g, p->head->word); }
 int isamp(sgh* g, const phrase* p) { return weqs(p->head->cit, "&") || weqs(p->head->cit, "of"); }
 
 // A proper-noun reading that may stand in a name.

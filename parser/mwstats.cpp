@@ -13,6 +13,8 @@
 #include "lexicon/lexset.h"
 #include "morph/morph.h"
 #include "parser/multiword.h"
+#include "parser/access.h"
+#include "parser/parser.h"
 #include "parser/pwchart.h"
 #include "parser/filltest.h"
 #include "parser/pwdeps.h"
@@ -121,7 +123,7 @@ int unknownwords(sgh* g) {
   for (int p = 1; p <= c->nwords && g->corpus->on; ++p) {
     list* l = c->wphs[p];
     if (!l) continue;
-    if (g->corpus->unknown == 2 && cw_wordpf(g, p, a_noun, a_propn)) continue;
+    if (g->corpus->unknown == 2 && Wordpf(g, p, a_noun, a_propn)) continue;
     int counts = 0;
     phrase* last = nullptr;
     for (; l; l = l->next) {

@@ -7,6 +7,7 @@
 #include "base/records.h"
 #include "base/region.h"
 #include "base/wstr.h"
+#include "morph/wordphrase.h"
 #include "parser/pwchart.h"
 #include "parser/filltest.h"
 #include "parser/slotacc.h"

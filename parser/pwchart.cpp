@@ -1,4 +1,6 @@
 // Accessors of the word chart with their range checks.
+#include "parser/access.h"
+#include "parser/parser.h"
 #include "parser/pwchart.h"
 
 #include "base/atname.h"
@@ -26,14 +28,5 @@ phrase* cw_first(sgh* g, int n) {
 void cw_only(sgh* g, int p, phrase* r) { *cw_wphs(g, p) = Mklist(PR(g), r, nullptr); }
 
 int isnounf(sgh* g, const phrase* p, int f) { return feapos(&p->fea) == a_noun && Hasffea(g, &p->fea, f); }
-
-int cw_wordpf(sgh* g, int p, int pos, int f) {
-  if (p < 1 || p > cw_n(g)) return 0;
-  for (list* l = *cw_wphs(g, p); l; l = l->next) {
-    phrase* r = static_cast<phrase*>(l->p);
-    if (feapos(&r->fea) == pos && Hasffea(g, &r->fea, f)) return 1;
-  }
-  return 0;
-}
 
 }  // namespace qx

@@ -51,7 +51,5 @@ inline phrase* ph(const list* l) { return static_cast<phrase*>(l->p); }
 // A noun with the feature f.
 int isnounf(sgh* g, const phrase* p, int f);
 
-// A reading of word p has part of speech pos and the feature f.
-int cw_wordpf(sgh* g, int p, int pos, int f);
 
 }  // namespace qx

@@ -20,7 +20,6 @@ struct wfstat {
   float value;  // count x the statistics weight
   wfstat* next;
 };
-inline constexpr float kStatWeight = 0.1f;
 
 // ---- Word analysis of a segment (parse driver steps).
 // Gives every word 1..N its word phrases (analyses, markup readings,

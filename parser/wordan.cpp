@@ -20,6 +20,7 @@
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
 #include "morph/morph.h"
+#include "morph/wordphrase.h"
 #include "parser/pwchart.h"
 #include "parser/pwdeps.h"
 #include "parser/pwords.h"

@@ -13,6 +13,7 @@
 #include "base/wstr.h"
 #include "lexicon/lexicon.h"
 #include "morph/morph.h"
+#include "morph/wordphrase.h"
 #include "parser/pwchart.h"
 #include "parser/pwdeps.h"
 #include "parser/pwords.h"

@@ -12,6 +12,9 @@
 #include "base/wstr.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
+#include "morph/wordphrase.h"
+#include "parser/access.h"
+#include "parser/parser.h"
 #include "parser/pwchart.h"
 #include "parser/filltest.h"
 #include "parser/modacc.h"
@@ -120,7 +123,7 @@ void fillclitics(sgh* g, phrase* v, term* groups, int* nextid) {
     phrase* c = cliticph(g, v, sp, *nextid, car(pr), cadr(pr));
     if (!c) continue;
     phrase* nv = nullptr;
-    if (clfill(g, kind, v, c, &nv, &placed) && nv) {
+    if (gops(g).clfill(g, kind, v, c, &nv, &placed) && nv) {
       made = Mklist(PR(g), nv, made);
       ++*nextid;
     }

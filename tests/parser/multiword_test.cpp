@@ -117,6 +117,14 @@ TEST_F(Multiwords, GivenNameDecidesTheGender) {
   EXPECT_TRUE(has(anchor, a_glom));
 }
 
+TEST_F(Multiwords, PersonalTitleIsNeverPieceOrAnchor) {
+  words({L"vive", L"Sr.", L"Rico", L"y", L"Ana", L"Sr."});
+  buildmw(g);
+  EXPECT_EQ(show(3), "Rico/2");  // "Sr." is no piece
+  EXPECT_EQ(show(6), "Sr./5");   // nor an anchor
+  EXPECT_EQ(show(5), "Ana/4");
+}
+
 TEST_F(Multiwords, AllCapitalSegmentJoinsOnlySingleReadings) {
   words({L"Puerto", L"Rico", L"Hoy"});
   add(3, {a_adv});  // two readings: no anchor without the mixed-case flag

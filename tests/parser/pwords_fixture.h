@@ -17,6 +17,7 @@
 #include "base/sexpr.h"
 #include "base/term.h"
 #include "base/wstr.h"
+#include "parser/parser.h"
 #include "parser/pwchart.h"
 #include "parser/pwords.h"
 #include "base/sgh.h"
@@ -53,6 +54,27 @@ struct R {
       : pos(pos), feas(std::move(feas)), cit(cit), extra(extra), lb(lb) {}
 };
 
+// The grammar hooks the word-phrase code calls: every clitic attaches to
+// its verb as a modifier of its kind, and "Sr." and "Dr." are personal
+// titles.
+inline int fixture_clfill(sgh* g, int kind, phrase* verb, phrase* clitic, phrase** out, int* placed) {
+  list* m = Mklist(PR(g), mkmod(g, kind, nullptr, a_n, &clitic->fea, clitic), nullptr);
+  int left = kind == a_proclitic;
+  m->next = left ? verb->lmods : verb->rmods;
+  *out = mkphrase(g, verb->head, &verb->fea, verb->extra, verb->slots, left ? m : verb->lmods, left ? verb->rmods : m,
+                  verb->eval, verb->cost, verb->sizecost, verb->lb, verb->rb);
+  *placed = 1;
+  return 1;
+}
+inline int fixture_title(sgh*, cst word) { return weqs(word, "Sr.") || weqs(word, "Dr."); }
+inline GramModule fixture_grammar() {
+  GramModule m{};
+  m.name = "pwords fixture";
+  m.ops.clfill = fixture_clfill;
+  m.ops.ishumtitle = fixture_title;
+  return m;
+}
+
 struct WordSession : ::testing::Test {
   sgh* g = nullptr;
   void SetUp() override {
@@ -61,6 +83,9 @@ struct WordSession : ::testing::Test {
     ASSERT_EQ(init_atomtab(g), 1);
     ASSERT_EQ(init_gramtabs(g), 1);
     ASSERT_TRUE(init_stoks(g));
+    ASSERT_EQ(init_parser(g), 1);
+    static const GramModule m = fixture_grammar();
+    ASSERT_EQ(use_grammar(g, &m), 1);
     // One bit per feature atom: words 0 (above the part of speech) and 1.
     int bit = 4;
     for (int a : {a_cn, a_propn, a_num, a_pron, a_sg, a_pl, a_tm, a_tma, a_lcase, a_glom, a_ri1, a_le1, a_wh,
@@ -77,6 +102,7 @@ struct WordSession : ::testing::Test {
     clear_chart(g);
   }
   void TearDown() override {
+    free_parser(g);
     free_gramtabs(g);
     tokst_free(g);
     sghfree(g);

@@ -12,7 +12,6 @@
 #include "lexicon/lexset.h"
 #include "parser/parser.h"
 #include "parser/pwchart.h"
-#include "parser/pwdeps.h"
 #include "parser/pwords.h"
 
 namespace qx {

@@ -14,7 +14,6 @@
 #include "parser/parser.h"
 #include "parser/pwchart.h"
 #include "parser/filltest.h"
-#include "parser/pwdeps.h"
 #include "parser/pwords.h"
 #include "base/sgh.h"
 #include "base/tokrec.h"

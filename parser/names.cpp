@@ -11,7 +11,6 @@
 #include "parser/pwchart.h"
 #include "parser/filltest.h"
 #include "parser/slotacc.h"
-#include "parser/pwdeps.h"
 #include "parser/punct.h"
 #include "parser/pwords.h"
 #include "base/sgh.h"

@@ -10,12 +10,12 @@
 #include "base/tokrec.h"
 #include "base/wstr.h"
 #include "morph/morph.h"
+#include "morph/wordphrase.h"
 #include "parser/access.h"
 #include "parser/parser.h"
 #include "parser/penn.h"
 #include "parser/ptnet.h"
 #include "parser/ptree.h"
-#include "parser/pwdeps.h"
 
 namespace qx {
 

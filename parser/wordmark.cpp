@@ -15,7 +15,6 @@
 #include "morph/morph.h"
 #include "morph/wordphrase.h"
 #include "parser/pwchart.h"
-#include "parser/pwdeps.h"
 #include "parser/pwords.h"
 #include "parser/wordan.h"
 

@@ -18,7 +18,6 @@
 #include "parser/pwchart.h"
 #include "parser/filltest.h"
 #include "parser/modacc.h"
-#include "parser/pwdeps.h"
 #include "parser/pwords.h"
 
 namespace qx {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/tmpdir.h"
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -292,11 +293,10 @@ TEST(Api, FileOutputNarrowsAsIso88591) {
 }
 
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-// No memory for the input copy: code 12, and the session stays usable.
-TEST(Api, NoMemoryForTheInputCopy) {
-  std::string big(64 << 20, 'a');
-  void* s = qxBeginTranslation(nullptr);
-  ASSERT_NE(s, nullptr);
+// One qxTranslate of n bytes in a child whose address space may grow by
+// `room` bytes only. Its exit status: 0 when the call was refused with
+// code 12 and the session then still gave `after` back.
+int refused_in_child(void* s, const char* text, size_t n, long room, const std::string& after) {
   pid_t pid = fork();
   if (pid == 0) {
     rlimit rl{};
@@ -304,20 +304,44 @@ TEST(Api, NoMemoryForTheInputCopy) {
     std::ifstream st("/proc/self/statm");
     long pages = 0;
     st >> pages;
-    rl.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (96 << 20);
+    rl.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + static_cast<rlim_t>(room);
     setrlimit(RLIMIT_AS, &rl);
     char* r = nullptr;
-    int n = 0;
-    int code = qxTranslate(s, big.data(), static_cast<int>(big.size()), &r, &n);
-    if (code != 12 || r || n) _exit(10 + code);
-    int again = qxTranslate(s, "Bien.", 5, &r, &n);
-    _exit(again == 0 && n == 5 ? 0 : 2);
+    int len = 0;
+    int code = qxTranslate(s, text, static_cast<int>(n), &r, &len);
+    if (code != 12 || r || len) _exit(10 + code);
+    int again = qxTranslate(s, after.data(), static_cast<int>(after.size()), &r, &len);
+    _exit(again == 0 && len == static_cast<int>(after.size()) ? 0 : 2);
   }
   int status = 0;
   waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// No memory for the input copy: code 12, and the session stays usable.
+TEST(Api, NoMemoryForTheInputCopy) {
+  std::string big(64 << 20, 'a');
+  void* s = qxBeginTranslation(nullptr);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(refused_in_child(s, big.data(), big.size(), 96 << 20, "Bien."), 0);
   qxEndTranslation(s);
+}
+
+// A text of 2^29 bytes or more, whose wide copy outgrows an int, is
+// refused with the memory code when it cannot be taken, never a crash.
+TEST(Api, TextTooLargeToTakeIsRefused) {
+  size_t n = (size_t{1} << 29) + 2;
+  void* big = mmap(nullptr, n, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(big, MAP_FAILED);
+  for (const char* opts : {"", "*charset=unicode"}) {
+    SCOPED_TRACE(opts);
+    void* s = qxBeginTranslation(opts);
+    ASSERT_NE(s, nullptr);
+    std::string ok = *opts ? utf16(u"Bien.") : "Bien.";
+    EXPECT_EQ(refused_in_child(s, static_cast<const char*>(big), n, 256 << 20, ok), 0);
+    qxEndTranslation(s);
+  }
+  munmap(big, n);
 }
 #endif
 

@@ -1,13 +1,7 @@
 // The pass-through never loses or moves text: texts that once came back
 // changed, each whole, in random pieces, byte by byte and through a file
-// run; a failed start that once broke the later ones; a text too long to
-// take.
+// run; a failed start that once broke the later ones.
 #include <gtest/gtest.h>
-
-#include <sys/mman.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cwchar>
@@ -156,41 +150,3 @@ TEST(PassThrough, FailedStartsLeaveLaterStartsAlone) {
     EXPECT_EQ(whole(good.s, "Hola."), "Hola.");
   }
 }
-
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-// A text of 2^29 bytes or more, whose wide copy outgrows an int, is
-// refused with the memory code when it cannot be taken, never a crash.
-TEST(PassThrough, TextTooLargeToTakeIsRefused) {
-  for (const char* opts : {"", "*charset=unicode"}) {
-    SCOPED_TRACE(opts);
-    void* s = qxBeginTranslation(opts);
-    ASSERT_NE(s, nullptr);
-    size_t n = (size_t{1} << 29) + 2;
-    void* big = mmap(nullptr, n, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    ASSERT_NE(big, MAP_FAILED);
-    pid_t pid = fork();
-    if (pid == 0) {
-      rlimit rl{};
-      getrlimit(RLIMIT_AS, &rl);
-      std::ifstream st("/proc/self/statm");
-      long pages = 0;
-      st >> pages;
-      rl.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (256 << 20);
-      setrlimit(RLIMIT_AS, &rl);
-      char* r = nullptr;
-      int len = 0;
-      int code = qxTranslate(s, static_cast<const char*>(big), static_cast<int>(n), &r, &len);
-      if (code != 12 || r || len) _exit(10 + code);
-      std::string ok = *opts ? utf16(u"Bien.") : "Bien.";
-      int again = qxTranslate(s, ok.data(), static_cast<int>(ok.size()), &r, &len);
-      _exit(again == 0 && len == static_cast<int>(ok.size()) ? 0 : 2);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    munmap(big, n);
-    qxEndTranslation(s);
-  }
-}
-#endif

@@ -70,11 +70,6 @@ const affix* affixspec(int code) {
   return (code >= 0 && code < kAffixRows - 1) ? &rows[code] : nullptr;
 }
 
-int rmatch(cst r, int e) {
-  const FinstRow& f = finst[e];
-  return std::wcsncmp(r, f.rev, static_cast<size_t>(f.len)) == 0;
-}
-
 static st lookacc(sgh* g, int slot, cst word, int* found) {
   MorphSt* m = morphst(g);
   if (!m || !m->acc[slot] || !word) return nullptr;
@@ -97,8 +92,11 @@ st unacc_stem(sgh* g, cst s, int* changed) {
   return c;
 }
 
+// Only Latin-1 characters count: a character beyond U+00FF whose low byte
+// happens to be a vowel is no vowel.
 int nostress_vowel(int c) {
-  switch (c & 0xff) {
+  if (c < 0 || c > 0xff) return 0;
+  switch (c) {
     case 0xe1: case 0xe2: return L'a';
     case 0xe9: return L'e';
     case 0xed: case 0xef: return L'i';
@@ -109,7 +107,8 @@ int nostress_vowel(int c) {
 }
 
 int unacc_acc_vowel(int c) {
-  switch (c & 0xff) {
+  if (c < 0 || c > 0xff) return 0;
+  switch (c) {
     case 'a': return 0xe1;
     case 'e': return 0xe9;
     case 'i': return 0xed;

@@ -24,8 +24,14 @@ const affix* affixspec(int code);
 // The finst row of an ending (reversed) and its length.
 inline const FinstRow& ending(int row) { return finst[row]; }
 
-// 1 when the reversed word r begins with the reversed ending of finst row e.
-int rmatch(cst r, int e);
+// 1 when the reversed word r begins with the reversed ending of finst row e
+// (a shorter word stops at its terminator).
+inline int rmatch(cst r, int e) {
+  const FinstRow& f = finst[e];
+  for (int i = 0; i < f.len; ++i)
+    if (r[i] != f.rev[i]) return 0;
+  return 1;
+}
 
 // ---- Verb classes (verb_ends, vcode_idx, vstem_idx, stemv_code) ----
 // The reversed infinitive ending of a range start, or null.

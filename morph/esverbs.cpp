@@ -13,27 +13,41 @@
 
 namespace qx::es {
 
-cst get_vend(int code) {
-  for (const VendRow* v = vend_starts; v->start >= 0; ++v)
-    if (v->start == code) return v->rev;
-  return nullptr;
+namespace {
+
+// Per-code views of the small tables, built once: every verb-step call
+// asks them for each code of a range.
+struct CodeIndex {
+  cst vend[kVerbLast + 1] = {};
+  bool borrowed_end[kVerbLast + 1] = {};
+  const StemNEnd* borrow[kVerbLast + 1] = {};  // by stem code
+  CodeIndex() {
+    for (const VendRow* v = vend_starts; v->start >= 0; ++v)
+      if (v->start <= kVerbLast) vend[v->start] = v->rev;
+    for (const StemNEnd* s = stem_n_end; s->stem >= 0; ++s) {
+      borrowed_end[s->end] = true;
+      borrow[s->stem] = s;
+    }
+  }
+};
+const CodeIndex& codeindex() {
+  static const CodeIndex idx;
+  return idx;
 }
+
+}  // namespace
+
+cst get_vend(int code) { return (code >= 0 && code <= kVerbLast) ? codeindex().vend[code] : nullptr; }
 
 int end_ch(int code, int* ecode, int* icode) {
-  for (const StemNEnd* s = stem_n_end; s->stem >= 0; ++s)
-    if (s->stem == code) {
-      *ecode = s->end;
-      *icode = s->inf;
-      return 1;
-    }
-  return 0;
+  const StemNEnd* s = (code >= 0 && code <= kVerbLast) ? codeindex().borrow[code] : nullptr;
+  if (!s) return 0;
+  *ecode = s->end;
+  *icode = s->inf;
+  return 1;
 }
 
-int end_has_stem_chng(int code) {
-  for (const StemNEnd* s = stem_n_end; s->stem >= 0; ++s)
-    if (s->end == code) return 1;
-  return 0;
-}
+int end_has_stem_chng(int code) { return code >= 0 && code <= kVerbLast && codeindex().borrowed_end[code]; }
 
 int stem_has_end_chng(int code) {
   for (const StemNEnd* s = stem_n_end; s->stem >= 0; ++s)
@@ -75,7 +89,8 @@ void add_cand(sgh* g, list*** tail, st stem, int code, list* affixes, int state)
 
 // Articles and pronouns that look like verb forms.
 static bool excluded(cst r) {
-  return !std::wcscmp(r, L"sal") || !std::wcscmp(r, L"al") || !std::wcscmp(r, L"ol") || !std::wcscmp(r, L"sol");
+  cst p = r[0] == L's' ? r + 1 : r;
+  return (p[0] == L'a' || p[0] == L'o') && p[1] == L'l' && p[2] == 0;
 }
 
 // The rest of r after n letters, in reading order, followed by the

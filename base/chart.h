@@ -18,7 +18,6 @@ inline constexpr int kChartPos = 100;
 struct Chart {
   int nwords;                 // N
   int lastpunct;              // special-token id of the segment's final punctuation
-  int firstpunct;             // special-token id of the segment's opening punctuation
   int lcseg;                  // lower-case-word flag of the multiword stage
   token* wtok[kChartPos];     // the token of word n
   list* after[kChartPos];     // non-word tokens between word b and b+1, in text order

@@ -8,18 +8,12 @@
 #include "base/feas.h"
 #include "base/records.h"
 #include "base/term.h"
+#include "parser/access.h"
 
 namespace qx {
 
-// The phrase's part of speech is pos and every bit of f's test code is set
-// in every word of its feature set; 0 for a null phrase.
-inline int Phposfea(sgh* g, const phrase* p, int pos, int f) {
-  if (!p || feapos(&p->fea) != pos) return 0;
-  const feaset* m = ftestmask(g, f);
-  for (int i = 0; i < kFeaWords; ++i)
-    if ((p->fea.w[i] & m->w[i]) != m->w[i]) return 0;
-  return 1;
-}
+// Posfea over a read-only phrase.
+inline int Phposfea(sgh* g, const phrase* p, int pos, int f) { return Posfea(g, const_cast<phrase*>(p), pos, f); }
 
 // The text of an atom or string term; null for anything else.
 inline cst ttext(sgh* g, const term* t) {

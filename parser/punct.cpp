@@ -11,6 +11,7 @@
 #include "base/tokrec.h"
 #include "base/wstr.h"
 #include "parser/modacc.h"
+#include "parser/parser.h"
 #include "parser/ptpriv.h"
 #include "base/sgh.h"
 
@@ -76,7 +77,8 @@ namespace {
 int segmarks(sgh* g, int last, int first) {
   if (g->chart.lastpunct != last) return 0;
 #ifdef QX_SRC_ES
-  if (g->srclang == 21 && g->chart.firstpunct != first) return 0;
+  const PChart* c = pchart(g);
+  if (g->srclang == 21 && (c ? c->firstpunct : kNoPunct) != first) return 0;
 #endif
   return 1;
 }

@@ -18,6 +18,7 @@
 #include "base/term.h"
 #include "base/wstr.h"
 #include "lexicon/lexset.h"
+#include "parser/parser.h"
 #include "base/sgh.h"
 #include "base/storage.h"
 
@@ -54,6 +55,7 @@ struct PhSession {
     EXPECT_EQ(pallocate_storage(g), 1);
     EXPECT_EQ(init_atomtab(g), 1);
     EXPECT_EQ(init_gramtabs(g), 1);
+    EXPECT_EQ(init_parser(g), 1);  // before the feature codes: a grammar may set its own
     for (const FeaBit& b : kFeaBits) {
       feaset m{};
       m.w[0] = b.bit;
@@ -66,6 +68,7 @@ struct PhSession {
     lexsession(g)->ontology = nullptr;
     freestarlex(ont);
     end_lexsession(g);
+    free_parser(g);
     free_gramtabs(g);
     sghfree(g);
   }

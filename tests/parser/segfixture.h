@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/chart.h"
+#include "parser/parser.h"
 #include "phfixture.h"
 #include "base/tokrec.h"
 
@@ -45,7 +46,8 @@ inline const PunctKind kPuncts[] = {
 inline std::vector<phrase*> segment(PhSession& s, const std::wstring& text) {
   sgh* g = s.g;
   clear_chart(g);
-  g->chart.firstpunct = g->chart.lastpunct = 1000;
+  PChart* pc = pchart(g);
+  pc->firstpunct = g->chart.lastpunct = kNoPunct;
   std::vector<phrase*> words(1, nullptr);
   size_t i = 0;
   while (i < text.size()) {
@@ -69,8 +71,8 @@ inline std::vector<phrase*> segment(PhSession& s, const std::wstring& text) {
       list** tail = &g->chart.after[n];
       while (*tail) tail = &(*tail)->next;
       *tail = Mklist(PR(g), t, nullptr);
-      if (n == 0 && g->chart.firstpunct == 1000) g->chart.firstpunct = k->id;
-      if (k->type == termtok && g->chart.lastpunct == 1000) g->chart.lastpunct = k->id;
+      if (n == 0 && pc->firstpunct == kNoPunct) pc->firstpunct = k->id;
+      if (k->type == termtok && g->chart.lastpunct == kNoPunct) g->chart.lastpunct = k->id;
       continue;
     }
     ++n;

@@ -219,6 +219,9 @@ struct ParserSt {
   long firstseg;      // segments numbered below it are skipped
   int memoindex;      // 1: pruning memos and phrase lists indexed by key
   int hassupw;        // the session has a support-word lexicon
+  struct sgph* firstsgph;  // external tree of the first parse (dosgph)
+  list* sgphs;        // trees of the parses (colsgphs)
+  void* lf;           // logical form of the last parse (doLF)
   wchar_t editor[64]; // "sgeditor"
   int redirected;     // output went to "sg.out" for this parse
   int lastpunct;      // last punctuation id of the previous segment

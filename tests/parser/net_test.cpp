@@ -29,6 +29,8 @@ struct HandParse : Toy {
     top = mkphrase(g, come->head, &come->fea, nullptr, nullptr,
                    Mklist(PR(g), mkmod(g, a_subj, nullptr, a_n, &f, np), nullptr),
                    Mklist(PR(g), mkmod(g, a_obj, nullptr, a_n, &f, pescado), nullptr), 0, 2.0, 0, 0, 4);
+    // The parse of the toy filled the shared frames; the hand-made one starts empty.
+    for (list* l = come->head->frame; l; l = l->next) static_cast<slotph*>(l->p)->ph = nullptr;
     mknet(g, top);
   }
 };

@@ -9,7 +9,7 @@
 //
 // Words outside the lexicon read as singular nouns. Tokens: words split
 // at blanks; "," ";" ":" "-" separators, "(" ")" brackets, "." a final
-// mark, numbers as number tokens. Spans sit on line 0 at character offsets.
+// mark, '"' a quote, numbers as number tokens. Spans sit on line 0 at character offsets.
 #pragma once
 
 #include <cwchar>
@@ -154,11 +154,18 @@ inline int evalphrase(sgh*, int, int, slotopt*, int, phrase*, feaset*, phrase*, 
   return 1;
 }
 
+// "ni ... ni", "o ... o": the conjunction may open the coordination too.
+inline cst preconj(cst w) {
+  if (std::wcscmp(w, L"ni") == 0) return L"ni";
+  if (std::wcscmp(w, L"o") == 0) return L"o";
+  return nullptr;
+}
+
 inline const GramModule kModule = {
     "toy",
     {nullptr, nullptr, feature_codes, slots, gramfuns, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
      nullptr, evalfeature, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr, evalphrase, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
+     nullptr, evalphrase, nullptr, nullptr, nullptr, nullptr, preconj, nullptr, nullptr, nullptr}};
 
 inline const ToyWord* lookup(cst lc) {
   for (const ToyWord& w : kToyWords)
@@ -231,7 +238,7 @@ inline list* tokens(sgh* g, cst text, int* nwords) {
     size_t b = i;
     int type = wordtok, id = 0;
     wchar_t ch = text[i];
-    if (std::wcschr(L",;:-().", ch)) {
+    if (std::wcschr(L",;:-().\"", ch)) {
       ++i;
       switch (ch) {
         case L',': type = septok, id = stok::comma; break;
@@ -240,11 +247,12 @@ inline list* tokens(sgh* g, cst text, int* nwords) {
         case L'-': type = septok, id = stok::hyphen; break;
         case L'(': type = lbrktok, id = stok::lparen; break;
         case L')': type = rbrktok, id = stok::rparen; break;
+        case L'"': type = quotetok, id = stok::dquote; break;
         default: type = termtok, id = stok::dot; break;
       }
     } else {
       bool digits = true;
-      while (i < n && !std::wcschr(L" ,;:-().", text[i])) digits = digits && iswdigit(text[i]), ++i;
+      while (i < n && !std::wcschr(L" ,;:-().\"", text[i])) digits = digits && text[i] >= L'0' && text[i] <= L'9', ++i;
       if (digits) type = numtok;
       ++*nwords;
     }

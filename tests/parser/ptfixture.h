@@ -26,6 +26,7 @@
 #include "base/term.h"
 #include "base/tokrec.h"
 #include "base/wstr.h"
+#include "lexicon/lexset.h"
 #include "parser/access.h"
 #include "parser/parser.h"
 
@@ -66,6 +67,7 @@ struct PtSession {
     g->out = stdout;
     if (out) std::fclose(out);
     free_parser(g);
+    end_lexsession(g);  // made on first use by the token parse's analyses
     free_gramtabs(g);
     sghfree(g);
   }

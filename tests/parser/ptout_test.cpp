@@ -224,6 +224,17 @@ TEST(TokenParse, NodesTagsAndNet) {
   EXPECT_NE(out.find("   tok $ $3k\n      $3k\n"), std::string::npos) << out;
 }
 
+TEST(TokenParse, LongSegmentsKeepTheWordTableBound) {
+  PtSession s;
+  list* toks = nullptr;
+  for (int i = 0; i < 120; ++i)
+    toks = Mklist(PR(s.g), Mktoken(PR(s.g), septok, 0, s.S(L","), s.S(L","), s.S(L","), s.S(L","), nullptr), toks);
+  dotokparse(s.g, nullptr, toks);
+  EXPECT_EQ(s.g->chart.nwords, 99);
+  EXPECT_EQ(pnet(s.g)->top, 100);
+  EXPECT_EQ(length(pchart(s.g)->firstsgph->rmods), 99);
+}
+
 #endif
 
 }  // namespace

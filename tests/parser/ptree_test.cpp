@@ -115,6 +115,32 @@ TEST(Labels, SlotLabels) {
   EXPECT_EQ(narrow(find(shortl, 4)->fealabel), "p");
 }
 
+TEST(Labels, OpenSlotsAndExtraTerms) {
+  PtSession s;
+  Parse p = build(s);
+  auto fea = [&](phrase* ph) {
+    return narrow(mkdisptree(s.g, mkmod(s.g, a_top, nullptr, a_nop, &ph->fea, ph), 0, 0)->fealabel);
+  };
+  EXPECT_EQ(fea(p.top), "verb vfin vpres sg");
+  s.flag("showslots", 1);
+  EXPECT_EQ(fea(p.top), "verb vfin vpres sg (iobj n a):3");
+  auto* iobj = static_cast<slot*>(p.top->slots->p);
+  iobj->oblig = 1;
+  static_cast<slotopt*>(iobj->opts->next->p)->preps = s.L({s.S(L"a"), s.S(L"para")});
+  static_cast<slotopt*>(iobj->opts->next->p)->test = St_term(s.g, PR(s.g), SR(s.g), L"(h x)");
+  s.flag("showfullopts", 1);
+  EXPECT_EQ(fea(p.top), "verb vfin vpres sg (iobj1 n (a a para (h x))):3");
+  s.flag("showslots", 0);
+  s.flag("ftrace", 1);
+  s.flag("showfullopts", 0);
+  EXPECT_EQ(fea(p.top), "verb vfin vpres sg (iobj1 n a):3");
+  s.flag("ftrace", 0);
+  s.flag("showsf", 1);
+  EXPECT_EQ(fea(p.ph[2]), "noun cn sg m ((hd 2))");
+  s.flag("showposonly", 1);
+  EXPECT_EQ(fea(p.ph[2]), "noun");
+}
+
 // ---- Display forms
 
 std::string show(PtSession& s, const Words& w = Words{}, bool phrase = false) {

@@ -407,7 +407,7 @@ int lcstsort(cst* a, int n) { return shell_lccmp(a, n); }
 
 // The run of a sorted array that cmp(key, a[i], arg) answers 0 for: its first
 // index, with *end one past its last; -1 when there is none. The lexicon's
-// prefix lookups share it (declared in lexicon/lexpriv.h).
+// prefix lookups share it (declared in base/wstr.h).
 int sortedrun(cst key, const wchar_t* const* a, int n, int (*cmp)(cst, cst, int), int arg, int* end) {
   int lo = 0, hi = n - 1, hit = -1;
   while (lo <= hi) {

@@ -32,7 +32,7 @@ list* lx_node(BRegion* r, void* v);
 void lx_append(BRegion* r, list** head, list** tail, void* v);
 
 // Exact search of a sorted key array: the index of w, -1 when absent
-// (runs of equal prefixes: sortedrun in base/wstr.h).
+// (for runs of keys with a common prefix, sortedrun of base/wstr.h).
 int lx_bsearch(cst w, const wchar_t* const* a, int n);
 
 // Session cipher slot key (may be empty).

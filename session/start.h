@@ -25,7 +25,7 @@ struct LangBlock {
   int transformUDF;
   int fascii, fwdisp, flink, foutoff;  // the language-block flags
   int skiprestructure;  // rvkhook leaves out the transformations
-  int w592;
+  int w592;        // 2 from session start; transfer, not built yet, gives it its use
   int dispmode;
   cst entities[65];        // HTML entity names of U+00BF..U+00FF
   unsigned char cpbytes[65];  // code page 437 bytes of the same characters
@@ -101,7 +101,7 @@ int register_shared_loader(const SharedLoader* l);
 // Removes it again (tests).
 void unregister_shared_loader(const SharedLoader* l);
 // The loader of the shared lexicon set (main, addenda, ontology, domains,
-// statistics), ready to register once the data files ship.
+// statistics); in the table from the start, before the transfer loader.
 extern const SharedLoader kLexiconLoader;
 // The loader of the transfer lexicons (the pair name + "t.lx", or the
 // tlexicons option), attached to every session's language block.

@@ -11,6 +11,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -136,6 +137,8 @@ bool run(Run& r, FILE* f, const char* name) {
     in.feed(buf.data(), n, &units);
     if (!units.empty() && !put(r, units.data(), static_cast<int>(units.size()))) return false;
   }
+  // A read error (a directory, a failing device) is no end of input.
+  int readerr = std::ferror(f) ? errno : 0;
   if (r.utf8) {
     units.clear();
     in.finish(&units);
@@ -146,6 +149,10 @@ bool run(Run& r, FILE* f, const char* name) {
     std::string u8;
     r.out.finish(&u8);
     std::fwrite(u8.data(), 1, u8.size(), stdout);
+  }
+  if (readerr) {
+    std::fprintf(stderr, "*** qxtrans: Cannot read file %s: %s.\n", name, std::strerror(readerr));
+    return false;
   }
   return ok;
 }

@@ -17,6 +17,7 @@
 #include "base/sexpr.h"
 #include "base/term.h"
 #include "base/wstr.h"
+#include "lexicon/lexset.h"
 #include "parser/parser.h"
 #include "parser/pwchart.h"
 #include "parser/pwords.h"
@@ -102,6 +103,7 @@ struct WordSession : ::testing::Test {
     clear_chart(g);
   }
   void TearDown() override {
+    end_lexsession(g);
     free_parser(g);
     free_gramtabs(g);
     tokst_free(g);

@@ -8,6 +8,7 @@
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
 #include "parser/filltest.h"
+#include "parser/parser.h"
 #include "parser/wordan.h"
 #include "pwords_fixture.h"
 
@@ -25,10 +26,6 @@ list* sol(sgh* g, int, cst) {
 }
 
 struct WordAnalysis : WordSession {
-  void TearDown() override {
-    end_lexsession(g);
-    WordSession::TearDown();
-  }
   // An analysis list from alternating stems and sense texts.
   list* an(std::initializer_list<cst> xs) {
     list *head = nullptr, **tail = &head;
@@ -180,6 +177,24 @@ TEST_F(WordAnalysis, MarkedUpNames) {
   c()->wtok[n]->extra = S(L"sem=\"n astro\"");
   markupname(g, n, c()->wtok[n], sol);
   EXPECT_TRUE(Isa0(g, cw_first(g, n), L"astro"));
+}
+
+TEST_F(WordAnalysis, TreebankFilterKeepsTheTreebankPartOfSpeech) {
+  for (cst w : {L"canto", L"y", L"bailo"}) word(w);
+  add(1, {a_noun, {a_cn}});
+  add(1, {a_verb});
+  add(2, {a_conj});
+  add(2, {a_noun, {a_cn}});
+  add(3, {a_verb});
+  pnet(g)->tbpos[1] = a_verb;
+  pnet(g)->tbpos[2] = a_adj;  // no reading has it: only the conjunction stays
+  for (int on : {0, 1}) {
+    sgflag(g, SG_usesgtb) = on;
+    lexstats(g);
+    EXPECT_EQ(kinds(1), on ? "verb" : "noun+cn verb") << on;
+    EXPECT_EQ(kinds(2), on ? "conj" : "conj noun+cn") << on;
+    EXPECT_EQ(kinds(3), "verb") << on;
+  }
 }
 
 TEST_F(WordAnalysis, WordWeightsAndAttachmentStatistics) {

@@ -10,12 +10,7 @@
 namespace pwtest {
 namespace {
 
-struct WordPhrases : WordSession {
-  void TearDown() override {
-    end_lexsession(g);
-    WordSession::TearDown();
-  }
-};
+struct WordPhrases : WordSession {};
 
 TEST_F(WordPhrases, DuplicatesAreDroppedUnderChklexdup) {
   for (int dup : {1, 0}) {

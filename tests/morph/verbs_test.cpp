@@ -119,6 +119,10 @@ const Form kForms[] = {
     {103, L"obtener", L"obtengo", "pr1"}, {103, L"obtener", L"obtienes", "pr2"}, {103, L"obtener", L"obtendría", "co1"},
     {104, L"rehacer", L"rehago", "pr1"},  {104, L"rehacer", L"rehizo", "pa3"},    {104, L"rehacer", L"rehice", "pa1"},
     {104, L"rehacer", L"reharé", "fu1"},  {106, L"delinquir", L"delinco", "pr1"},
+    {30, L"ser", L"sea", "su1"},          {30, L"ser", L"seamos", "su4"},         {30, L"ser", L"seré", "fu1"},
+    {30, L"ser", L"sería", "co3"},        {31, L"ir", L"voy", "pr1"},             {31, L"ir", L"vamos", "pr4"},
+    {31, L"ir", L"vayan", "su6"},         {31, L"ir", L"íbamos", "im4"},          {31, L"ir", L"iré", "fu1"},
+    {35, L"estar", L"estamos", "pr4"},    {35, L"estar", L"estaba", "im1"},
 };
 
 TEST_F(VerbTest, ModelVerbsComeBackToTheirInfinitive) {

@@ -1,0 +1,159 @@
+// The analysis driver's own rules: which lexicons give senses, the
+// derivational switch, the supplementary lexicon of a segment, and the
+// candidate printer.
+#ifdef QX_SRC_ES
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/list.h"
+#include "base/sexpr.h"
+#include "base/sgh.h"
+#include "base/sgflags.h"
+#include "base/term.h"
+#include "base/wstr.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexset.h"
+#include "morph/esmorph.h"
+#include "morphtest.h"
+#include "session/qx.h"
+
+namespace {
+
+using namespace qx;
+using qx::test::U8;
+
+// A session whose main list is two small lexicons and whose addenda list
+// is a third.
+class Driver : public ::testing::Test {
+ protected:
+  void* s = nullptr;
+  sgh* g = nullptr;
+  lexicon *m1 = nullptr, *m2 = nullptr, *ad = nullptr;
+  list n1{}, n2{}, na{};
+  list *keepm = nullptr, *keepa = nullptr;
+  lexicon* lex(const wchar_t* name, std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> es) {
+    lexicon* l = nullptr;
+    mkzerolex(g, name, 16, &l);
+    for (auto& e : es) addentry(g, e.first, e.second, l, 0);
+    lexsort(g, l);
+    return l;
+  }
+  void SetUp() override {
+    s = qxBeginTranslation(nullptr);
+    ASSERT_NE(s, nullptr);
+    g = static_cast<sgh*>(s);
+    m1 = lex(L"m1", {{L"casa", L"n (mor_code 910) (sn casa1)"},
+                     {L"rápido", L"adj (mor_code 501) (sn rápido1)"},
+                     {L"fue", L"(vpers3 ser) (mor vpast vind sg)"},
+                     {L"gato", L"sup perro n (sn perro9) < sup1 lobo n < n (mor_code 952) (sn gato1)"}});
+    m2 = lex(L"m2", {{L"casa", L"n (mor_code 910) (sn casa2)"}, {L"ser", L"v (mor_code 30) (sn ser1)"}});
+    ad = lex(L"ad", {{L"casa", L"n (mor_code 910) (sn casa3)"}, {L"ser", L"v (mor_code 30) (sn ser2)"}});
+    n1.p = m1, n1.next = &n2, n2.p = m2, na.p = ad;
+    LexSession* ls = lexsession(g);
+    keepm = ls->mlexes, keepa = ls->alexes;
+    ls->mlexes = &n1;
+    ls->alexes = &na;
+  }
+  void TearDown() override {
+    LexSession* ls = lexsession(g);
+    ls->mlexes = keepm, ls->alexes = keepa;
+    freelex(m1), freelex(m2), freelex(ad);
+    qxEndTranslation(s);
+  }
+  std::vector<std::string> readings(list* a) {
+    std::vector<std::string> v;
+    for (; a && a->next; a = a->next->next)
+      v.push_back(U8(a->s) + "  " + U8(Term_st(g, SR(g), static_cast<term*>(a->next->p))));
+    return v;
+  }
+};
+
+TEST_F(Driver, FirstMainLexiconThenEveryAddenda) {
+  auto r = readings(cmorph(g, 1, L"casas"));
+  EXPECT_EQ(r, (std::vector<std::string>{"casa  (n (mor_code 910) (sn casa1) f pl)", "casa  (n (mor_code 910) (sn casa3) f pl)"}));
+  sgflag(g, SG_usealex) = 0;
+  EXPECT_EQ(readings(cmorph(g, 1, L"casas")).size(), 1u);
+  // An inflection element reaches its base in the main list only.
+  auto f = readings(cmorph(g, 1, L"fue"));
+  EXPECT_EQ(f, (std::vector<std::string>{"ser  (v (mor_code 30) (sn ser1) (mor vpast vind sg) vfin vpers3 20408)"}));
+}
+
+TEST_F(Driver, DerivationalSwitch) {
+  auto on = readings(cmorph(g, 1, L"rápidamente"));
+  ASSERT_EQ(on.size(), 1u);
+  sgflag(g, SG_derivmorph) = 0;
+  EXPECT_TRUE(readings(cmorph(g, 1, L"rápidamente")).empty());
+}
+
+TEST_F(Driver, SupplementaryWords) {
+  MorphSt* m = morphst(g);
+  // Position 0 records nothing.
+  cmorph(g, 0, L"gato");
+  cmorph(g, 0, L"fue");
+  EXPECT_EQ(m->suplex, nullptr);
+  EXPECT_EQ(m->supflag, 0);
+  auto r = readings(cmorph(g, 2, L"gato"));
+  EXPECT_EQ(r, (std::vector<std::string>{"gato  (n (mor_code 952) (sn gato1) m sg)"}));
+  EXPECT_EQ(m->supflag, 1);
+  term* perro = suplook(g, L"perro");
+  ASSERT_NE(perro, nullptr);
+  // A definition with its own (sn ...) gets no second one; rvk keeps the
+  // reward only.
+  EXPECT_EQ(U8(Term_st(g, SR(g), perro)), "((n (sn perro9) (rwd 1.000000)))");
+  term* lobo = suplook(g, L"lobo");
+  ASSERT_NE(lobo, nullptr);
+  // The same sense added twice stays one copy.
+  cmorph(g, 3, L"gato");
+  EXPECT_EQ(tlength(suplook(g, L"perro")), 1);
+  EXPECT_EQ(tlength(suplook(g, L"lobo")), 1);
+  // The supplement pass reads only the suplex.
+  auto sp = readings(supmorph(g, 4, L"perro"));
+  ASSERT_EQ(sp.size(), 1u);
+  EXPECT_EQ(sp[0].rfind("perro  (n (sn perro9)", 0), 0u) << sp[0];
+  EXPECT_TRUE(readings(supmorph(g, 4, L"casa")).empty());
+  // An inflected form at a position is recorded for the supplement pass.
+  cmorph(g, 5, L"fue");
+  EXPECT_NE(suplook(g, L"fue"), nullptr);
+}
+
+TEST_F(Driver, PrintsCandidates) {
+  FILE* out = std::tmpfile();
+  FILE* keep = g->out;
+  int keepmode = g->rsmode;
+  g->out = out;
+  g->rsmode = 0;
+  list* c = nullptr;
+  list** t = &c;
+  peelaffixes(g, 1, L"dámelo", &t);
+  prmorf(g, static_cast<wordstruct*>(c->p));
+  prmorf(g, static_cast<wordstruct*>(c->next->p));
+  prmorf(g, nullptr);
+  list two{{c->p}, nullptr};
+  prmorfl(g, &two);
+  list* deeper = nullptr;
+  for (list* l = c; l; l = l->next)
+    if (length(static_cast<wordstruct*>(l->p)->affixes) == 2) {
+      deeper = l;
+      break;
+    }
+  ASSERT_NE(deeper, nullptr);
+  prmorf(g, static_cast<wordstruct*>(deeper->p));
+  std::fflush(out);
+  std::rewind(out);
+  std::string text;
+  for (int ch; (ch = std::fgetc(out)) != EOF;) text.push_back(static_cast<char>(ch));
+  g->out = keep;
+  g->rsmode = keepmode;
+  std::fclose(out);
+  std::wstring w;
+  for (unsigned char ch : text) w.push_back(ch);
+  EXPECT_EQ(U8(w.c_str()).substr(0, U8(L"dámelo:\ndá: melo\nnil\ndámelo:\n\n").size()),
+            U8(L"dámelo:\ndá: melo\nnil\ndámelo:\n\n"));
+  EXPECT_NE(text.find(", melo\n"), std::string::npos) << text;
+}
+
+}  // namespace
+#endif  // QX_SRC_ES

@@ -122,6 +122,12 @@ int use_grammar(sgh* g, const GramModule* m) {
   if (!p) return 0;
   reset_grammar(p->gram);
   p->gram.srccode = g->srclang;
+  // A grammar's feature codes and options go with it: the next module
+  // (or none) starts from empty tables.
+  if (g->gtabs) {
+    free_gramtabs(g);
+    if (!init_gramtabs(g)) return 0;
+  }
   if (!m) return 1;
   fill_ops(p->gram.ops, m->ops);
   p->gram.present = 1;

@@ -46,6 +46,7 @@ void write_source(sgh* g, cst s) {
 void set_tranops(sgh* g, const TranOps* ops) { g->tranops = ops ? ops : &kDefaultOps; }
 // A bare handle (no session start) has no table yet: it gets the defaults.
 const TranOps* tranops(sgh* g) { return g->tranops ? g->tranops : &kDefaultOps; }
+int target_present(sgh* g) { return tranops(g) != &kDefaultOps; }
 
 int session_aborted(sgh* g) {
   ApiSt* a = apist(g);
@@ -153,7 +154,9 @@ int parse_segment(sgh* g, list* tokens, int ntoks) {
   st s = ralloc(&g->stStorage, src.size() + 1);
   std::wmemcpy(s, src.c_str(), src.size() + 1);
   g->segsrc = s;
-  if (grammar_present(g)) {
+  // A segment is parsed only when it can be translated: with a grammar
+  // and a transfer module. Until both exist its source text stands.
+  if (grammar_present(g) && target_present(g)) {
     // The per-parse hook writes the segment; the long-segment hook writes
     // one that is not parsed.
     ParserSt* p = pst(g);
@@ -167,8 +170,8 @@ int parse_segment(sgh* g, list* tokens, int ntoks) {
     p->in.driverrun = 1;
     parse(g, s, tokens);
   } else {
-    // No grammar: the segment cannot be translated and its source text
-    // stands for it, unchanged.
+    // The segment cannot be translated: its source text stands for it,
+    // unchanged.
     hPrst(g, s);
   }
   g->segsrc = emptyst();

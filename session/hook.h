@@ -26,6 +26,8 @@ struct TranOps {
 void set_tranops(sgh* g, const TranOps* ops);
 // The session's table: the defaults until set_tranops, never null.
 const TranOps* tranops(sgh* g);
+// 1 when a transfer module has set its table (the defaults translate nothing).
+int target_present(sgh* g);
 
 int rvkhook(sgh* g, int parseno, phrase* top);
 int longhk0(sgh* g, st text, list* tokens);

@@ -1,0 +1,147 @@
+// The Spanish grammar's binding to the parser: the module table, the
+// source-language code, the adjunct slots of each part of speech, the
+// filler table and the small parser hooks of the set-up.
+#include "grammar_es/esgram.h"
+
+#include "base/atom.h"
+#include "base/atname.h"
+#include "base/feas.h"
+#include "base/list.h"
+#include "base/sgh.h"
+#include "base/wordlists.h"
+
+namespace qx {
+
+namespace {
+
+// No extra atoms: the list holds only its closing empty string.
+const wchar_t* const xatname[] = {L""};
+
+// Adjunct slots by part of speech, in trial order, ended by -1.
+const int a_noun_l[] = {a_nadv,  a_ndet, a_nadj, a_nnoun,    a_nposs,   a_nadjp, a_nper,
+                        a_nprop, a_nprep, a_nrel, a_nnfvp, a_nsubconj, a_ncompar, -1};
+const int a_verb_l[] = {a_vadv,     a_vprep,  a_vsubconj, a_vnfvp, a_vfvp, a_vdat,  a_vforto,
+                        a_vcomment, a_vcompar, a_vsothat, a_vadjp, a_vadj, a_vdet,  a_vnoun,
+                        a_vvoc,     a_vrel,   a_vextra,   a_proclitic, -1};
+const int a_adj_l[] = {a_adjpre, a_anoun, a_adjpost, a_asothat, a_acompar, a_aprep, -1};
+const int a_adv_l[] = {a_advpre, a_advpost, a_advinf, a_avsothat, a_avcompar, -1};
+const int a_det_l[] = {a_dadv, -1};
+const int a_prep_l[] = {a_padv, -1};
+const int a_subconj_l[] = {a_scadv, -1};
+const int a_infto_l[] = {a_toadv, -1};
+const int a_none_l[] = {-1};
+
+const int* const kAdjSlots[kAdjPos] = {
+    a_noun_l,    a_verb_l, a_adj_l,  a_adv_l,  a_det_l,  a_prep_l, a_subconj_l, a_none_l /* conj */,
+    a_none_l /* qual */, a_none_l /* subinf */, a_infto_l, a_none_l /* forto */, a_none_l /* thatconj */,
+    a_none_l /* special */, a_none_l /* incomplete */};
+
+// Until a slot's own filler function is written, it answers as the
+// parser's generic test would.
+int fallback_fill(sgh* g, int, int, slot*, int optat, term*, int, phrase* filler, phrase*, feaset*, feaset*,
+                  phrase**, list**, list**, list**, list**, double*, double*) {
+  return satisopt(g, filler, optat);
+}
+
+// The slots that have a filler function (the later grammar files replace
+// the fallback entry by entry).
+struct FillerRow {
+  int slotat;
+  FillFn fn;
+};
+const FillerRow kFillers[] = {
+    {a_subj, fallback_fill},      {a_obj, fallback_fill},       {a_iobj, fallback_fill},
+    {a_comp, fallback_fill},      {a_pred, fallback_fill},      {a_auxcomp, fallback_fill},
+    {a_nobj, fallback_fill},      {a_nid, fallback_fill},       {a_aobj, fallback_fill},
+    {a_avobj, fallback_fill},     {a_objprep, fallback_fill},   {a_sccomp, fallback_fill},
+    {a_tocomp, fallback_fill},    {a_subinfcomp, fallback_fill}, {a_forsubj, fallback_fill},
+    {a_forcomp, fallback_fill},   {a_thatcomp, fallback_fill},  {a_padv, fallback_fill},
+    {a_scadv, fallback_fill},     {a_toadv, fallback_fill},     {a_nadv, fallback_fill},
+    {a_ndet, fallback_fill},      {a_nadj, fallback_fill},      {a_nnoun, fallback_fill},
+    {a_nposs, fallback_fill},     {a_nadjp, fallback_fill},     {a_nper, fallback_fill},
+    {a_nprop, fallback_fill},     {a_nprep, fallback_fill},     {a_nrel, fallback_fill},
+    {a_nrela, fallback_fill},     {a_nnfvp, fallback_fill},     {a_nsubconj, fallback_fill},
+    {a_ncompar, fallback_fill},   {a_adjpre, fallback_fill},    {a_anoun, fallback_fill},
+    {a_adjpost, fallback_fill},   {a_asothat, fallback_fill},   {a_acompar, fallback_fill},
+    {a_aprep, fallback_fill},     {a_avsothat, fallback_fill},  {a_avcompar, fallback_fill},
+    {a_vadv, fallback_fill},      {a_vprep, fallback_fill},     {a_vsubconj, fallback_fill},
+    {a_vnfvp, fallback_fill},     {a_vfvp, fallback_fill},      {a_vforto, fallback_fill},
+    {a_vcomment, fallback_fill},  {a_vcompar, fallback_fill},   {a_vsothat, fallback_fill},
+    {a_vadjp, fallback_fill},     {a_vvoc, fallback_fill},      {a_vdat, fallback_fill},
+    {a_vadj, fallback_fill},      {a_vdet, fallback_fill},      {a_vnoun, fallback_fill},
+    {a_vrel, fallback_fill},      {a_vextra, fallback_fill},    {a_proclitic, fallback_fill},
+    {a_advpre, fallback_fill},    {a_advpost, fallback_fill},   {a_advinf, fallback_fill},
+};
+
+
+
+const GramModule kSpanish = {
+    "Spanish",
+    {
+        initsource, init_xatoms, init_feature_codes, init_slots, init_gramfuns,
+        isprepparticle, isadvparticle, nullptr /* conames */, nullptr /* sgdates */, nullptr /* litnum */, ishumtitle,
+        nullptr /* clfill */, evalfeature, moreopts, satixception,
+        nullptr /* xmodifier */, extslot, nullptr /* extfun */, nullptr /* nonwhxmod */,
+        nullptr /* xamodifier */, nullptr /* xadjfun */, nullptr /* lxadjfun */, nullptr /* rxadjfun */,
+        nullptr /* evalphrase */, nullptr /* topeval */, nullptr /* cleanfeas */,
+        nullptr /* ispostconj */, nullptr /* postcord */, nullptr /* preconj */,
+        nullptr /* coordslots */, nullptr /* coordfeas */, nullptr /* isconj */,
+    },
+};
+
+}  // namespace
+
+const GramModule* source_grammar() { return &kSpanish; }
+
+int initsource(sgh* g) {
+  g->srclang = kSpanishCode;
+  if (Grammar* gr = grammar(g)) gr->srccode = kSpanishCode;
+  return 1;
+}
+
+int init_xatoms(sgh* g) {
+  Adatname(g, xatname, 0);
+  return 1;
+}
+
+void init_slots(sgh* g) {
+  for (int pos = 0; pos < kAdjPos; ++pos) set_adjslots(g, pos, kAdjSlots[pos]);
+  init_xslots(g);
+}
+
+void init_gramfuns(sgh* g) {
+  for (int s = a_subj; s <= a_padv; ++s) set_gramfun(g, s, nullptr);
+  for (const FillerRow& r : kFillers) set_gramfun(g, r.slotat, r.fn);
+}
+
+int moreopts(sgh* g, slot* sl, slotopt* o, list* optnode, phrase*, phrase*, const feaset* ffea, const feaset*) {
+  if (!sl || !o || !optnode || sl->slotat != a_comp || o->optat != a_binf) return 0;
+  list* next = optnode->next;
+  if (!next || !next->p || static_cast<slotopt*>(next->p)->optat != a_en) return 0;
+  return (ffea->w[0] & ftestmask(g, a_ven)->w[0]) != 0;
+}
+
+int extslot(slot* sl, phrase*) {
+  if (!sl) return 0;
+  switch (sl->slotat) {
+    case a_subj: case a_obj: case a_iobj: case a_comp: case a_pred: case a_objprep: return 1;
+    default: return 0;
+  }
+}
+
+int satixception(sgh* g, phrase* filler, slot* open, int optat) {
+  if ((optat == a_lo || optat == a_pt) && filler) {
+    uint32_t partf = fsetmask(g, a_partf)->w[0];
+    if ((filler->fea.w[0] & (partf | kPosMask)) == (partf | a_prep)) return 1;
+  }
+  return optat == a_en && open && open->slotat == a_obj;
+}
+
+int evalfeature(sgh* g, const feaset* f) {
+  int pos = feapos(f);
+  if (pos != a_verb) return pos;
+  uint32_t m = ftestmask(g, a_vsubj)->w[0] | ftestmask(g, a_vpass)->w[0];
+  return static_cast<int>((f->w[0] & m) | 1u);
+}
+
+}  // namespace qx

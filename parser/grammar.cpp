@@ -228,6 +228,10 @@ void clear_pchart(sgh* g) {
   n.nodes = nullptr;
   n.top = 0;
   p->in = SegIn{};
+  // They point into the temporary storage that is reset with the chart.
+  p->firstsgph = nullptr;
+  p->sgphs = nullptr;
+  p->lf = nullptr;
 }
 
 }  // namespace qx

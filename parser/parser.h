@@ -153,8 +153,6 @@ struct PChart {
   int stop, outofstor, timeout;
   PhList parses;               // collected parses (colparses)
   int nparses;                 // complete parses of the segment
-  sgph* firstsgph;             // external tree of the first parse (publish_sgph)
-  list* sgphs;                 // every external tree under colsgphs, in order
 };
 
 // Parse net: the chosen parse flattened by head word id.
@@ -220,9 +218,12 @@ struct ParserSt {
   long firstseg;      // segments numbered below it are skipped
   int memoindex;      // 1: pruning memos and phrase lists indexed by key
   int hassupw;        // the session has a support-word lexicon
-  struct sgph* firstsgph;  // external tree of the first parse (dosgph)
-  list* sgphs;        // trees of the parses (colsgphs)
-  void* lf;           // logical form of the last parse (doLF)
+  // Per-segment results (reset with the chart): the external tree of the
+  // first parse or of the token parse, every tree under colsgphs, and the
+  // logical form of the last parse (doLF).
+  struct sgph* firstsgph;
+  list* sgphs;
+  void* lf;
   wchar_t editor[64]; // "sgeditor"
   int redirected;     // output went to "sg.out" for this parse
   int lastpunct;      // last punctuation id of the previous segment

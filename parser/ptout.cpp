@@ -124,14 +124,10 @@ int shownet(sgh* g) {
 }
 
 void publish_sgph(sgh* g, sgph* s) {
-  PChart* c = pchart(g);
-  if (!c || !s) return;
-  c->firstsgph = s;
-  if (sgflag(g, SG_colsgphs)) {
-    list** end = &c->sgphs;
-    while (*end) end = &(*end)->next;
-    *end = Mklist(PR(g), s, nullptr);
-  }
+  ParserSt* p = pst(g);
+  if (!p || !s) return;
+  p->firstsgph = s;
+  if (sgflag(g, SG_colsgphs)) p->sgphs = Conc(PR(g), p->sgphs, Mklist(PR(g), s, nullptr));
   if (sgflag(g, SG_dosgph) && g->hooks.parse_graph) g->hooks.parse_graph(g, s);
 }
 

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/atom.h"
 #include "parser/access.h"
 #include "parser/ptree.h"
 #include "toygram.h"
@@ -65,41 +64,9 @@ std::vector<std::string> lines_of(const std::string& bytes) {
   return v;
 }
 
-// The parse of the golden files: a sentence of the toy test grammar, its
-// tokens and word phrases from the toy, combined here by hand into the
-// parse the toy's fillers allow (until the parser combines phrases itself):
-//   come <- subj(n) gato (<- ndet(dt) el, -> nadj(a) negro)
-//        -> obj(n) pescado, -> vprep(p) en -> objprep(n) casa <- ndet(dt) la
+// The parse of the golden files: the best parse of a sentence of the toy
+// test grammar.
 const wchar_t kText[] = L"el gato negro come pescado en la casa";
-
-// The head with f attached on one side (the new modifier outermost).
-phrase* attach(sgh* g, phrase* h, phrase* f, int slotat, cst opt, bool left) {
-  int optat = adatom(g, opt);
-  mod* m = mkmod(g, slotat, nullptr, optat, &f->fea, f);
-  frameset(h, slotat, f);  // complement slots only; adjuncts have no entry
-  list* open = nullptr;
-  list** end = &open;
-  for (list* l = h->slots; l; l = l->next)
-    if (static_cast<slot*>(l->p)->slotat != slotat) *end = Mklist(PR(g), l->p, nullptr), end = &(*end)->next;
-  list* lm = left ? Mklist(PR(g), m, h->lmods) : h->lmods;
-  list* rm = left ? h->rmods : Mklist(PR(g), m, h->rmods);
-  return mkphrase(g, h->head, &h->fea, h->extra, open, lm, rm, h->eval, h->cost + f->cost, h->sizecost,
-                  left ? f->lb : h->lb, left ? h->rb : f->rb);
-}
-
-phrase* toyparse(qxtest::Toy& toy) {
-  sgh* g = toy.g;
-  if (!toy.parse(kText)) return nullptr;
-  phrase* w[9] = {};
-  for (int n = 1; n <= 8; ++n)
-    if (!(w[n] = toy.wph(n))) return nullptr;
-  phrase* gato = attach(g, attach(g, w[2], w[3], a_nadj, L"a", false), w[1], a_ndet, L"dt", true);
-  phrase* casa = attach(g, w[8], w[7], a_ndet, L"dt", true);
-  phrase* en = attach(g, w[6], casa, a_objprep, L"n", false);
-  phrase* come = attach(g, w[4], gato, a_subj, L"n", true);
-  come = attach(g, come, w[5], a_obj, L"n", false);
-  return attach(g, come, en, a_vprep, L"p", false);
-}
 
 // Sets an SG flag by name; false for an unknown name.
 bool setflag(sgh* g, const std::string& name, int v) {
@@ -111,8 +78,9 @@ bool setflag(sgh* g, const std::string& name, int v) {
 std::vector<std::string> run(const Golden& gd) {
   qxtest::Toy toy;
   sgh* g = toy.g;
-  phrase* top = toyparse(toy);
-  EXPECT_NE(top, nullptr) << "the toy grammar gives no word phrases";
+  toy.parse(kText);
+  phrase* top = toy.best();
+  EXPECT_NE(top, nullptr) << "the toy grammar gives no parse";
   if (!top) return {};
   mknet(g, top);
   std::istringstream fl(gd.flags);

@@ -26,12 +26,12 @@ TEST(Publish, FirstTreeListAndHook) {
   publish_sgph(s.g, a);
   publish_sgph(s.g, b);
   EXPECT_EQ(calls, 2);
-  EXPECT_EQ(pchart(s.g)->firstsgph, b);
-  ASSERT_EQ(length(pchart(s.g)->sgphs), 2);
-  EXPECT_EQ(pchart(s.g)->sgphs->p, a);
+  EXPECT_EQ(pst(s.g)->firstsgph, b);
+  ASSERT_EQ(length(pst(s.g)->sgphs), 2);
+  EXPECT_EQ(pst(s.g)->sgphs->p, a);
   clear_pchart(s.g);
-  EXPECT_EQ(pchart(s.g)->firstsgph, nullptr);
-  EXPECT_EQ(pchart(s.g)->sgphs, nullptr);
+  EXPECT_EQ(pst(s.g)->firstsgph, nullptr);
+  EXPECT_EQ(pst(s.g)->sgphs, nullptr);
 }
 
 #ifdef QX_SRC_ES
@@ -194,7 +194,7 @@ TEST(TokenParse, NodesTagsAndNet) {
   dotokparse(s.g, nullptr, toks);
   EXPECT_EQ(sgflag(s.g, SG_showwordno), 0);
   EXPECT_EQ(sgflag(s.g, SG_predargs), 0);
-  sgph* root = c->firstsgph;
+  sgph* root = pst(s.g)->firstsgph;
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(hooked, root);
   EXPECT_EQ(root->wid, 8);
@@ -232,7 +232,7 @@ TEST(TokenParse, LongSegmentsKeepTheWordTableBound) {
   dotokparse(s.g, nullptr, toks);
   EXPECT_EQ(s.g->chart.nwords, 99);
   EXPECT_EQ(pnet(s.g)->top, 100);
-  EXPECT_EQ(length(pchart(s.g)->firstsgph->rmods), 99);
+  EXPECT_EQ(length(pst(s.g)->firstsgph->rmods), 99);
 }
 
 #endif

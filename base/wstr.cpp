@@ -1,6 +1,5 @@
 // Wide and 8-bit strings in bump regions: copies, joins, case copies, tests,
-// splitters, number conversion, markup helpers and UTF-8 decoding. Every
-// maker measures first and then takes exactly the room it needs, so a full
+// splitters and number conversion. Every maker measures first and then takes exactly the room it needs, so a full
 // region spills (region.h) instead of truncating.
 #include "base/wstr.h"
 
@@ -17,7 +16,6 @@
 #include "base/region.h"
 #include "base/sgh.h"
 #include "base/storage.h"
-#include "base/tokrec.h"
 
 namespace qx {
 
@@ -793,162 +791,6 @@ double fltrunc(double x) {
 
 double absf(double x) { return x < 0 ? -x : x; }
 int absi(int x) { return x < 0 ? (x == INT_MIN ? INT_MAX : -x) : x; }
-
-// ---- Markup and text -----------------------------------------------------
-
-st attval(sgh* g, cst name, cst text) {
-  if (!*name) return nullptr;
-  size_t ln = wlen(name);
-  cst at = text;
-  for (;; ++at) {
-    at = std::wcsstr(at, name);
-    if (!at) return nullptr;
-    if ((at == text || qx_iswspace(at[-1])) && at[ln] == L'=') break;
-  }
-  cst v = at + ln + 1;
-  constexpr size_t kMax = 5000;
-  wchar_t buf[kMax + 1];
-  size_t k = 0;
-  if (*v == L'"') {
-    for (++v; *v && *v != L'"' && k < kMax; ++v) {
-      if (*v == L'\\' && v[1] == L'"') ++v;
-      buf[k++] = *v;
-    }
-  } else {
-    for (; *v && !qx_iswspace(*v) && *v != L'>' && k < kMax; ++v) buf[k++] = *v;
-  }
-  return put(SR(g), buf, k);
-}
-
-namespace {
-// "<ch" followed by white space or ">", at the "<".
-bool ch_open(cst s) { return s[1] == L'c' && s[2] == L'h' && (s[3] == L'>' || qx_iswspace(s[3])); }
-bool ch_close(cst s) { return s[1] == L'/' && s[2] == L'c' && s[3] == L'h' && s[4] == L'>'; }
-}  // namespace
-
-// With keep off the ch tags go the way of every other tag.
-st removetags(sgh* g, cst s, int keep) {
-  if (!std::wcschr(s, L'<')) return const_cast<st>(s);
-  size_t n = 0;
-  for (int pass = 0;; ++pass) {
-    st w = pass ? ralloc(SR(g), n + 1) : nullptr;
-    st out = w;
-    size_t k = 0;
-    auto emit = [&](cst t) {
-      for (; *t; ++t, ++k)
-        if (w) *w++ = *t;
-    };
-    for (cst q = s; *q;) {
-      if (*q != L'<') {
-        if (w) *w++ = *q;
-        ++k, ++q;
-        continue;
-      }
-      if (keep && ch_open(q)) emit(L"<ch>");
-      else if (keep && ch_close(q)) emit(L"</ch>");
-      while (*q && *q != L'>') ++q;
-      if (*q) ++q;
-    }
-    if (!pass) {
-      n = k;
-      continue;
-    }
-    *w = 0;
-    return out;
-  }
-}
-
-st Toks_st(WRegion* r, const list* tokens) {
-  size_t total = 0;
-  for (const list* l = tokens; l; l = l->next) {
-    const token* t = static_cast<const token*>(l->p);
-    if (t->spword) total += wlen(t->spword);
-  }
-  st p = ralloc(r, total + 1), w = p;
-  for (const list* l = tokens; l; l = l->next) {
-    const token* t = static_cast<const token*>(l->p);
-    if (!t->spword) continue;
-    size_t n = wlen(t->spword);
-    std::wmemcpy(w, t->spword, n);
-    w += n;
-  }
-  *w = 0;
-  while (qx_iswspace(*p)) ++p;
-  return p;
-}
-
-namespace {
-// Two-letter language codes by language index.
-const wchar_t* const kLangCodes[] = {L"ar", L"bp", L"zh", L"da", L"nl", L"en", L"fi", L"fr",
-                                     L"de", L"el", L"hu", L"is", L"ga", L"it", L"ja", L"ko",
-                                     L"md", L"no", L"pl", L"pt", L"ru", L"es", L"sv", L"tr"};
-constexpr int kNLang = sizeof(kLangCodes) / sizeof(kLangCodes[0]);
-}  // namespace
-
-st langpair(sgh* g) {
-  if (g->srclang < 0 || g->srclang >= kNLang) return emptyst();
-  cst src = kLangCodes[g->srclang];
-  if (g->tgtlang < 0 || g->tgtlang >= kNLang) return const_cast<st>(src);
-  return Stcat(SR(g), src, kLangCodes[g->tgtlang]);
-}
-
-namespace {
-bool cont(wchar_t b) { return b >= 0x80 && b <= 0xBF; }
-}  // namespace
-
-// Only complete, well-formed two- and three-byte sequences are decoded;
-// every other element, including a lead byte at the end of the text, stays
-// as it is, so ISO-8859-1 text ending in an accented letter keeps it.
-// Overlong forms and surrogates are not sequences.
-st UTF8Unicode(sgh* g, st s, int* len) {
-  st w = s;
-  for (cst q = s; *q;) {
-    wchar_t b0 = q[0];
-    if (b0 >= 0xC2 && b0 <= 0xDF && cont(q[1])) {
-      *w++ = static_cast<wchar_t>(((b0 & 0x1F) << 6) | (q[1] & 0x3F));
-      q += 2;
-      continue;
-    }
-    if (b0 >= 0xE0 && b0 <= 0xEF && cont(q[1]) && cont(q[2]) && !(b0 == 0xE0 && q[1] < 0xA0) &&
-        !(b0 == 0xED && q[1] >= 0xA0)) {
-      *w++ = static_cast<wchar_t>(((b0 & 0x0F) << 12) | ((q[1] & 0x3F) << 6) | (q[2] & 0x3F));
-      q += 3;
-      continue;
-    }
-    *w++ = *q++;
-  }
-  *w = 0;
-  *len = static_cast<int>(w - s);
-  return s;
-}
-
-// Code points above 0xFFFF get the four-byte form; values outside Unicode
-// are written as U+FFFD.
-st UniUTF8(WRegion* r, int c) {
-  wchar_t b[5];
-  int n;
-  if (c < 0 || c > 0x10FFFF) c = 0xFFFD;
-  if (c < 0x80) {
-    b[0] = static_cast<wchar_t>(c);
-    n = 1;
-  } else if (c < 0x800) {
-    b[0] = 0xC0 | (c >> 6);
-    b[1] = 0x80 | (c & 0x3F);
-    n = 2;
-  } else if (c < 0x10000) {
-    b[0] = 0xE0 | ((c >> 12) & 0x0F);
-    b[1] = 0x80 | ((c >> 6) & 0x3F);
-    b[2] = 0x80 | (c & 0x3F);
-    n = 3;
-  } else {
-    b[0] = 0xF0 | (c >> 18);
-    b[1] = 0x80 | ((c >> 12) & 0x3F);
-    b[2] = 0x80 | ((c >> 6) & 0x3F);
-    b[3] = 0x80 | (c & 0x3F);
-    n = 4;
-  }
-  return put(r, b, static_cast<size_t>(n));
-}
 
 // ---- Heap strings --------------------------------------------------------
 

@@ -1,12 +1,17 @@
 // Wide and 8-bit strings made in bump regions, the string tests, splitters,
-// number conversion, markup helpers, and the engine's own character classes,
-// case tables and Latin collation. Nothing here depends on the process
+// number conversion, and the engine's own character classes, case tables and
+// Latin collation. The markup helpers, UTF-8 and language codes have their
+// own files; this header brings their declarations too, so a string user
+// needs one include. Nothing here depends on the process
 // locale: every class and case answer comes from fixed tables (wchars.cpp).
 #pragma once
 
 #include <initializer_list>
 
+#include "base/langcode.h"
+#include "base/tagtext.h"
 #include "base/types.h"
+#include "base/utf8.h"
 
 namespace qx {
 
@@ -115,13 +120,6 @@ int absi(int x);
 template <class A, class T>
 inline T sconvert(A, T x) { return x; }
 
-// ---- Markup and text operations.
-st attval(sgh* g, cst name, cst text);    // in stStorage, or null
-st removetags(sgh* g, cst s, int keep);   // s itself when it holds no "<"
-st Toks_st(WRegion* r, const list* tokens);
-st langpair(sgh* g);
-st UTF8Unicode(sgh* g, st s, int* len);   // in place
-st UniUTF8(WRegion* r, int c);
 
 // ---- Heap strings (safemalloc / safefree).
 st newstr(cst s);

@@ -126,131 +126,177 @@ struct TermOut {
   }
 };
 
-}  // namespace
 
-// Writer: key file, optional key-offset file, value file and (unless
-// compact) index file.
-int mklexfiles(sgh* g, int flags, int sep, int keyoffs, lexicon* lex, cst textname, cst outdir) {
-  flags &= 0xff;
-  if (!(flags & LX_TERMS)) flags &= ~LX_COMPACT;  // compact only means something for term values
-  bool terms = flags & LX_TERMS, compact = terms && (flags & LX_COMPACT);
-  std::wstring dir, base, ext;
+// The files of one mklexfiles run, closed on every way out: the text
+// source (when the entries come from a file) and the four outputs w, h, v
+// and i (h only with key offsets, i only outside the compact form).
+struct LexFiles {
   FILE* src = nullptr;
-  if (lex) {
-    if (!lex->values) {
+  Out o[4];
+  LexFiles() = default;
+  LexFiles(const LexFiles&) = delete;
+  LexFiles& operator=(const LexFiles&) = delete;
+  ~LexFiles() {
+    if (src) std::fclose(src);
+    close_all(o, 4);
+  }
+  // Closes every output; false when one of them fails to close.
+  bool close_outputs() {
+    bool ok = true;
+    for (Out& x : o)
+      if (x.f && std::fclose(x.f) != 0) ok = false;
+    for (Out& x : o) x.f = nullptr;
+    return ok;
+  }
+};
+
+// What a run writes: the entry source, the name parts and the switches.
+struct LexRun {
+  int flags = 0, sep = 0, keyoffs = 0;
+  bool terms = false, compact = false, enc = false;
+  lexicon* lex = nullptr;
+  std::wstring dir, base, ext;
+  LexStream kstream{}, vstream{};
+  uint32_t kbytes = 0, vbytes = 0, count = 0;
+};
+
+// The name parts and separator from the lexicon, or the text file opened.
+bool open_source(sgh* g, LexRun& r, LexFiles& fs, cst textname) {
+  if (r.lex) {
+    if (!r.lex->values) {
       g->err |= ERR_LEXICON;
       std::fprintf(stderr, "*** mklexfiles: Cannot process the lexicon %s because values are not in memory.\n",
-                   to_latin1(lex->base).c_str());
-      return 0;
+                   to_latin1(r.lex->base).c_str());
+      return false;
     }
-    dir = lex->dir ? lex->dir : L"";
-    base = lex->base ? lex->base : L"";
-    ext = lex->ext ? lex->ext : L"";
-    sep = static_cast<int>(lex->sep);
-  } else {
-    src = lx_open(g, textname, "r");
-    if (!src) {
-      g->err |= ERR_FILE;
-      std::fprintf(stderr, "*** mklexfiles: File %s not found.\n", to_latin1(textname).c_str());
-      return 0;
-    }
-    lx_splitname(textname, &dir, &base, &ext);
+    r.dir = r.lex->dir ? r.lex->dir : L"";
+    r.base = r.lex->base ? r.lex->base : L"";
+    r.ext = r.lex->ext ? r.lex->ext : L"";
+    r.sep = static_cast<int>(r.lex->sep);
+    return true;
   }
-  LexStream kstream{}, vstream{};
-  bool enc = flags & LX_CIPHER;
-  if (enc && (!lexstream(g, lexkeyslot(flags), 0, base.c_str(), &kstream) ||
-              !lexstream(g, lexkeyslot(flags), 0, base.c_str(), &vstream))) {
-    if (src) std::fclose(src);
-    g->err |= ERR_LEXICON;
-    return 0;
+  fs.src = lx_open(g, textname, "r");
+  if (!fs.src) {
+    g->err |= ERR_FILE;
+    std::fprintf(stderr, "*** mklexfiles: File %s not found.\n", to_latin1(textname).c_str());
+    return false;
   }
-  std::wstring stem = (outdir && *outdir ? std::wstring(outdir) : dir) + base + L"." + ext;
-  Out o[4];  // w, h, v, i
+  lx_splitname(textname, &r.dir, &r.base, &r.ext);
+  return true;
+}
+
+// Opens the outputs beside the source (or in outdir) and writes the
+// header placeholders that the last step fills in.
+bool open_outputs(sgh* g, const LexRun& r, LexFiles& fs, cst outdir) {
+  std::wstring stem = (outdir && *outdir ? std::wstring(outdir) : r.dir) + r.base + L"." + r.ext;
   const wchar_t letters[4] = {L'w', L'h', L'v', L'i'};
   for (int k = 0; k < 4; ++k) {
-    if ((k == 1 && !keyoffs) || (k == 3 && compact)) continue;
-    o[k].name = stem + letters[k];
-    o[k].f = lx_open(g, o[k].name.c_str(), "wb", false);
-    if (!o[k].f) {
-      std::fprintf(stderr, "*** mklexfiles.  Cannot open file %s.\n", to_latin1(o[k].name.c_str()).c_str());
-      close_all(o, 4);
-      if (src) std::fclose(src);
-      return 0;
+    if ((k == 1 && !r.keyoffs) || (k == 3 && r.compact)) continue;
+    fs.o[k].name = stem + letters[k];
+    fs.o[k].f = lx_open(g, fs.o[k].name.c_str(), "wb", false);
+    if (!fs.o[k].f) {
+      std::fprintf(stderr, "*** mklexfiles.  Cannot open file %s.\n", to_latin1(fs.o[k].name.c_str()).c_str());
+      return false;
     }
   }
-  unsigned char zero[13] = {0};
-  std::fwrite(zero, 1, 13, o[0].f);
-  unsigned char vzero[20] = {0};
-  std::fwrite(vzero, 1, compact ? 20 : 8, o[2].f);
-  uint32_t kbytes = 0, vbytes = 0, count = 0;
-  TermOut to;
-  if (terms && !to.begin(g, flags, kstream)) {
-    close_all(o, 4);
-    if (src) std::fclose(src);
-    return 0;
-  }
+  unsigned char zero[20] = {0};
+  std::fwrite(zero, 1, 13, fs.o[0].f);
+  std::fwrite(zero, 1, r.compact ? 20 : 8, fs.o[2].f);
+  return true;
+}
+
+// Writes every entry: its key, its key offset and index entry, its value
+// (text, or term image through to). Each entry starts with clean storage.
+bool write_entries(sgh* g, LexRun& r, LexFiles& fs, TermOut& to) {
   wchar_t* smark = g->stStorage.free;
   char* pmark = g->ptStorage.free;
-  wchar_t sepc = sep & 0xff ? static_cast<wchar_t>(sep & 0xff) : L'<';
+  wchar_t sepc = r.sep & 0xff ? static_cast<wchar_t>(r.sep & 0xff) : L'<';
   std::wstring key, val, line;
   for (int i = 0;; ++i) {
     cst k, v;
-    if (lex) {
-      if (i >= lex->count) break;
-      k = lex->keys[i];
-      v = lex->values[i] ? lex->values[i] : L"";
+    if (r.lex) {
+      if (i >= r.lex->count) break;
+      k = r.lex->keys[i];
+      v = r.lex->values[i] ? r.lex->values[i] : L"";
     } else {
       bool got = false;
-      while (read_line(src, &line))
+      while (read_line(fs.src, &line))
         if ((got = text_entry(line, sepc, &key, &val))) break;
       if (!got) break;
       k = key.c_str();
       v = val.c_str();
     }
-    if (keyoffs) put4(o[1].f, kbytes + 9);
-    if (!compact) put4(o[3].f, vbytes + 8);
+    if (r.keyoffs) put4(fs.o[1].f, r.kbytes + 9);
+    if (!r.compact) put4(fs.o[3].f, r.vbytes + 8);
     if (g->stStorage.free >= smark && g->ptStorage.free >= pmark && !g->stStorage.overflowed)
-      g->stStorage.free = smark, g->ptStorage.free = pmark;  // each entry starts clean
-    kbytes += put_text(o[0].f, k, enc ? &kstream : nullptr);
-    if (!terms) {
-      vbytes += put_text(o[2].f, v, enc ? &vstream : nullptr);
-    } else if (!to.entry(g, v, static_cast<uint32_t>(sep), o[2].f, &vbytes)) {
-      close_all(o, 4);
-      if (src) std::fclose(src);
-      return 0;
-    }
-    ++count;
+      g->stStorage.free = smark, g->ptStorage.free = pmark;
+    r.kbytes += put_text(fs.o[0].f, k, r.enc ? &r.kstream : nullptr);
+    if (!r.terms)
+      r.vbytes += put_text(fs.o[2].f, v, r.enc ? &r.vstream : nullptr);
+    else if (!to.entry(g, v, static_cast<uint32_t>(r.sep), fs.o[2].f, &r.vbytes))
+      return false;
+    ++r.count;
   }
-  if (src) std::fclose(src);
-  if (compact && !to.finish(o[2].f, &vbytes)) {
-    close_all(o, 4);
-    return 0;
-  }
+  return true;
+}
+
+// Fills in the key and value headers, closes the outputs and reports the
+// counts on standard output.
+bool finish_files(const LexRun& r, LexFiles& fs, const TermOut& to) {
   unsigned char kh[13];
-  kh[0] = static_cast<unsigned char>(flags);
-  lx_putbe32(kh + 1, static_cast<uint32_t>(sep));
-  lx_putbe32(kh + 5, count);
-  lx_putbe32(kh + 9, kbytes);
+  kh[0] = static_cast<unsigned char>(r.flags);
+  lx_putbe32(kh + 1, static_cast<uint32_t>(r.sep));
+  lx_putbe32(kh + 5, r.count);
+  lx_putbe32(kh + 9, r.kbytes);
   unsigned char vh[20];
-  lx_putbe32(vh, count);
-  lx_putbe32(vh + 4, vbytes);
+  lx_putbe32(vh, r.count);
+  lx_putbe32(vh + 4, r.vbytes);
   uint32_t areas[3] = {static_cast<uint32_t>(to.C), static_cast<uint32_t>(to.D), static_cast<uint32_t>(to.S)};
   std::memcpy(vh + 8, areas, 12);  // native order
-  size_t vhn = compact ? 20 : 8;
+  size_t vhn = r.compact ? 20 : 8;
+  Out* o = fs.o;
   bool ok = std::fseek(o[0].f, 0, SEEK_SET) == 0 && std::fwrite(kh, 1, 13, o[0].f) == 13 &&
             std::fseek(o[2].f, 0, SEEK_SET) == 0 && std::fwrite(vh, 1, vhn, o[2].f) == vhn;
-  for (int k = 0; k < 4; ++k)
-    if (o[k].f && std::fclose(o[k].f) != 0) ok = false;
+  if (!fs.close_outputs()) ok = false;
   if (!ok) {
     std::fprintf(stderr, "*** mklexfiles.  Cannot write file %s.\n", to_latin1(o[0].name.c_str()).c_str());
-    return 0;
+    return false;
   }
   std::string kn = to_latin1(o[0].name.c_str()), vn = to_latin1(o[2].name.c_str());
-  std::printf("Number of lines in %s and %s = %d, (hex) %x\n", kn.c_str(), vn.c_str(), count, count);
-  std::printf("Number of bytes in %s = %d, (hex) %x\n", kn.c_str(), kbytes + 13, kbytes + 13);
-  uint32_t vtotal = vbytes + static_cast<uint32_t>(vhn);
+  std::printf("Number of lines in %s and %s = %d, (hex) %x\n", kn.c_str(), vn.c_str(), r.count, r.count);
+  std::printf("Number of bytes in %s = %d, (hex) %x\n", kn.c_str(), r.kbytes + 13, r.kbytes + 13);
+  uint32_t vtotal = r.vbytes + static_cast<uint32_t>(vhn);
   std::printf("Number of bytes in %s = %d, (hex) %x\n", vn.c_str(), vtotal, vtotal);
-  return 1;
+  return true;
+}
+
+}  // namespace
+
+// Writer: key file, optional key-offset file, value file and (unless
+// compact) index file. The file holder closes whatever is open on every
+// way out.
+int mklexfiles(sgh* g, int flags, int sep, int keyoffs, lexicon* lex, cst textname, cst outdir) {
+  flags &= 0xff;
+  if (!(flags & LX_TERMS)) flags &= ~LX_COMPACT;  // compact only means something for term values
+  LexRun r;
+  r.flags = flags, r.sep = sep, r.keyoffs = keyoffs, r.lex = lex;
+  r.terms = (flags & LX_TERMS) != 0;
+  r.compact = r.terms && (flags & LX_COMPACT);
+  r.enc = (flags & LX_CIPHER) != 0;
+  LexFiles fs;
+  if (!open_source(g, r, fs, textname)) return 0;
+  if (r.enc && (!lexstream(g, lexkeyslot(flags), 0, r.base.c_str(), &r.kstream) ||
+                !lexstream(g, lexkeyslot(flags), 0, r.base.c_str(), &r.vstream))) {
+    g->err |= ERR_LEXICON;
+    return 0;
+  }
+  if (!open_outputs(g, r, fs, outdir)) return 0;
+  TermOut to;
+  if (r.terms && !to.begin(g, flags, r.kstream)) return 0;
+  if (!write_entries(g, r, fs, to)) return 0;
+  if (fs.src) std::fclose(fs.src), fs.src = nullptr;
+  if (r.compact && !to.finish(fs.o[2].f, &r.vbytes)) return 0;
+  return finish_files(r, fs, to) ? 1 : 0;
 }
 
 namespace {

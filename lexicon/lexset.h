@@ -74,6 +74,8 @@ LexSession* lexsession(sgh* g);
 void end_lexsession(sgh* g);
 
 // ---- Cipher ----
+// Assembles the session's key slots from the key pieces (slot 0 from three
+// piece lists, 1-15 from the auxiliary list). 1, or 0 without a lexicon block.
 int setlex(sgh* g);
 // Sets key slot n from 8-bit bytes (a session setting; tests, tools).
 int setlexkey(sgh* g, int slot, const char* key);
@@ -95,13 +97,26 @@ int freestarlex(starlex* s);
 // The load mutex: the session start and the rule language's lexicon
 // tables take it too, so shared lexicons are loaded exactly once.
 std::mutex& lexload_mutex();
+// Loads what the session's set lacks (main and addenda lists by name,
+// ontology, domains, statistics). 1, or 0 at the first lexicon that fails.
 int initlexicons(sgh* g);
+// Attaches the process-wide set to the session, loading it first when no
+// session has (under the load mutex). 1, or 0 when the load fails.
 int initelex(sgh* g);
+// Points the session's lists at the process-wide set; zeroglex forgets the
+// set (without freeing it) so that a later start loads it again.
 void setglex(sgh* g);
 void zeroglex();
+// Replaces the session's lists by private copies of lexicons not held whole
+// in memory (closed by end_lexsession). 1, or 0 when a copy fails.
 int hinitlexicons(sgh* g);
+// Frees the process-wide set; 1, or 0 when a lexicon would not close.
 int closelexicons();
+// Appends the lexicons named in names (blank-separated) to *out; a name
+// that fails to load is reported and skipped. Answers 1.
 int setlexes(sgh* g, cst names, list** out);
+// The word is a key of one of the lexicons; einlexes: a key with an empty
+// value; inlexicon: in the main list, or the addenda under usealex.
 int inlexes(sgh* g, cst word, list* lexes);
 int einlexes(sgh* g, cst word, list* lexes);
 int inlexicon(sgh* g, cst word);

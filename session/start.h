@@ -49,11 +49,22 @@ ApiSt* apist(sgh* g);  // null for a handle not made by init1_sgh
 LangBlock* langblock(sgh* g);
 
 // Session stages.
+// First stage: a handle with its regions, language block, flags and hooks
+// (string region stcap units, pointer region ptsize bytes, sentlen words
+// when above 0); null after a message, with nothing left allocated.
 sgh* init1_sgh(long stcap, long ptsize, int sentlen);
+// The transfer lexicon names (the lexicon option, else the pair + "t.lx")
+// and the transformation file name, in PstStorage.
 void init_tnames(sgh* g, st* tlexnames, st* trnfile);
+// Second stage: the shared data loaded once per process (under the start
+// mutex) and attached, the user dictionaries compiled. 1, or 0 with the
+// shared data left unloaded.
 int init2a_sgh(sgh* g, cst tlexnames, cst trnfile);
+// Adds the target-language feature atoms; 1.
 int init_tfeas(sgh* g);
+// Takes apart a session that did not finish its start (the handle too).
 void cleanup(sgh* g);
+// Frees the lexicon path, the user lexicon pair and the language block.
 void end_rvk(sgh* g);
 // The whole session end behind qxEndTranslation.
 void end_session(sgh* g);
@@ -76,11 +87,17 @@ int set_session_lexname(sgh* g, LexNameKind k, cst name);
 // Subject areas (mode 1 adds, else replaces).
 void set_subjects(sgh* g, cstr text, int mode);
 
-// User dictionary selection.
+// User dictionary selection. The base names are the process-wide list the
+// first session named; init_base_ulx takes them from this session's names.
 void init_base_ulx(sgh* g);
+// The index of the first comma-separated name of `name` in the list
+// `names`, or -1.
 int find_idx(sgh* g, cst name, cst names);
+// The session's active list: the indexes in the base list of its names.
 void set_active_ulx(sgh* g);
+// 1 when base dictionary `index` is active in this session.
 int active_udf(sgh* g, int index);
+// Forgets the base names (process-wide and this session's copy).
 void free_base_ulx(sgh* g);
 // Stores the comma-separated user dictionary names for the session.
 int set_ulxnames(sgh* g, cst names);

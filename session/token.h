@@ -67,17 +67,29 @@ cst stoktext(sgh* g, int id);
 // Smallest id 1..90 whose session text equals s; 0 when none.
 int stoklook(sgh* g, cst s);
 
+// Names for dumps: of a special-token id, of a token's id, of its type;
+// "" out of range or for null.
 cst tokiidname(sgh* g, int id);
 cst tokidname(sgh* g, const token* t);
 cst toktypename(const token* t);
 
+// One of the four Unicode curly quotes.
 int isuniquote(wchar_t c);
+// 1 when a token of the list has special-token id `id` / tag name s.
 int imemtok(int id, const list* toks);
 int memtok(cst s, const list* toks);
+// The list without its last token whose tag name is s: a fresh copy of the
+// nodes in front of it (the tokens shared), the rest kept; toks itself when
+// none matches.
 list* remtok(sgh* g, cst s, list* toks);
+// A symbol token made of letters and "_-/.'" only (an underscore compound).
 int usctok(const token* t);
+// A character that stands alone as a token: § ¶ ·, and "|" in HTML text
+// (not in wiki text in the Spanish-source library).
 int islonechr(sgh* g, wchar_t c);
+// s is an apostrophe: straight, curly, the Windows-1252 code or an entity.
 int isapost(cst s);
+// Adds the list to the session's token and word-token counts.
 void toknuminc(sgh* g, const list* toks);
 // Counts the tokens and word tokens of the files of a pattern and writes
 // the two counts to out and to standard output. 0 when out cannot be opened.

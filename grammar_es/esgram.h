@@ -36,6 +36,10 @@ int ismonth(sgh* g, cst word, term** out);
 int ismday(sgh* g, cst word, term* sense, term** out);
 int isyear(sgh* g, cst word, term* sense, term** out);
 void litnum(sgh* g);
+// 1 and the run's last position when a run of number words starts at p.
+int getlnum(sgh* g, int p, int* e);
+// mantissa x 10^exponent (an exponent below 1: the mantissa).
+double bigint(int mantissa, int exponent);
 void conames(sgh* g);
 
 // Feature clean-up of the chosen parse (head null: walk only).

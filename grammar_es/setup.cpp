@@ -79,11 +79,11 @@ const GramModule kSpanish = {
     "Spanish",
     {
         initsource, init_xatoms, init_feature_codes, init_slots, init_gramfuns,
-        isprepparticle, isadvparticle, nullptr /* conames */, nullptr /* sgdates */, nullptr /* litnum */, ishumtitle,
+        isprepparticle, isadvparticle, conames, sgdates, litnum, ishumtitle,
         nullptr /* clfill */, evalfeature, moreopts, satixception,
         nullptr /* xmodifier */, extslot, nullptr /* extfun */, nullptr /* nonwhxmod */,
         nullptr /* xamodifier */, nullptr /* xadjfun */, nullptr /* lxadjfun */, nullptr /* rxadjfun */,
-        nullptr /* evalphrase */, nullptr /* topeval */, nullptr /* cleanfeas */,
+        nullptr /* evalphrase */, nullptr /* topeval */, cleanfeas_top,
         nullptr /* ispostconj */, nullptr /* postcord */, nullptr /* preconj */,
         nullptr /* coordslots */, nullptr /* coordfeas */, nullptr /* isconj */,
     },

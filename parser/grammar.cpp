@@ -197,6 +197,7 @@ int init_parser(sgh* g) {
   p->supreward = 1.0;
   p->statweight = 0.1f;
   p->memoindex = 1;
+  p->dateswitch = 1;
   init_net(g);
   clear_pchart(g);
   return use_grammar(g, source_grammar());

@@ -216,6 +216,7 @@ struct ParserSt {
   float statweight;   // 0.1
   int capswitchlen;   // 0: off
   long firstseg;      // segments numbered below it are skipped
+  int dateswitch;     // 1: the grammar joins date expressions
   int memoindex;      // 1: pruning memos and phrase lists indexed by key
   int hassupw;        // the session has a support-word lexicon
   // Per-segment results (reset with the chart): the external tree of the

@@ -2,6 +2,7 @@
 // source-language code, the adjunct slots of each part of speech, the
 // filler table and the small parser hooks of the set-up.
 #include "grammar_es/esgram.h"
+#include "grammar_es/vfill.h"
 
 #include "base/atom.h"
 #include "base/atname.h"
@@ -50,11 +51,11 @@ struct FillerRow {
   FillFn fn;
 };
 const FillerRow kFillers[] = {
-    {a_subj, fallback_fill},      {a_obj, fallback_fill},       {a_iobj, fallback_fill},
+    {a_subj, subjfun},                 {a_obj, fallback_fill},       {a_iobj, fallback_fill},
     {a_comp, fallback_fill},      {a_pred, fallback_fill},      {a_auxcomp, fallback_fill},
     {a_nobj, fallback_fill},      {a_nid, fallback_fill},       {a_aobj, fallback_fill},
     {a_avobj, fallback_fill},     {a_objprep, fallback_fill},   {a_sccomp, fallback_fill},
-    {a_tocomp, fallback_fill},    {a_subinfcomp, fallback_fill}, {a_forsubj, fallback_fill},
+    {a_tocomp, fallback_fill},    {a_subinfcomp, fallback_fill}, {a_forsubj, forsubjfun},
     {a_forcomp, fallback_fill},   {a_thatcomp, fallback_fill},  {a_padv, fallback_fill},
     {a_scadv, fallback_fill},     {a_toadv, fallback_fill},     {a_nadv, fallback_fill},
     {a_ndet, fallback_fill},      {a_nadj, fallback_fill},      {a_nnoun, fallback_fill},

@@ -1,0 +1,75 @@
+// The Spanish verb's complement fillers (entries of the filler table) and
+// the short readers they share. A filler answers 1 to accept a fill and 0
+// to reject it; it changes only the two working feature sets and the cost.
+#pragma once
+
+#include <cwchar>
+#include <initializer_list>
+
+#include "base/chart.h"
+#include "base/feas.h"
+#include "base/records.h"
+#include "base/sgh.h"
+#include "base/tokrec.h"
+#include "base/types.h"
+#include "parser/parser.h"
+
+namespace qx {
+
+int subjfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
+            feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
+            double* cost, double* credit);
+int forsubjfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
+               phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
+               list** added, double* cost, double* credit);
+
+// Subject-verb agreement (the agreement rules): vf is narrowed, and a
+// coordinated subject's own set may change.
+int subjvagr(sgh* g, phrase* s, feaset* sf, feaset* vf);
+
+extern const wchar_t* const subjprefwds[];
+extern const wchar_t* const compenvbs[];
+extern const wchar_t* const oblobjvbs[];
+extern const wchar_t* const prepwds[];
+
+namespace vf {
+
+inline constexpr int kComma = stok::comma;
+
+inline bool weq(cst a, cst b) { return a && b && std::wcscmp(a, b) == 0; }
+inline bool has(sgh* g, const feaset* f, int a) { return f && Hasffea(g, f, a); }
+inline bool ph(sgh* g, const phrase* p, int a) { return p && Hasffea(g, &p->fea, a); }
+inline int pos(const phrase* p) { return p ? feapos(&p->fea) : -1; }
+inline int fpos(const feaset* f) { return feapos(f); }
+inline cst cite(const phrase* p) { return p && p->head ? p->head->cit : nullptr; }
+inline cst sense(const phrase* p) { return p && p->head ? p->head->sense : nullptr; }
+inline bool citeis(const phrase* p, cst w) { return weq(cite(p), w); }
+inline bool citein(const phrase* p, std::initializer_list<cst> ws) {
+  for (cst w : ws)
+    if (citeis(p, w)) return true;
+  return false;
+}
+bool citelist(const phrase* p, const wchar_t* const* l);
+inline bool senseis(const phrase* p, cst w) { return weq(sense(p), w); }
+
+// Word k's lower-case text (null outside 1..N).
+cst lcword(sgh* g, int k);
+// The word before / after p's head word (0 when there is none).
+int wbefore(sgh* g, const phrase* p);
+int wafter(sgh* g, const phrase* p);
+// A reading of the word before / after p's head word with pos and f.
+bool befpf(sgh* g, const phrase* p, int pos, int f);
+bool aftpf(sgh* g, const phrase* p, int pos, int f);
+// The word that ends at p's left boundary, lower-cased, equals w.
+bool prevword(sgh* g, phrase* p, cst w);
+bool prevwordin(sgh* g, phrase* p, const wchar_t* const* l);
+// A comma after the word that ends at p's left boundary.
+bool commabefore(sgh* g, const phrase* p);
+// The leftmost left modifier of p is in slot s.
+bool firstlmodin(const phrase* p, int s);
+// The right modifier nearest p's head is in slot s.
+bool firstrmodin(const phrase* p, int s);
+bool isa(sgh* g, const phrase* p, cst type);
+
+}  // namespace vf
+}  // namespace qx

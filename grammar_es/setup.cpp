@@ -51,7 +51,7 @@ struct FillerRow {
   FillFn fn;
 };
 const FillerRow kFillers[] = {
-    {a_subj, subjfun},                 {a_obj, fallback_fill},       {a_iobj, fallback_fill},
+    {a_subj, subjfun},                 {a_obj, objfun},                  {a_iobj, fallback_fill},
     {a_comp, fallback_fill},      {a_pred, fallback_fill},      {a_auxcomp, fallback_fill},
     {a_nobj, fallback_fill},      {a_nid, fallback_fill},       {a_aobj, fallback_fill},
     {a_avobj, fallback_fill},     {a_objprep, fallback_fill},   {a_sccomp, fallback_fill},

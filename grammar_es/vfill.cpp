@@ -15,6 +15,26 @@ const wchar_t* const compenvbs[] = {L"encontrar", L"considerar", L"pensar", L"co
                                     L"consumir",  L"comprar",    L"dejar",  L""};
 const wchar_t* const oblobjvbs[] = {L"poner", L""};
 const wchar_t* const prepwds[] = {L"para", L"en", L"entre", L"bajo", L""};
+const wchar_t* const properspronwds[] = {L"me", L"te", L"lo", L"la", L"le", L"los", L"les", L"nos", L"os", L"se", L""};
+const wchar_t* const obliobjvbs[] = {L"importar", L""};
+// Four entries are stored twice, as the list has always had them.
+const wchar_t* const advnounwds[] = {
+    L"a\u00f1o",      L"tarde",       L"ma\u00f1ana",  L"vacaci\u00f3n", L"atardecer",  L"cumplea\u00f1os",
+    L"d\u00e9cada",   L"decenio",     L"atardecer",    L"cumplea\u00f1os", L"d\u00e9cada", L"decenio",
+    L"d\u00eda",      L"dia",         L"fecha",        L"fin",            L"invierno",   L"madrugada",
+    L"mediodia",      L"mediod\u00eda", L"mes",        L"nanosegundo",    L"noche",      L"momento",
+    L"minuto",        L"microsegundo", L"milenio",     L"milisegundo",    L"min",        L"oto\u00f1o",
+    L"primavera",     L"verano",      L"rato",         L"segundo",        L"semana",     L"semestre",
+    L"siglo",         L"trimestre",   L"vez",          L"v\u00edspera",   L"febrero",    L"enero",
+    L"marzo",         L"abril",       L"mayo",         L"junio",          L"julio",      L"agosto",
+    L"setiembre",     L"octubre",     L"noviembre",    L"diciembre",      L""};
+const wchar_t* const whs[] = {L"qui\u00e9n", L"qu\u00e9", L"cu\u00e1ndo", L"cu\u00e1l", L"d\u00f3nde", L"c\u00f3mo", L"cu\u00e1nto", L""};
+const wchar_t* const hpronwds[] = {L"aquel", L""};
+const wchar_t* const indefprons[] = {L"cualquiera", L"cualesquiera", L"cualquier persona", L"quienquiera", L""};
+const wchar_t* const sbjncvbs[] = {L"rogar",   L"aconsejar", L"temer",      L"prohibir",   L"preferir", L"pedir",
+                                   L"desear",  L"escribir",  L"dudar",      L"esperar",    L"permitir", L"querer",
+                                   L"decir",   L"ordenar",   L"suplicar",   L"recomendar", L"encomendar",
+                                   L"persuadir", L""};
 
 namespace vf {
 

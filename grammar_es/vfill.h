@@ -26,11 +26,26 @@ int forsubjfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, in
 // Subject-verb agreement (the agreement rules): vf is narrowed, and a
 // coordinated subject's own set may change.
 int subjvagr(sgh* g, phrase* s, feaset* sf, feaset* vf);
+// Reflexive pronoun and verb: narrows vf's person.
+int rflxvagr(sgh* g, phrase* p, const feaset* f, feaset* vf);
+// Raises the object's open slots into the new phrase; 0 rejects the fill.
+int raisetoclitic(sgh* g, slot* sl, int optat, phrase* f, phrase* h, list** lmods, list** rmods, list** added);
+
+int objfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
+           feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
+           double* cost, double* credit);
 
 extern const wchar_t* const subjprefwds[];
 extern const wchar_t* const compenvbs[];
 extern const wchar_t* const oblobjvbs[];
 extern const wchar_t* const prepwds[];
+extern const wchar_t* const properspronwds[];
+extern const wchar_t* const obliobjvbs[];
+extern const wchar_t* const advnounwds[];
+extern const wchar_t* const whs[];
+extern const wchar_t* const hpronwds[];
+extern const wchar_t* const indefprons[];
+extern const wchar_t* const sbjncvbs[];
 
 namespace vf {
 

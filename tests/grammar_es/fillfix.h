@@ -66,6 +66,14 @@ struct Seg {
     phrase* p = w[hd];
     return mkphrase(h.g, p->head, &p->fea, nullptr, slots, l, r, 0, 0, 0, lb, rb);
   }
+  // One more reading of word n.
+  void reading(int n, int pos, std::initializer_list<int> feas) {
+    feaset f{};
+    f.w[0] = static_cast<uint32_t>(pos);
+    for (int a : feas) Addffea(h.g, &f, a);
+    phrase* p = mkphrase(h.g, w[n]->head, &f, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, n - 1, n);
+    h.g->chart.wphs[n] = Mklist(PR(h.g), p, h.g->chart.wphs[n]);
+  }
   mod* M(int slotat, int optat, phrase* f) { return mkmod(h.g, slotat, nullptr, optat, &f->fea, f); }
 };
 

@@ -51,8 +51,8 @@ struct FillerRow {
   FillFn fn;
 };
 const FillerRow kFillers[] = {
-    {a_subj, subjfun},                 {a_obj, objfun},                  {a_iobj, fallback_fill},
-    {a_comp, fallback_fill},      {a_pred, fallback_fill},      {a_auxcomp, fallback_fill},
+    {a_subj, subjfun},                 {a_obj, objfun},                  {a_iobj, iobjfun},
+    {a_comp, fallback_fill},      {a_pred, predfun},      {a_auxcomp, auxcompfun},
     {a_nobj, fallback_fill},      {a_nid, fallback_fill},       {a_aobj, fallback_fill},
     {a_avobj, fallback_fill},     {a_objprep, fallback_fill},   {a_sccomp, fallback_fill},
     {a_tocomp, fallback_fill},    {a_subinfcomp, fallback_fill}, {a_forsubj, forsubjfun},
@@ -68,9 +68,9 @@ const FillerRow kFillers[] = {
     {a_vadv, fallback_fill},      {a_vprep, fallback_fill},     {a_vsubconj, fallback_fill},
     {a_vnfvp, fallback_fill},     {a_vfvp, fallback_fill},      {a_vforto, fallback_fill},
     {a_vcomment, fallback_fill},  {a_vcompar, fallback_fill},   {a_vsothat, fallback_fill},
-    {a_vadjp, fallback_fill},     {a_vvoc, fallback_fill},      {a_vdat, fallback_fill},
+    {a_vadjp, fallback_fill},     {a_vvoc, fallback_fill},      {a_vdat, vdatfun},
     {a_vadj, fallback_fill},      {a_vdet, fallback_fill},      {a_vnoun, fallback_fill},
-    {a_vrel, fallback_fill},      {a_vextra, fallback_fill},    {a_proclitic, fallback_fill},
+    {a_vrel, fallback_fill},      {a_vextra, fallback_fill},    {a_proclitic, procliticfun},
     {a_advpre, fallback_fill},    {a_advpost, fallback_fill},   {a_advinf, fallback_fill},
 };
 

@@ -14,9 +14,20 @@ __attribute__((weak)) int subjvagr(sgh* g, phrase* s, feaset* sf, feaset* vf) {
 
 __attribute__((weak)) int rflxvagr(sgh*, phrase*, const feaset*, feaset*) { return 1; }
 
+__attribute__((weak)) int adjvagr(sgh*, const feaset*, const feaset*) { return 1; }
+__attribute__((weak)) int numgenagr(sgh*, feaset*, feaset*, phrase*, int) { return 1; }
+
 // No raising: the object must be complete.
 __attribute__((weak)) int raisetoclitic(sgh* g, slot*, int, phrase* f, phrase*, list**, list**, list**) {
   return Satisfied(g, f);
+}
+
+__attribute__((weak)) int Raiseslots(sgh* g, slot*, int, phrase* f, phrase*, list**) { return Satisfied(g, f); }
+__attribute__((weak)) int Satfillraise(sgh* g, phrase* f, list**, double*) { return Satisfied(g, f); }
+__attribute__((weak)) int satorfill(phrase* f) {
+  int gaps = 0;
+  for (list* l = f ? f->slots : nullptr; l; l = l->next) gaps += static_cast<slot*>(l->p)->oblig;
+  return f && gaps <= 1;
 }
 
 }  // namespace qx

@@ -31,6 +31,32 @@ int rflxvagr(sgh* g, phrase* p, const feaset* f, feaset* vf);
 // Raises the object's open slots into the new phrase; 0 rejects the fill.
 int raisetoclitic(sgh* g, slot* sl, int optat, phrase* f, phrase* h, list** lmods, list** rmods, list** added);
 
+// Adjective (or participle) a and verb vf agree.
+int adjvagr(sgh* g, const feaset* a, const feaset* vf);
+// Number and gender of a and b; narrows b, and a when w.
+int numgenagr(sgh* g, feaset* a, feaset* b, phrase* p, int w);
+
+int iobjfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
+            feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
+            double* cost, double* credit);
+int vdatfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
+            feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
+            double* cost, double* credit);
+int procliticfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
+                 phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
+                 list** added, double* cost, double* credit);
+int auxcompfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
+               phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
+               list** added, double* cost, double* credit);
+// Raising of a complement's open slots into the new phrase; 0 fails the fill.
+int Raiseslots(sgh* g, slot* sl, int optat, phrase* f, phrase* h, list** added);
+int Satfillraise(sgh* g, phrase* f, list** added, double* cost);
+// Complete but for at most one obligatory gap an extracted object fills.
+int satorfill(phrase* f);
+
+int predfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
+            feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
+            double* cost, double* credit);
 int objfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
            feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
            double* cost, double* credit);
@@ -46,6 +72,7 @@ extern const wchar_t* const whs[];
 extern const wchar_t* const hpronwds[];
 extern const wchar_t* const indefprons[];
 extern const wchar_t* const sbjncvbs[];
+extern const wchar_t* const motionvbs[];
 
 namespace vf {
 

@@ -84,8 +84,9 @@ struct Fillout {
   feaset ff, hf;
 };
 
-inline Fillout fill(sgh* g, FillFn fn, int side, int punct, int optat, phrase* f, phrase* hd) {
-  Fillout o{0, 0.0, f->fea, hd->fea};
+// start: the parser's opening cost (0.0 for a complement, 1.0 for an adjunct).
+inline Fillout fill(sgh* g, FillFn fn, int side, int punct, int optat, phrase* f, phrase* hd, double start = 0.0) {
+  Fillout o{0, start, f->fea, hd->fea};
   phrase* repl = nullptr;
   list *lm = nullptr, *rm = nullptr, *open = nullptr, *added = nullptr;
   double credit = 0.0;

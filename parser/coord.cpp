@@ -249,7 +249,28 @@ int coordinate(sgh* g, phrase* l, phrase* c, token* p, phrase* r) {
   }
   if (c && first_after_is(g, l->rb, stok::semicolon) && l->lb > 0 && !first_after_is(g, l->lb, stok::semicolon))
     score += 2.0;
-  if (pos(&l->fea) == a_prep && pos(&rx->fea) == a_prep && eq(headcite(l), headcite(rx))) score -= 1.0;
+  auto one_rmod = [](const phrase* q) { return q->rmods && !q->rmods->next ? mod_head(q->rmods) : nullptr; };
+  auto same_prep = [&](const phrase* a, const phrase* b) {
+    return a && b && pos(&a->fea) == a_prep && pos(&b->fea) == a_prep && eq(headcite(a), headcite(b));
+  };
+#ifdef QX_SRC_ES
+  if (pos(&l->fea) == a_noun && pos(&r->fea) == a_noun && same_prep(one_rmod(l), one_rmod(r))) {
+    score -= 1.0;
+  } else if (Hasffea(g, &l->fea, a_qtn) && Hasffea(g, &r->fea, a_qtn)) {
+    phrase *a = nullptr, *b = nullptr;
+    if (rmodph(l, a_qtsl, &a) && rmodph(r, a_qtsl, &b) && same_prep(one_rmod(a), one_rmod(b))) score -= 1.0;
+  }
+#endif
+  if (pos(&l->fea) == a_noun && pos(&rx->fea) == a_noun) {
+    if (mod_slot(l->lmods) == a_ndet && mod_slot(rx->lmods) == a_ndet &&
+        eq(headcite(mod_head(l->lmods)), headcite(mod_head(rx->lmods))))
+      score -= 1.0;
+    if (one_rmod(l) && one_rmod(rx) && mod_slot(l->rmods) == a_nobj && mod_slot(rx->rmods) == a_nobj &&
+        same_prep(one_rmod(l), one_rmod(rx)))
+      score -= 1.0;
+  } else if (pos(&l->fea) == a_prep && same_prep(l, rx)) {
+    score -= 1.0;
+  }
   if (p && p->id == stok::lparen && !pbalanced(g, r->lb + 1, r->rb - 1)) score += 3.0;
   if (r->lb < kChartPos && any_after(g, r->lb, stok::dquote) &&
       (!any_after(g, r->rb, stok::dquote) || Puncin(g, stok::dquote, r)))

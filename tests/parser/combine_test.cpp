@@ -203,7 +203,7 @@ TEST(Coordination, PenaltiesAsATable) {
     double extra;  // cost of the coordination beyond its conjuncts'
   } rows[] = {
       {L"gato y perro", 0, 3, 0.0},           // same offsets
-      {L"el gato y el perro", 0, 5, 0.0},     // heads at the same offset
+      {L"el gato y el perro", 0, 5, -1.0},    // heads at the same offset, the same determiner
       {L"el gato y perro", 0, 4, 1.5},        // 0.3 offset, 0.2 longer left, 1.0 left-position mask
       {L"gato , perro", 0, 2, 2.0},           // comma, whole segment, two nouns
       {L"Juan , niño", 0, 2, 0.0},            // a name and a common noun

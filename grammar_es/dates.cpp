@@ -110,26 +110,19 @@ struct Found {
   int weekday = 0, day = 0, month = 0, year = 0;
 };
 
-// A day or a year at the first position at or after k that has readings:
-// its position and word.
-bool day_at(sgh* g, int k, int* at, cst* word, int* day) {
+// A day or a year (as test recognises it) at the first position at or
+// after k that has readings: its position, word and value.
+bool part_at(sgh* g, int k, int (*test)(sgh*, cst, term*, term**), int* at, cst* word, int* value) {
   st w = nullptr;
   term* s = nullptr;
-  term* d = nullptr;
-  if (!Wlcssns(g, k, at, &w, &s) || !w || !ismday(g, w, s, &d)) return false;
+  term* v = nullptr;
+  if (!Wlcssns(g, k, at, &w, &s) || !w || !test(g, w, s, &v)) return false;
   *word = w;
-  *day = term_int(d);
+  *value = term_int(v);
   return true;
 }
-bool year_at(sgh* g, int k, int* at, cst* word, int* year) {
-  st w = nullptr;
-  term* s = nullptr;
-  term* y = nullptr;
-  if (!Wlcssns(g, k, at, &w, &s) || !w || !isyear(g, w, s, &y)) return false;
-  *word = w;
-  *year = term_int(y);
-  return true;
-}
+bool day_at(sgh* g, int k, int* at, cst* word, int* day) { return part_at(g, k, ismday, at, word, day); }
+bool year_at(sgh* g, int k, int* at, cst* word, int* year) { return part_at(g, k, isyear, at, word, year); }
 
 // The date expression starting at p: its text, parts and last position.
 bool match_date(sgh* g, int p, std::wstring& text, Found& d, int* end) {

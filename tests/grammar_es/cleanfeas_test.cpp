@@ -17,6 +17,14 @@ struct Case {
 
 feaset verb(EsHandle& h, std::initializer_list<int> fs) { return h.F(a_verb, fs); }
 
+// "<before> decía algo" with both person readings of the conditional.
+void decia(EsHandle& h, cst before, phrase** top, phrase** chk) {
+  h.segment({before, L"decía", L"algo"});
+  phrase* v = h.P(2, L"decía", L"decir", verb(h, {a_vfin, a_vperfcond, a_vcond, a_vpers1, a_vpers3}));
+  h.right(v, h.M(a_obj, a_n, h.P(3, L"algo", L"algo", h.F(a_noun, {a_pron}))));
+  *top = *chk = v;
+}
+
 const Case kCases[] = {
     {"C8 an imperfect in -aba loses the first person",
      [](EsHandle& h, phrase** top, phrase** chk) {
@@ -27,22 +35,10 @@ const Case kCases[] = {
      },
      {a_vpers3, a_vimperf},
      {a_vpers1}},
-    {"C10 decía after me keeps the first person",
-     [](EsHandle& h, phrase** top, phrase** chk) {
-       h.segment({L"me", L"decía", L"algo"});
-       phrase* v = h.P(2, L"decía", L"decir", verb(h, {a_vfin, a_vperfcond, a_vcond, a_vpers1, a_vpers3}));
-       h.right(v, h.M(a_obj, a_n, h.P(3, L"algo", L"algo", h.F(a_noun, {a_pron}))));
-       *top = *chk = v;
-     },
+    {"C10 decía after me keeps the first person", [](EsHandle& h, phrase** top, phrase** chk) { decia(h, L"me", top, chk); },
      {a_vpers1, a_vpers3},
      {}},
-    {"C10 decía after any other word loses it",
-     [](EsHandle& h, phrase** top, phrase** chk) {
-       h.segment({L"te", L"decía", L"algo"});
-       phrase* v = h.P(2, L"decía", L"decir", verb(h, {a_vfin, a_vperfcond, a_vcond, a_vpers1, a_vpers3}));
-       h.right(v, h.M(a_obj, a_n, h.P(3, L"algo", L"algo", h.F(a_noun, {a_pron}))));
-       *top = *chk = v;
-     },
+    {"C10 decía after any other word loses it", [](EsHandle& h, phrase** top, phrase** chk) { decia(h, L"te", top, chk); },
      {a_vpers3},
      {a_vpers1}},
     {"C13 a first-person subject makes canto present first person",

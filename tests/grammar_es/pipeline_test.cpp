@@ -1,0 +1,82 @@
+// The grammar inside a real session over the mini lexicon: word analysis,
+// the multiword stage and the chosen parse's clean-up run with the Spanish
+// grammar, while the session still writes each segment unchanged.
+#include <string>
+
+#include "lexicon/lexicon.h"
+#include "lexicon/lexset.h"
+#include "morph/morph.h"
+#include "base/sexpr.h"
+#include "session/qx.h"
+#include "tests/grammar_es/estest.h"
+
+namespace qx::estest {
+namespace {
+
+// A session whose main lexicon list is the mini lexicon alone.
+class EsSession : public ::testing::Test {
+ protected:
+  void* s = nullptr;
+  sgh* g = nullptr;
+  lexicon* mini = nullptr;
+  list node{};
+  list *keepm = nullptr, *keepa = nullptr;
+  void SetUp() override {
+    s = qxBeginTranslation(nullptr);
+    ASSERT_NE(s, nullptr);
+    g = static_cast<sgh*>(s);
+    std::string path = std::string(QX_TEST_DATA) + "/grammar_es/mini.lx";
+    std::wstring wpath(path.begin(), path.end());
+    ASSERT_EQ(filetolex(g, wpath.c_str(), &mini), 1);
+    LexSession* ls = lexsession(g);
+    keepm = ls->mlexes;
+    keepa = ls->alexes;
+    node.p = mini;
+    ls->mlexes = &node;
+    ls->alexes = nullptr;
+  }
+  void TearDown() override {
+    LexSession* ls = lexsession(g);
+    ls->mlexes = keepm;
+    ls->alexes = keepa;
+    freelex(mini);
+    qxEndTranslation(s);
+  }
+  // The word phrases of each position after the word and multiword steps.
+  int parse_words(cst text) {
+    sgparse(g, text);
+    return g->chart.nwords;
+  }
+};
+
+TEST_F(EsSession, MiniLexiconFollowsTheConvention) {
+  EXPECT_GE(mini->count, 100);
+  // The morphology reads the entries: inflected forms find their stems.
+  for (cst w : {L"habla", L"mayo", L"el", L"soy", L"casas", L"libros"}) EXPECT_NE(cmorph(g, 1, w), nullptr) << N(w);
+}
+
+TEST_F(EsSession, DateExpressionBecomesOnePhrase) {
+  int n = parse_words(L"Llega el lunes 5 de mayo de 2004.");
+  ASSERT_GE(n, 8);
+  phrase* d = nullptr;
+  for (int k = 1; k <= n && !d; ++k)
+    for (list* l = g->chart.wphs[k]; l; l = l->next) {
+      auto* p = static_cast<phrase*>(l->p);
+      if (p->head && p->head->senseterm && p->rb - p->lb > 1) d = p;
+    }
+  ASSERT_NE(d, nullptr);
+  // "el" before a weekday stays outside the date.
+  EXPECT_EQ(std::wstring(d->head->word), L"lunes 5 de mayo 2004");
+  EXPECT_EQ(N(Term_st(g, SR(g), d->head->senseterm)), "(date 1 5 5 2004)");
+}
+
+TEST_F(EsSession, TextStillPassesThrough) {
+  const std::string text = "El ni\xf1o habla con el vecino el lunes 5 de mayo de 2004.";  // ISO-8859-1
+  char* r = nullptr;
+  int n = 0;
+  ASSERT_EQ(qxTranslate(s, text.data(), static_cast<int>(text.size()), &r, &n), 0);
+  EXPECT_EQ(std::string(r, static_cast<size_t>(n)), text);
+}
+
+}  // namespace
+}  // namespace qx::estest

@@ -52,7 +52,7 @@ struct FillerRow {
 };
 const FillerRow kFillers[] = {
     {a_subj, subjfun},                 {a_obj, objfun},                  {a_iobj, iobjfun},
-    {a_comp, fallback_fill},      {a_pred, predfun},      {a_auxcomp, auxcompfun},
+    {a_comp, compfun},      {a_pred, predfun},      {a_auxcomp, auxcompfun},
     {a_nobj, fallback_fill},      {a_nid, fallback_fill},       {a_aobj, fallback_fill},
     {a_avobj, fallback_fill},     {a_objprep, fallback_fill},   {a_sccomp, fallback_fill},
     {a_tocomp, fallback_fill},    {a_subinfcomp, fallback_fill}, {a_forsubj, forsubjfun},

@@ -30,4 +30,7 @@ __attribute__((weak)) int satorfill(phrase* f) {
   return f && gaps <= 1;
 }
 
+__attribute__((weak)) int Eraiseslots(sgh* g, slot*, int, phrase* f, phrase*, list**) { return Satisfied(g, f); }
+__attribute__((weak)) int sat1isfill(int, phrase* f, slot**) { return satorfill(f); }
+
 }  // namespace qx

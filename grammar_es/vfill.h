@@ -54,6 +54,12 @@ int Satfillraise(sgh* g, phrase* f, list** added, double* cost);
 // Complete but for at most one obligatory gap an extracted object fills.
 int satorfill(phrase* f);
 
+int Eraiseslots(sgh* g, slot* sl, int optat, phrase* f, phrase* h, list** added);
+int sat1isfill(int optat, phrase* f, slot** gap);
+
+int compfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
+            feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
+            double* cost, double* credit);
 int predfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
             feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
             double* cost, double* credit);

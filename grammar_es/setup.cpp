@@ -1,6 +1,7 @@
 // The Spanish grammar's binding to the parser: the module table, the
 // source-language code, the adjunct slots of each part of speech, the
 // filler table and the small parser hooks of the set-up.
+#include "grammar_es/coordes.h"
 #include "grammar_es/esgram.h"
 #include "grammar_es/vfill.h"
 
@@ -85,8 +86,7 @@ const GramModule kSpanish = {
         nullptr /* xmodifier */, extslot, nullptr /* extfun */, nullptr /* nonwhxmod */,
         nullptr /* xamodifier */, nullptr /* xadjfun */, nullptr /* lxadjfun */, nullptr /* rxadjfun */,
         nullptr /* evalphrase */, nullptr /* topeval */, cleanfeas_top,
-        nullptr /* ispostconj */, nullptr /* postcord */, nullptr /* preconj */,
-        nullptr /* coordslots */, nullptr /* coordfeas */, nullptr /* isconj */,
+        ispostconj, postcord, preconj, coordslots, coordfeas, isconj,
     },
 };
 

@@ -18,19 +18,7 @@ namespace {
 
 enum { kReject = 0, kAccept = 1, kClose = 2 };
 
-struct Comp {
-  sgh* g;
-  bool R;
-  int P, O, oblig;
-  slot* sl;
-  term* otest;
-  phrase *F, *H;
-  feaset *f, *h;
-  list** added;
-  double* cost;
-  bool fh(int a) const { return has(g, f, a); }
-  bool hh(int a) const { return has(g, h, a); }
-};
+using Comp = Fillctx;
 
 int span(const phrase* p) { return p->rb - p->lb; }
 
@@ -347,7 +335,8 @@ int closing(Comp& c) {
 
 int compfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
             feaset* ffea, feaset* hfea, phrase**, list**, list**, list**, list** added, double* cost, double*) {
-  Comp c{g, side == 1, punct, optat, oblig, sl, otest, filler, head, ffea, hfea, added, cost};
+  Comp c{.g = g, .R = side == 1, .P = punct, .O = optat, .oblig = oblig, .sl = sl, .otest = otest, .F = filler,
+         .H = head, .f = ffea, .h = hfea, .added = added, .cost = cost};
   int r = entry(c);
   if (r != kClose) return r;
   r = pos(filler) == a_prep ? prep_rules(c) : nonprep(c);

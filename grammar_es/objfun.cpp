@@ -16,18 +16,7 @@ using namespace vf;
 
 namespace {
 
-struct Obj {
-  sgh* g;
-  bool R;
-  int P, O, oblig;
-  slot* sl;
-  phrase *F, *H;
-  feaset *f, *h;
-  list **lmods, **rmods, **added;
-  double* cost;
-  bool fh(int a) const { return has(g, f, a); }
-  bool hh(int a) const { return has(g, h, a); }
-};
+using Obj = Fillctx;
 
 // Outcomes of an option's rules.
 enum { kReject = 0, kAccept = 1, kClose = 2 };
@@ -456,7 +445,8 @@ int closing(Obj& c) {
 int objfun(sgh* g, int side, int punct, slot* sl, int optat, term*, int oblig, phrase* filler, phrase* head,
            feaset* ffea, feaset* hfea, phrase**, list** lmods, list** rmods, list**, list** added, double* cost,
            double*) {
-  Obj c{g, side == 1, punct, optat, oblig, sl, filler, head, ffea, hfea, lmods, rmods, added, cost};
+  Obj c{.g = g, .R = side == 1, .P = punct, .O = optat, .oblig = oblig, .sl = sl, .F = filler, .H = head, .f = ffea,
+        .h = hfea, .lmods = lmods, .rmods = rmods, .added = added, .cost = cost};
   int r = kClose;
   switch (optat) {
     case a_rflx: r = opt_rflx(c); break;

@@ -21,18 +21,7 @@ namespace {
 
 enum { kReject = 0, kAccept = 1, kRaise = 2 };
 
-struct Pred {
-  sgh* g;
-  bool R;
-  int P, O;
-  slot* sl;
-  phrase *F, *H;
-  feaset *f, *h;
-  list** added;
-  double* cost;
-  bool fh(int a) const { return has(g, f, a); }
-  bool hh(int a) const { return has(g, h, a); }
-};
+using Pred = Fillctx;
 
 bool offers_objcomp_n(sgh* g, const phrase* x) {
   return Headslotopt(g, x, a_obj, a_n) || Headslotopt(g, x, a_comp, a_n);
@@ -220,7 +209,8 @@ int by_option(Pred& c) {
 
 int predfun(sgh* g, int side, int punct, slot* sl, int optat, term*, int, phrase* F, phrase* H, feaset* f,
             feaset* h, phrase**, list**, list**, list**, list** added, double* cost, double*) {
-  Pred c{g, side == 1, punct, optat, sl, F, H, f, h, added, cost};
+  Pred c{.g = g, .R = side == 1, .P = punct, .O = optat, .sl = sl, .F = F, .H = H, .f = f, .h = h, .added = added,
+         .cost = cost};
   phrase* x = nullptr;
   if (c.R && lastslrmod(H, a_subj, &x) && pos(x) == a_noun && !isqseg(g)) *cost += 2.0;
   if (c.R) {

@@ -14,20 +14,7 @@ using namespace vf;
 
 namespace {
 
-// One fill under consideration; R: the filler stands right of the head.
-struct Fill {
-  sgh* g;
-  bool R;
-  int P, O;
-  phrase *F, *H;
-  feaset *f, *h;
-  double* cost;
-  bool fh(int a) const { return has(g, f, a); }
-  bool hh(int a) const { return has(g, h, a); }
-  bool hasmod(const phrase* p, bool right, int s, int o) const {
-    return right ? rmodoptph(p, s, o, nullptr) : lmodoptph(p, s, o, nullptr);
-  }
-};
+using Fill = Fillctx;
 
 bool morecite(const phrase* x) { return citein(x, {L"m\u00e1s", L"mais", L"pi\u00f9"}); }
 
@@ -378,7 +365,7 @@ int forsubjfun(sgh* g, int, int punct, slot*, int, term*, int, phrase* filler, p
 
 int subjfun(sgh* g, int side, int punct, slot*, int optat, term*, int, phrase* filler, phrase* head, feaset* ffea,
             feaset* hfea, phrase**, list**, list**, list**, list**, double* cost, double*) {
-  Fill c{g, side == 1, punct, optat, filler, head, ffea, hfea, cost};
+  Fill c{.g = g, .R = side == 1, .P = punct, .O = optat, .F = filler, .H = head, .f = ffea, .h = hfea, .cost = cost};
   if (!entry_rules(c)) return 0;
   bool rule60 = true;
   switch (c.O) {

@@ -119,5 +119,21 @@ bool firstlmodin(const phrase* p, int s);
 bool firstrmodin(const phrase* p, int s);
 bool isa(sgh* g, const phrase* p, cst type);
 
+// One fill under consideration: F fills a slot of H (R: F stands right),
+// f and h their working features, P the punctuation kind, O the option.
+struct Fillctx {
+  sgh* g = nullptr;
+  bool R = false;
+  int P = 0, O = 0, oblig = 0;
+  slot* sl = nullptr;
+  term* otest = nullptr;
+  phrase *F = nullptr, *H = nullptr;
+  feaset *f = nullptr, *h = nullptr;
+  list **lmods = nullptr, **rmods = nullptr, **added = nullptr;
+  double* cost = nullptr;
+  bool fh(int a) const { return has(g, f, a); }
+  bool hh(int a) const { return has(g, h, a); }
+};
+
 }  // namespace vf
 }  // namespace qx

@@ -3,6 +3,7 @@
 // filler table and the small parser hooks of the set-up.
 #include "grammar_es/coordes.h"
 #include "grammar_es/esgram.h"
+#include "grammar_es/esrules.h"
 #include "grammar_es/vfill.h"
 
 #include "base/atom.h"
@@ -82,10 +83,10 @@ const GramModule kSpanish = {
     {
         initsource, init_xatoms, init_feature_codes, init_slots, init_gramfuns,
         isprepparticle, isadvparticle, conames, sgdates, litnum, ishumtitle,
-        nullptr /* clfill */, evalfeature, moreopts, satixception,
-        nullptr /* xmodifier */, extslot, nullptr /* extfun */, nullptr /* nonwhxmod */,
-        nullptr /* xamodifier */, nullptr /* xadjfun */, nullptr /* lxadjfun */, nullptr /* rxadjfun */,
-        nullptr /* evalphrase */, nullptr /* topeval */, cleanfeas_top,
+        clfill, evalfeature, moreopts, satixception,
+        xmodifier, extslot, extfun, nonwhxmod,
+        xamodifier, xadjfun, lxadjfun, rxadjfun,
+        evalphrase, topeval, cleanfeas_top,
         ispostconj, postcord, preconj, coordslots, coordfeas, isconj,
     },
 };

@@ -12,6 +12,7 @@
 #include "base/sgh.h"
 #include "base/tokrec.h"
 #include "base/types.h"
+#include "grammar_es/esrules.h"  // agreement and raising
 #include "parser/parser.h"
 
 namespace qx {
@@ -22,19 +23,6 @@ int subjfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int o
 int forsubjfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
                phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
                list** added, double* cost, double* credit);
-
-// Subject-verb agreement (the agreement rules): vf is narrowed, and a
-// coordinated subject's own set may change.
-int subjvagr(sgh* g, phrase* s, feaset* sf, feaset* vf);
-// Reflexive pronoun and verb: narrows vf's person.
-int rflxvagr(sgh* g, phrase* p, const feaset* f, feaset* vf);
-// Raises the object's open slots into the new phrase; 0 rejects the fill.
-int raisetoclitic(sgh* g, slot* sl, int optat, phrase* f, phrase* h, list** lmods, list** rmods, list** added);
-
-// Adjective (or participle) a and verb vf agree.
-int adjvagr(sgh* g, const feaset* a, const feaset* vf);
-// Number and gender of a and b; narrows b, and a when w.
-int numgenagr(sgh* g, feaset* a, feaset* b, phrase* p, int w);
 
 int iobjfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
             feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
@@ -48,15 +36,6 @@ int procliticfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, 
 int auxcompfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
                phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
                list** added, double* cost, double* credit);
-// Raising of a complement's open slots into the new phrase; 0 fails the fill.
-int Raiseslots(sgh* g, slot* sl, int optat, phrase* f, phrase* h, list** added);
-int Satfillraise(sgh* g, phrase* f, list** added, double* cost);
-// Complete but for at most one obligatory gap an extracted object fills.
-int satorfill(phrase* f);
-
-int Eraiseslots(sgh* g, slot* sl, int optat, phrase* f, phrase* h, list** added);
-int sat1isfill(int optat, phrase* f, slot** gap);
-
 int compfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
             feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
             double* cost, double* credit);

@@ -28,14 +28,6 @@ int inlist(cst name, const wchar_t* const (&names)[N]) {
 template <size_t N>
 constexpr size_t count(const wchar_t* const (&)[N]) { return N; }
 
-constexpr Names kNounTags = {
-    L"li", L"h0", L"h1", L"h2", L"h3", L"h4", L"h5", L"h6", L"d", L"subject", L"preface",
-    L"figcap", L"vnhd", L"qff", L"eqff", L"aline", L"author", L"cdates", L"docnum", L"lblbox",
-    L"partnum", L"title", L"tline", L"version", L"i1", L"i2", L"i3", L"ih1", L"ih2", L"ih3",
-    L"c", L"dthd", L"dd", L"ddhd", L"fle", L"gd", L"keyword", L"pd", L"tec", L"tce1",
-    L"tce2", L"tce3", L"tce4", L"tce5", L"tce6", L"tle"};
-static_assert(count(kNounTags) == 46);
-
 #ifdef QX_SRC_ES
 constexpr Names kPnHtml = {L"ch", L"pn", L"ne", L"code", L"[[", L"samp", L"var"};
 constexpr Names kPnDoc = {L"ch", L"pn", L"ne", L"[["};
@@ -162,7 +154,6 @@ cst settagbuf(TokSt* t, cst p, cst end) {
 
 }  // namespace
 
-int isnountag(cst name) { return inlist(name, kNounTags); }
 int islittag(sgh* g, cst name) { return name && std::wcscmp(name, L"lit") == 0; }
 int ispntag(sgh* g, cst name) {
   if (sgflag(g, SG_html)) return inlist(name, kPnHtml);

@@ -4,14 +4,15 @@
 // output at block-level tags. State lives in the session's TokSt.
 #pragma once
 
+#include "base/nountag.h"
 #include "base/types.h"
 #include "session/token.h"
 
 namespace qx {
 
 // Tag-class tests on a lower-case name (an end tag tested without its first
-// character). 1 when the name is in the list the SG flags choose.
-int isnountag(cst name);
+// character). 1 when the name is in the list the SG flags choose
+// (isnountag: base/nountag.h).
 int islittag(sgh* g, cst name);
 int ispntag(sgh* g, cst name);
 int isd2tag(cst name);

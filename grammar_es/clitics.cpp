@@ -85,8 +85,8 @@ int subjraise(sgh* g, int sa, int optat, slot* x, phrase* f, phrase* h) {
 }  // namespace
 
 int Raiseslots(sgh* g, slot* sl, int optat, phrase* f, phrase* h, list** added) {
-  if (!sl || !f || !added) return 0;
-  int sa = sl->slotat;
+  if (!f) return 0;
+  int sa = sl ? sl->slotat : 0;  // fillers tried on their own pass no slot record
   Lb out(g);
   bool subjdone = false;
   for (const list* l = f->slots; l; l = l->next) {
@@ -123,17 +123,17 @@ int Raiseslots(sgh* g, slot* sl, int optat, phrase* f, phrase* h, list** added) 
     }
     if (x->oblig) return 0;
   }
-  *added = out.head;
+  if (added) *added = out.head;
   return 1;
 }
 
 int Eraiseslots(sgh* g, slot* sl, int optat, phrase* f, phrase* h, list** added) {
-  if (!f || !added) return 0;
+  if (!f) return 0;
   int lp = lastpunct(g);
   int p = pos(f);
   if (f->rb >= nwords(g) && (lp == stok::colon || lp == stok::sccolon || lp == stok::hyphen) &&
       (p == a_prep || p == a_subconj || p == a_infto || p == a_thatconj)) {
-    *added = nullptr;
+    if (added) *added = nullptr;
     return 1;
   }
   return Raiseslots(g, sl, optat, f, h, added);
@@ -187,7 +187,7 @@ int raisetoclitic(sgh* g, slot* sl, int optat, phrase* f, phrase* h, list** lmod
   if (!lmods || !rmods || !Raiseslots(g, sl, optat, f, h, &r)) return 0;
   list** work = holds(*lmods, a_proclitic) ? lmods : holds(*rmods, a_vdat) ? rmods : nullptr;
   if (!work) {
-    *added = r;
+    if (added) *added = r;
     return 1;
   }
   Lb out(g);
@@ -200,7 +200,7 @@ int raisetoclitic(sgh* g, slot* sl, int optat, phrase* f, phrase* h, list** lmod
     if (!moveclitic(g, m, f, &r, out)) return 0;
   }
   *work = out.head;
-  *added = r;
+  if (added) *added = r;
   return 1;
 }
 
@@ -224,6 +224,8 @@ list* only_opt(sgh* g, const slot* x, int optat) {
 // an object candidate exists, an extractable indirect object or
 // complement settles the answer; else the slot may become the candidate.
 int Satfillraise(sgh* g, phrase* f, list** added, double* cost) {
+  list* none = nullptr;
+  if (!added) added = &none;
   *added = nullptr;
   if (!f || !f->slots) return 0;
   slot* cand = nullptr;

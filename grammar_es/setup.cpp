@@ -4,6 +4,7 @@
 #include "grammar_es/coordes.h"
 #include "grammar_es/esgram.h"
 #include "grammar_es/esrules.h"
+#include "grammar_es/nounfill.h"
 #include "grammar_es/vfill.h"
 
 #include "base/atom.h"
@@ -60,7 +61,7 @@ const FillerRow kFillers[] = {
     {a_tocomp, fallback_fill},    {a_subinfcomp, fallback_fill}, {a_forsubj, forsubjfun},
     {a_forcomp, fallback_fill},   {a_thatcomp, fallback_fill},  {a_padv, fallback_fill},
     {a_scadv, fallback_fill},     {a_toadv, fallback_fill},     {a_nadv, fallback_fill},
-    {a_ndet, fallback_fill},      {a_nadj, fallback_fill},      {a_nnoun, fallback_fill},
+    {a_ndet, ndetfun},           {a_nadj, fallback_fill},      {a_nnoun, fallback_fill},
     {a_nposs, fallback_fill},     {a_nadjp, fallback_fill},     {a_nper, fallback_fill},
     {a_nprop, fallback_fill},     {a_nprep, fallback_fill},     {a_nrel, fallback_fill},
     {a_nrela, fallback_fill},     {a_nnfvp, fallback_fill},     {a_nsubconj, fallback_fill},

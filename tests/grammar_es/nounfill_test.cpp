@@ -55,6 +55,9 @@ TEST(EsNdet, Rejections) {
   EXPECT_EQ(fill(h.g, ndetfun, kLeft, kNoPunct, a_dt, s.w[1], s.w[2], 1.0).ok, 0);
   // Any punctuation between determiner and noun.
   EXPECT_EQ(fill(h.g, ndetfun, kLeft, stok::comma, a_dt, s.w[1], s.w[3], 1.0).ok, 0);
+  // Gender disagreement ("la libro") goes through the agreement rule.
+  Seg t(h, {{L"la", nullptr, a_det, {a_def, a_f, a_sg}}, {L"libro", nullptr, a_noun, {a_cn, a_m, a_sg}}});
+  EXPECT_EQ(fill(h.g, ndetfun, kLeft, kNoPunct, a_dt, t.w[1], t.w[2], 1.0).ok, 0);
 }
 
 TEST(EsNdet, PossessiveName) {

@@ -36,6 +36,9 @@ int procliticfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, 
 int auxcompfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
                phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
                list** added, double* cost, double* credit);
+int vprepfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
+             feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
+             double* cost, double* credit);
 int compfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
             feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
             double* cost, double* credit);

@@ -285,8 +285,12 @@ void process(sgh* g, PChart& c, ParserSt* p, list* tokens, list* ranked) {
 void end_output(sgh* g, ParserSt* p) {
   if (!p->redirected) return;
   p->redirected = 0;
-  if (g->out && g->out != stdout) std::fclose(g->out);
-  g->out = stdout;
+  // Close only the file this parse opened, and give back the stream it took
+  // over, even if a hook moved the output meanwhile.
+  if (p->sgout) std::fclose(p->sgout);
+  if (g->out == p->sgout) g->out = p->prevout;
+  p->sgout = nullptr;
+  p->prevout = nullptr;
   if (fl(g, SG_ptokparse) && fl(g, SG_tokparse)) return;
   wchar_t cmd[160];
   editor_command(p->editor, cmd, 160);
@@ -345,6 +349,8 @@ void parse(sgh* g, st text, list* tokens) {
   // 2. Output to "sg.out".
   if (fl(g, SG_xout) && g->out == stdout && (!ptok || tok)) {
     if (FILE* f = std::fopen("sg.out", "w")) {
+      p->prevout = g->out;
+      p->sgout = f;
       g->out = f;
       p->redirected = 1;
     }
@@ -464,12 +470,13 @@ int parsest(sgh* g, cst text, cst file) {
     }
   }
   clear_storage(g);
+  FILE* prev = g->out;
   if (f) g->out = f;
   prstwrap(g, text ? text : L"", 66);
   parse_text(g, text ? text : L"");
   if (f) {
     std::fclose(f);
-    g->out = stdout;
+    g->out = prev;  // the caller's stream, never closed here
   }
   return 1;
 }

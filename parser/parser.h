@@ -228,7 +228,8 @@ struct ParserSt {
   wchar_t editor[64]; // "sgeditor"
   int redirected;     // output went to "sg.out" for this parse
   int lastpunct;      // last punctuation id of the previous segment
-  FILE* sgout;
+  FILE* sgout;        // "sg.out" while this parse writes to it
+  FILE* prevout;      // the output it took over, given back at the end
   long t0;            // stopwatch (ms)
 };
 

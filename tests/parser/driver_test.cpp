@@ -3,9 +3,15 @@
 // pass-through without a grammar.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <string>
 
 #include "tests/parser/toygram.h"
+#include "tests/tmpdir.h"
 
 using namespace qxtest;
 
@@ -177,6 +183,44 @@ TEST(Driver, EditorCommands) {
     editor_command(r.setting, out, 160);
     EXPECT_STREQ(out, r.cmd);
   }
+}
+
+// Output files the parser opens are closed and the caller's stream given
+// back: the stream a session writes to is never closed by a parse.
+TEST(Driver, OutputFilesLeaveTheCallersStreamOpen) {
+  Toy t;
+  FILE* mine = std::tmpfile();
+  ASSERT_NE(mine, nullptr);
+  t.g->out = mine;
+  std::string file = qx_tmpdir() + "parsest.out";
+  std::wstring wfile(file.begin(), file.end());
+  ASSERT_EQ(parsest(t.g, L"el gato come", wfile.c_str()), 1);
+  EXPECT_EQ(t.g->out, mine);
+  EXPECT_GE(std::fputs("still open", mine), 0);  // a closed stream would fail (or trip ASan)
+  FILE* f = std::fopen(file.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  EXPECT_NE(std::fgetc(f), EOF);  // the parse went to the named file
+  std::fclose(f);
+  std::remove(file.c_str());
+
+  // "sg.out" is written in the working directory; run it from the test's own one.
+  std::string dir = qx_tmpdir() + "sgout";
+  ASSERT_EQ(mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST, true);
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  t.g->out = stdout;
+  sgflag(t.g, SG_xout) = 1;
+  pst(t.g)->editor[0] = 0;
+  t.parse(L"el gato come");
+  sgflag(t.g, SG_xout) = 0;
+  EXPECT_EQ(t.g->out, stdout);
+  EXPECT_EQ(pst(t.g)->sgout, nullptr);
+  EXPECT_EQ(access("sg.out", F_OK), 0);
+  std::remove("sg.out");
+  ASSERT_EQ(chdir(cwd), 0);
+  rmdir(dir.c_str());
+  std::fclose(mine);
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include "base/feas.h"
 #include "base/list.h"
 #include "base/sgh.h"
+#include "base/tokrec.h"
 #include "base/wstr.h"
 #include "grammar_es/eslists.h"
 #include "grammar_es/esrules.h"
 #include "parser/access.h"
 #include "parser/filltest.h"
 #include "parser/modacc.h"
+#include "parser/punct.h"
 
 namespace qx {
 
@@ -36,6 +38,9 @@ int after_head(sgh* g, const phrase* p) {
 }
 bool reads(sgh* g, int p, int pos, int f) { return p && Wordpf(g, p, pos, f); }
 cst lcword(sgh* g, int p) { return p ? Seglcwd(g, p) : nullptr; }
+
+bool humanish(sgh* g, phrase* p, const feaset* f) { return Hasffea(g, f, a_h) || Isa(g, p, L"humind"); }
+bool nopunct_or_hyphen(int punct) { return punct == kNoPunct || punct == stok::hyphen; }
 
 }  // namespace
 
@@ -106,6 +111,77 @@ int ndetfun(sgh* g, int side, int punct, slot*, int optat, term*, int, phrase* F
                (Headpfph(g, H, a_noun, a_cn, &cap) && cite(cap) && qx_iswupper(cite(cap)[0])));
   if (!keep) *c -= 1.0;
   if (punct != kNoPunct) return 0;
+  return Satisfied(g, F);
+}
+
+int nperfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F, phrase*, feaset*, feaset* h, phrase**,
+            list**, list**, list**, list**, double* c, double*) {
+  auto has = [g](const feaset* s, int a) { return Hasffea(g, s, a) != 0; };
+  if (punct != kNoPunct || !Satisfied(g, F)) return 0;
+  if (optat != a_av) {
+    if (!has(h, a_num) && !has(h, a_meas) && !(has(h, a_tm) && has(h, a_le2) && !has(h, a_tma))) return 0;
+    phrase* d = nullptr;
+    if (!lmodph(F, a_ndet, &d)) return 0;
+    if (!same(d->head->sense, L"a") && !same(d->head->lcword, L"each") && !same(d->head->lcword, L"every"))
+      return 0;
+  }
+  if (has(h, a_num) || has(h, a_le1)) *c -= 1.0;
+  if (has(h, a_ri1)) *c += 1.0;
+  return 1;
+}
+
+int npossfun(sgh* g, int, int punct, slot*, int, term*, int, phrase* F, phrase* H, feaset*, feaset* h, phrase**,
+             list**, list**, list**, list**, double* c, double*) {
+  auto has = [g](const feaset* s, int a) { return Hasffea(g, s, a) != 0; };
+  if (has(h, a_pron) && has(h, a_loc)) return 0;
+  if (has(h, a_cord)) {
+    if (has(h, a_comcord)) {
+      if (!Hasrealconj(g, H)) return 0;
+      *c += 1.0;
+    }
+    *c += 1.0;
+  }
+  if (has(h, a_perspron))
+    *c += 5.0;
+  else
+    *c += has(h, a_def) ? 5.0 : -1.0;
+  if (has(h, a_wh) && has(h, a_pron)) return 0;
+  if (punct != kNoPunct) return 0;
+  return Satisfied(g, F);
+}
+
+int npropfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F, phrase* H, feaset* f, feaset* h,
+             phrase**, list**, list**, list**, list**, double* c, double*) {
+  auto has = [g](const feaset* s, int a) { return Hasffea(g, s, a) != 0; };
+  if (has(h, a_cord)) *c += has(h, a_comcord) ? 3.0 : 2.0;
+  if (Isa(g, H, L"notfnd")) {
+    Addffea(g, h, a_sgpl);
+    Addffea(g, f, a_sgpl);
+    return 1;
+  }
+  if (has(h, a_le3)) {
+    *c += 1.0;
+    if (optat == a_num && Headpos(g, H, a_adj) && !haslmod(H, a_nnoun)) *c += 1.0;
+  } else if (!has(h, a_le1) && !has(h, a_ri1) && Headpf(g, H, a_verb, a_vinf)) {
+    *c += 1.0;
+  }
+  if (Headpf(g, F, a_noun, a_cn) && !has(h, a_ri1) && !has(h, a_lcase) && has(h, a_sg)) *c += 2.0;
+  if (Headpf(g, F, a_noun, a_num) && !has(f, a_lcase) && has(h, a_sg)) *c -= 2.0;
+  if (humanish(g, F, f)) *c += 2.0;
+  if (humanish(g, H, h) && humanish(g, F, f) && reads(g, before_head(g, F), a_noun, a_cn)) *c -= 2.0;
+  if (!nopunct_or_hyphen(punct)) return 0;
+  return Satisfied(g, F);
+}
+
+int nidfun(sgh* g, int, int punct, slot*, int, term*, int, phrase* F, phrase*, feaset* f, feaset* h, phrase**,
+           list**, list**, list**, list**, double* c, double*) {
+  auto has = [g](const feaset* s, int a) { return Hasffea(g, s, a) != 0; };
+  *c -= 1.0;
+  if (haslmod(F, a_ndet) && !Isa(g, F, L"gname") && !Isa(g, F, L"sname") && !Isa(g, F, L"notfnd")) *c += 3.0;
+  if (Isa(g, F, L"nounadj") && Isa(g, F, L"st_people")) *c += 3.0;
+  if (has(f, a_cn) && (has(f, a_lcase) || !has(h, a_lcase))) return 0;
+  if (humanish(g, F, f)) *c += 4.0;
+  if (!nopunct_or_hyphen(punct)) return 0;
   return Satisfied(g, F);
 }
 

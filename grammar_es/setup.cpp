@@ -68,7 +68,7 @@ const FillerRow kFillers[] = {
     {a_ncompar, fallback_fill},   {a_adjpre, fallback_fill},    {a_anoun, fallback_fill},
     {a_adjpost, fallback_fill},   {a_asothat, fallback_fill},   {a_acompar, fallback_fill},
     {a_aprep, fallback_fill},     {a_avsothat, fallback_fill},  {a_avcompar, fallback_fill},
-    {a_vadv, fallback_fill},      {a_vprep, vprepfun},          {a_vsubconj, fallback_fill},
+    {a_vadv, vadvfun},            {a_vprep, vprepfun},          {a_vsubconj, fallback_fill},
     {a_vnfvp, fallback_fill},     {a_vfvp, fallback_fill},      {a_vforto, fallback_fill},
     {a_vcomment, fallback_fill},  {a_vcompar, fallback_fill},   {a_vsothat, fallback_fill},
     {a_vadjp, fallback_fill},     {a_vvoc, fallback_fill},      {a_vdat, vdatfun},

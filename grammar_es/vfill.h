@@ -39,6 +39,9 @@ int auxcompfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, in
 int vprepfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
              feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
              double* cost, double* credit);
+int vadvfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
+            feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
+            double* cost, double* credit);
 int compfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
             feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
             double* cost, double* credit);

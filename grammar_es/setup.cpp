@@ -68,12 +68,12 @@ const FillerRow kFillers[] = {
     {a_ncompar, fallback_fill},   {a_adjpre, fallback_fill},    {a_anoun, fallback_fill},
     {a_adjpost, fallback_fill},   {a_asothat, fallback_fill},   {a_acompar, fallback_fill},
     {a_aprep, fallback_fill},     {a_avsothat, fallback_fill},  {a_avcompar, fallback_fill},
-    {a_vadv, vadvfun},            {a_vprep, vprepfun},          {a_vsubconj, fallback_fill},
-    {a_vnfvp, fallback_fill},     {a_vfvp, fallback_fill},      {a_vforto, fallback_fill},
-    {a_vcomment, fallback_fill},  {a_vcompar, fallback_fill},   {a_vsothat, fallback_fill},
+    {a_vadv, vadvfun},            {a_vprep, vprepfun},          {a_vsubconj, vsubconjfun},
+    {a_vnfvp, fallback_fill},     {a_vfvp, vfvpfun},            {a_vforto, vfortofun},
+    {a_vcomment, vcommentfun},    {a_vcompar, fallback_fill},   {a_vsothat, vsothatfun},
     {a_vadjp, fallback_fill},     {a_vvoc, fallback_fill},      {a_vdat, vdatfun},
     {a_vadj, fallback_fill},      {a_vdet, fallback_fill},      {a_vnoun, fallback_fill},
-    {a_vrel, fallback_fill},      {a_vextra, fallback_fill},    {a_proclitic, procliticfun},
+    {a_vrel, vrelfun},            {a_vextra, vextrafun},        {a_proclitic, procliticfun},
     {a_advpre, fallback_fill},    {a_advpost, fallback_fill},   {a_advinf, fallback_fill},
 };
 

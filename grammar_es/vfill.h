@@ -42,6 +42,27 @@ int vprepfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int 
 int vadvfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
             feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
             double* cost, double* credit);
+int vsubconjfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
+                phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
+                list** added, double* cost, double* credit);
+int vrelfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
+            phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
+            list** added, double* cost, double* credit);
+int vcommentfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
+                phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
+                list** added, double* cost, double* credit);
+int vfvpfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
+            phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
+            list** added, double* cost, double* credit);
+int vfortofun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
+              phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
+              list** added, double* cost, double* credit);
+int vextrafun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
+              phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
+              list** added, double* cost, double* credit);
+int vsothatfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
+               phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
+               list** added, double* cost, double* credit);
 int compfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
             feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
             double* cost, double* credit);

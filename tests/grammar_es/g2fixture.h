@@ -47,7 +47,8 @@ struct G2 : EsHandle {
   }
 
   // A word phrase of word wid, filed as a reading of its position (its
-  // token's lower-case text is lc, or the word itself).
+  // token's lower-case text is lc, or the word itself); ids from 100 on
+  // (clitics) get no position.
   phrase* W(int wid, cst word, cst cit, int pos, std::initializer_list<int> feas = {}, cst sense = nullptr,
             cst lc = nullptr) {
     feaset f = F(pos, feas);
@@ -55,6 +56,7 @@ struct G2 : EsHandle {
                                S(sense ? sense : cit), nullptr, &f, nullptr, nullptr, nullptr, wid - 1, wid, nullptr,
                                nullptr, nullptr);
     phrase* p = mkphrase(g, w, &f, nullptr, nullptr, nullptr, nullptr, 0.0, 0.0, 0.0, wid - 1, wid);
+    if (wid >= kChartPos) return p;  // a clitic's word id: no chart position
     if (!g->chart.wtok[wid])
       g->chart.wtok[wid] = Mktoken(PR(g), wordtok, 0, S(word), S(lc ? lc : word), S(word), nullptr, nullptr);
     list** l = &g->chart.wphs[wid];

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/records.h"
+#include "grammar_es/vfill.h"
 #include "parser/filltest.h"
 #include "parser/modacc.h"
 
@@ -53,6 +54,6 @@ inline bool hr(const phrase* p, int s) { return p && hasrmod(p, s); }
 inline bool hl(const phrase* p, int s) { return p && haslmod(p, s); }
 inline bool hro(const phrase* p, int s, int o) { return p && rmodslotopt(p, s, o); }
 inline bool hlo(const phrase* p, int s, int o) { return p && lmodslotopt(p, s, o); }
-inline bool isa(sgh* g, phrase* p, cst t) { return p && Isa(g, p, t); }
+using vf::isa;
 
 }  // namespace qx::es

@@ -12,12 +12,24 @@
 #include "base/sgh.h"
 #include "base/tokrec.h"
 #include "base/wstr.h"
+#include "grammar_es/vfill.h"
 
 namespace qx::es {
 
-inline bool weq(cst a, cst b) { return a && b && std::wcscmp(a, b) == 0; }
+// The fillers' readers of features, citations and words.
+using vf::cite;
+using vf::citein;
+using vf::citeis;
+using vf::citelist;
+using vf::has;
+using vf::lcword;
+using vf::ph;
+using vf::pos;
+using vf::sense;
+using vf::senseis;
+using vf::weq;
 
-inline bool has(sgh* g, const feaset* f, int a) { return f && Hasffea(g, f, a); }
+
 inline bool hasall(sgh* g, const feaset* f, std::initializer_list<int> as) {
   for (int a : as)
     if (!has(g, f, a)) return false;
@@ -35,30 +47,12 @@ inline void add(sgh* g, feaset* f, std::initializer_list<int> as) {
   for (int a : as) Addffea(g, f, a);
 }
 // A phrase's own features.
-inline bool ph(sgh* g, const phrase* p, int a) { return p && Hasffea(g, &p->fea, a); }
-inline int pos(const phrase* p) { return p ? feapos(&p->fea) : -1; }
 inline bool posf(sgh* g, const phrase* p, int ps, int a) { return pos(p) == ps && ph(g, p, a); }
 
-inline cst cite(const phrase* p) { return p && p->head ? p->head->cit : nullptr; }
-inline cst sense(const phrase* p) { return p && p->head ? p->head->sense : nullptr; }
-inline bool citeis(const phrase* p, cst w) { return weq(cite(p), w); }
-inline bool citein(const phrase* p, std::initializer_list<cst> ws) {
-  for (cst w : ws)
-    if (citeis(p, w)) return true;
-  return false;
-}
-inline bool citelist(const phrase* p, const wchar_t* const* l) { return cite(p) && lmemstar(cite(p), l); }
-inline bool senseis(const phrase* p, cst w) { return weq(sense(p), w); }
 inline int hid(const phrase* p) { return p && p->head ? p->head->wid : -1; }
 
 // Words 1..N of the segment.
 inline int nwords(sgh* g) { return g->chart.nwords; }
-// The decapitalised text of word n, or null outside 1..N.
-inline cst lcword(sgh* g, int n) {
-  if (n < 1 || n > g->chart.nwords || n >= kChartPos) return nullptr;
-  token* t = g->chart.wtok[n];
-  return t ? t->lcword : nullptr;
-}
 // The words before and after the head word of p (null when none).
 inline cst wbefore(sgh* g, const phrase* p) { return p && p->head && p->head->lb > 0 ? lcword(g, p->head->lb) : nullptr; }
 inline cst wafter(sgh* g, const phrase* p) { return p && p->head ? lcword(g, p->head->rb + 1) : nullptr; }

@@ -5,6 +5,7 @@
 #include "grammar_es/esgram.h"
 #include "grammar_es/esrules.h"
 #include "grammar_es/nounfill.h"
+#include "grammar_es/prepfill.h"
 #include "grammar_es/vfill.h"
 
 #include "base/atom.h"
@@ -59,8 +60,8 @@ const FillerRow kFillers[] = {
     {a_nobj, fallback_fill},      {a_nid, nidfun},       {a_aobj, fallback_fill},
     {a_avobj, fallback_fill},     {a_objprep, fallback_fill},   {a_sccomp, fallback_fill},
     {a_tocomp, fallback_fill},    {a_subinfcomp, fallback_fill}, {a_forsubj, forsubjfun},
-    {a_forcomp, fallback_fill},   {a_thatcomp, fallback_fill},  {a_padv, fallback_fill},
-    {a_scadv, fallback_fill},     {a_toadv, fallback_fill},     {a_nadv, fallback_fill},
+    {a_forcomp, fallback_fill},   {a_thatcomp, fallback_fill},  {a_padv, padvfun},
+    {a_scadv, scadvfun},     {a_toadv, toadvfun},     {a_nadv, fallback_fill},
     {a_ndet, ndetfun},           {a_nadj, fallback_fill},      {a_nnoun, fallback_fill},
     {a_nposs, npossfun},     {a_nadjp, fallback_fill},     {a_nper, nperfun},
     {a_nprop, npropfun},     {a_nprep, fallback_fill},     {a_nrel, fallback_fill},

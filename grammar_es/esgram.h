@@ -35,9 +35,24 @@ void sgdates(sgh* g);
 int ismonth(sgh* g, cst word, term** out);
 int ismday(sgh* g, cst word, term* sense, term** out);
 int isyear(sgh* g, cst word, term* sense, term** out);
+// Number-word tables: entries ended by an empty cardinal word, word
+// lists ended by "". The Spanish ones hold no number words.
+struct LnumRow {
+  const wchar_t* cardinal;
+  const wchar_t* ordinal;
+  int mantissa, exponent;
+};
+struct NumTables {
+  const LnumRow* lnums;
+  const wchar_t* const* lownums;  // may follow "y" after a big number word
+  const wchar_t* const* bignums;
+};
+const NumTables& es_numtables();
 void litnum(sgh* g);
+void litnum(sgh* g, const NumTables& t);
 // 1 and the run's last position when a run of number words starts at p.
 int getlnum(sgh* g, int p, int* e);
+int getlnum(sgh* g, const NumTables& t, int p, int* e);
 // mantissa x 10^exponent (an exponent below 1: the mantissa).
 double bigint(int mantissa, int exponent);
 void conames(sgh* g);

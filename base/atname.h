@@ -1,5 +1,7 @@
 // Built-in atom numbers of this library, in the order of the built-in name
 // table. The two libraries number them differently; code compares these.
+// Only the built-in atoms: atoms made at run time and the per-session name
+// table live in the handle (base/atom.h).
 #pragma once
 
 #include "base/qxconfig.h"

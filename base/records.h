@@ -2,7 +2,9 @@
 // slot-frame entries, compiled slot options, pruning memos, external parse
 // tree nodes and tree-display nodes, with their constructors and deep
 // equality tests. All are bump-allocated and never freed singly: per
-// segment in ptStorage, compiled options in PptStorage.
+// segment in ptStorage, compiled options in PptStorage. Only the records
+// and their plain constructors and comparisons belong here: no parsing,
+// scoring or display logic, nothing that includes the parser.
 #pragma once
 
 #include <cstdint>
@@ -124,22 +126,30 @@ struct treeline {
   st slotlabel, wordlabel, fealabel;
 };
 
+// Constructors copy every argument into a fresh zeroed record in ptStorage
+// (features by value, lists and terms shared) and never answer null.
 wordframe* mkwordframe(sgh* g, int wid, int toktype, int tokid, st word, st lcword, st cit, list* cits, st hcit,
                        st sense, term* senseterm, const feaset* fea, term* extra, void* stats, span* sp, int lb,
                        int rb, list* omarkup, list* cmarkup, list* frame);
 phrase* mkphrase(sgh* g, wordframe* head, const feaset* fea, term* extra, list* slots, list* lmods, list* rmods,
                  double eval, double cost, double sizecost, int lb, int rb);
 mod* mkmod(sgh* g, int slotat, list* datum, int optat, const feaset* fea, phrase* ph);
+// Each slot gets the next serial of the segment (0 when the grammar tables
+// cannot be had); mkslot leaves w3 at 0.
 slot* mkslot(sgh* g, int slotat, int owner, list* datum, int oblig, list* opts, term* ftest);
 slot* mksloto(sgh* g, int slotat, int owner, intptr_t w3, list* datum, int oblig, list* opts, term* ftest);
 // Resets the slot serial counter; the per-segment parser reset calls it.
 void clear_slotno(sgh* g);
 slotph* mkslotph(sgh* g, slot* sl, phrase* ph);
+// A compiled option that outlives the segment: made in PptStorage.
 slotopt* mkpopt(sgh* g, int optat, const feaset* fmask, const feaset* fval, const feaset* fkeep, const feaset* fadd,
                 const feaset* hmask, const feaset* hval, const feaset* hkeep, const feaset* hadd, list* preps,
                 term* test);
+// A per-segment option with no prepositions and no test.
 slotopt* mkopt(sgh* g, int optat, const feaset* fmask, const feaset* fval, const feaset* fkeep, const feaset* fadd,
                const feaset* hmask, const feaset* hval, const feaset* hkeep, const feaset* hadd);
+// A per-segment copy of o with preps and test replaced; a nonzero value also
+// makes the filler's third feature word match it exactly.
 #ifdef QX_SRC_ES
 slotopt* tempopt(sgh* g, const slotopt* o, list* preps, term* test, uint32_t value);
 #else
@@ -152,9 +162,12 @@ peval* mkpeval(sgh* g, int lb, int head, int fclass, double score);
 tree* mktree(sgh* g, int wid, st slotlabel, st wordlabel, st fealabel, list* ld, list* rd);
 treeline* mktreeline(sgh* g, int kind, list* bars, int depth, int joint, st slotlabel, st wordlabel, st fealabel);
 
+// 1 when some option in opts has the option atom optat, else 0.
 int optnmem(sgh* g, int optat, const list* opts);
 
-// Deep equality: 1 equal, 0 not.
+// Deep equality: 1 equal, 0 not. Two nulls are equal, null and a record are
+// not; lists must match element for element and in length. Word frames
+// ignore the sense, phrases the size cost; slots ignore serial, w3 and datum.
 int stleq(const list* a, const list* b);
 int opteq(const slotopt* a, const slotopt* b);
 int optleq(const list* a, const list* b);

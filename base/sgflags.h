@@ -1,4 +1,5 @@
-// The SG flags: named switches of a session, by index and by name.
+// The SG flags: named switches of a session, by index and by name. Only
+// the fixed table lives here; a session's current values are in its handle.
 #pragma once
 
 namespace qx {

@@ -1,6 +1,8 @@
 // In-place sorting of small fixed-layout arrays and binary search in arrays
 // sorted by wcscmp. Every sort is the same Shell sort with exchanges (gaps
-// n/2, n/4, ..., 1); it is not stable, and callers may see that.
+// n/2, n/4, ..., 1); it is not stable, and callers may see that. Only
+// array orders: no allocation, no session state, nothing about what the
+// entries mean.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +47,8 @@ struct DnStNum {  // (string, floating value, word)
   intptr_t n;
 };
 
-// Each sort answers 0 for n = 0, else 1.
+// Each sort answers 0 for n = 0, else 1. ltcmp is the engine's own
+// Latin collation (base/wstr.h), not the locale's.
 int stsort(st* a, int n);                // wcscmp ascending
 int stsort(cst* a, int n);
 int str2sort(Str2Num* a, int n);         // strcmp ascending

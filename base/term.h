@@ -3,7 +3,9 @@
 // freed singly; nil (null) is both the empty list and the absent term.
 //
 // Every test and accessor accepts nil and a cell of any tag; a wrong tag
-// gives the neutral answer (0, -1, nil, the empty string).
+// gives the neutral answer (0, -1, nil, the empty string). Only the cell
+// algebra lives here: no reading or printing (sexpr.h), no matching
+// (match.h), no session state beyond the handle's regions and atom names.
 #pragma once
 
 #include <cstdint>
@@ -98,6 +100,7 @@ inline term* caar(const term* t) { return car(car(t)); }
 inline term* cadr(const term* t) { return car(cdr(t)); }
 inline term* cdar(const term* t) { return cdr(car(t)); }
 inline term* cddr(const term* t) { return cdr(cdr(t)); }
+// Destructive setters: change the cell when its tag fits, answer t always.
 term* rplaca(term* t, term* x);
 term* rplacd(term* t, term* x);
 term* irplaca(term* t, int key);
@@ -106,35 +109,54 @@ term* irplacd(term* t, term* x);
 st Sterm_st(int flag, WRegion* sr, const term* t);
 
 // Variable environments: itpair bindings {key, value}, newest first.
+// The binding cell of key, or nil; valv its value (nil when unbound).
 term* getv(int key, term* env);
 term* valv(int key, term* env);
+// 1 and the atom when key is bound to an atom, else 0 and nothing stored.
 int valvat(int key, term* env, int* atom);
 int valveq(int key, term* env, int atom);
-term* setv(int key, term* value, term* env);  // 0 when unbound
+term* setv(int key, term* value, term* env);  // rebinds in place; 0 when unbound
+// Rebinds key in place, or pushes a new binding when it is unbound; value.
 term* Setvn(BRegion* r, int key, term* value, term** env);
+// Always pushes a new binding (shadowing any older one); value.
 term* Setva(BRegion* r, int key, term* value, term** env);
 
 // Term lists: pairs chained through cdr, possibly with a dotted end.
 int tlength(const term* l);
+// The last pair of l; nil for nil, a non-pair or a dotted end.
 term* tlastelem(term* l);
+// Copies of l's pairs ending in tail (shared); a dotted end of l is dropped.
 term* Tconc(BRegion* r, term* l, term* tail);
-term* Tapp(BRegion* r, term* l, term* t);
+term* Tapp(BRegion* r, term* l, term* t);  // copy of l with t added last
+// Destructive: t added at l's end in place (Tappc the same); the new list
+// when l is nil. Adterm1 adds nothing when t is already a member.
 term* Adterm(BRegion* r, term* l, term* t);
 term* Tappc(BRegion* r, term* l, term* t);
 term* Adterm1(BRegion* r, term* l, term* t);
+// Each list of ll concatenated with tail (the tail shared by all).
 term* Tconcl(BRegion* r, term* ll, term* tail);
+// A reversed copy; a dotted end comes first as one nil element.
 term* Treverse(BRegion* r, term* l);
 int amember(int atom, const term* l);
-int atleq(const term* l, int atom);
+int atleq(const term* l, int atom);  // amember with the arguments swapped
+// Over a list of lists: 1 when some element's car is the atom; acarval
+// also stores that element's second item.
 int acarmember(int atom, const term* l);
 int acarval(int atom, const term* l, term** value);
-int tmember(const term* t, const term* l);
+int tmember(const term* t, const term* l);  // by term_eq
+// l without its first match: the part before it copied, the rest shared; a
+// full copy when nothing matches.
 term* Aremove(BRegion* r, int atom, term* l);
 term* Tremove(BRegion* r, const term* t, term* l);
+// The elements of a not in b (copied), then b itself.
 term* Tunion(BRegion* r, term* a, term* b);
+// s equals a string term's text or an atom's name (0 for other tags).
 int sterm_eq(sgh* g, cst s, const term* t);
 int sterml_eq(sgh* g, cst s, const term* l);
+// sttremove: Tremove by sterm_eq, copies in ptStorage.
 term* sttremove(sgh* g, cst s, term* l);
+// Like sterml_eq but against the written form of atom names ("\" escapes,
+// "_N" for an atom outside the table); stcarmember looks at each car.
 int Sttmember(sgh* g, cst s, const term* l);
 int stcarmember(sgh* g, cst s, const term* l);
 

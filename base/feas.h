@@ -2,6 +2,7 @@
 // slot option. The part of speech sits in the low 4 bits of word 0; every
 // other bit belongs to a feature atom, whose test and set masks the grammar
 // puts into the session's tables. Code reads and changes sets only by atom.
+// No feature names or codes of a language here: the grammar supplies them.
 #pragma once
 
 #include <cstdint>
@@ -57,16 +58,22 @@ int setfeacode(sgh* g, int atom, const feaset* test, const feaset* set);
 
 void Feacpy(feaset* to, const feaset* from);
 int feasteq(const feaset* a, const feaset* b);
-int Feaeq(const feaset* s, uint32_t v);
-int Isdeffea(sgh* g, int atom);
+int Feaeq(const feaset* s, uint32_t v);  // every word equals v
+int Isdeffea(sgh* g, int atom);          // the atom has a nonzero test mask
+// 1 when, in some word, the test mask is nonzero and all its bits are set.
 int Hasffea(sgh* g, const feaset* s, int atom);
+// fein: some bit of the test mask is set; Haszffea: none is.
 int Haszffea(sgh* g, const feaset* s, int atom);
 int fein(sgh* g, int atom, const feaset* s);
+// Set or clear the atom's set-mask bits; always 1 (no-op for an unknown atom).
 int Addffea(sgh* g, feaset* s, int atom);
 int Delffea(sgh* g, feaset* s, int atom);
+// No extended features are kept: always 0, the set unchanged.
 int Hasefea(sgh* g, const feaset* s, int atom);
 int Dellfea(sgh* g, feaset* s, int atom);
-int Ffeamatch(const feaset* a, const feaset* m, const feaset* v);
+int Ffeamatch(const feaset* a, const feaset* m, const feaset* v);  // a AND m == v
+// Of the pair (f, gf), both sets keep only the values they share; 0 and
+// nothing changed when they share neither.
 int agreefeas(sgh* g, feaset* s, feaset* t, int f, int gf);
 // A full-width set: words 0 and 1 as given, any further word zero.
 feaset* Mkfeast(BRegion* r, uint32_t w0, uint32_t w1);
@@ -76,10 +83,13 @@ inline int feapos(const feaset* s) { return static_cast<int>(s->w[0] & kPosMask)
 const feaset* ftestmask(sgh* g, int atom);
 const feaset* fsetmask(sgh* g, int atom);
 
-// Text of a set: appended to the open string in stStorage, or new.
+// Text of a set: appended to the open string in stStorage, or new. The
+// part of speech, then its displayed features as the flags showposonly,
+// simplefeas and fullfeas choose; prt_feas prints it and gives the room back.
 void fea_stadd(sgh* g, const feaset* s);
 st fea_st(sgh* g, const feaset* s);
 int prt_feas(sgh* g, const feaset* s);
+// Every feature atom the set has, unfiltered, in stStorage.
 st feas_st(sgh* g, const feaset* s);
 int Prfeas(sgh* g, const feaset* s);
 

@@ -3,7 +3,8 @@
 // character blocks, so the caller's strings may be temporary. Four kinds
 // differ only in the value a node carries: a string, an int, a double, or
 // the address of a value the caller's copy operation placed in the blocks
-// (terms, for the term table).
+// (terms, for the term table). Only the tables: what a key or value means
+// belongs to the caller, and no table here is shared between sessions.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,8 @@
 // number . value), newest first; a value may be an epair (term . env), the
 // term to be read in that environment. List variables (splice *v, run >*v)
 // are recognised on the second (pattern) side only. New cells come from
-// ptStorage; bindings are never undone.
+// ptStorage; bindings are never undone. No goal evaluation here (sgl.h):
+// the matchers know terms, not predicates.
 #pragma once
 
 #include "base/types.h"

@@ -2,7 +2,8 @@
 // output stream or into the growable result buffer rsbuf, the held-text
 // buffer hrsbuf, stream printers, number formatting into strings and the
 // error word. Printers answer 1; a buffer that cannot grow drops the text
-// (error bit 1 and a message) but the printer still answers 1.
+// (error bit 1 and a message) but the printer still answers 1. Only
+// formatting and writing: nothing that decides what a translation shows.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,8 @@
 // Readers take the session (atom lookup, token nodes in ptStorage), the
 // cell region and the string region. They never report errors: a failed
 // read answers 0 (or an empty-string term) and leaves its partial cells.
+// Only the notation: matching and evaluation of terms stay out (match.h,
+// sgl.h).
 #pragma once
 
 #include "base/types.h"

@@ -1,7 +1,9 @@
 // The lexicon subsystem's interface: the lexicon record, its lookups, the
 // text and binary loaders and writers, editing and sorting. Keys are always
 // in memory and sorted; values are in memory or read on demand from the
-// value file of a binary lexicon.
+// value file of a binary lexicon. Values are text to this layer: reading
+// them as analyses is morph's and the parser's work, and nothing here
+// includes morph, the parser or session/.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 // User dictionaries: the entry format and line joining, the small string and
 // table routines shared by the compiler and the dictionary queries, the
 // compiler of the user lexicon pair ("udf") and the word queries answered
-// through qxInformation.
+// through qxInformation. Choosing a session's dictionaries at start stays
+// in session/start; nothing here includes session/.
 #pragma once
 
 #include <cstdio>

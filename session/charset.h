@@ -4,6 +4,7 @@
 // library, seven more Windows-1252 characters) into the byte range the
 // lexicons use, and the measuring of an information argument.
 // Lengths are in bytes: wide text counts 4 per code point, UTF-16 2 per unit.
+// Only conversion at the API boundary: no tokenizing or translation here.
 #pragma once
 
 #include "base/latin1.h"  // isobyte, the narrowing used below

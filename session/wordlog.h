@@ -1,7 +1,8 @@
 // The word log: one process-wide file into which sessions append the words
 // the engine cannot analyse. Writes are buffered (up to 4,095 bytes) and
 // appended in blocks; the file can be capped in size. All calls are
-// serialised by one process-wide mutex.
+// serialised by one process-wide mutex. It holds no session state: a
+// session only hands it words.
 #pragma once
 
 #include <cstddef>

@@ -53,17 +53,28 @@ lexicon* Mklexicon(BRegion* r, const lexicon& words);
 
 // ---- Lookups (values from memory are the lexicon's own strings; values
 // read from disk live in stStorage/ptStorage until clear_storage) ----
+// The word's value, or null (also for a null or empty lexicon); looklexi
+// also gives the entry's index (0 when absent).
 st looklex(sgh* g, cst word, lexicon* lex);
 st looklexi(sgh* g, cst word, lexicon* lex, int* index);
+// The value cut at the lexicon's separator into a string list; null when absent.
 list* llooklex(sgh* g, cst word, lexicon* lex);
 list* tllooklex(sgh* g, cst word, lexicon* lex);
+// The value's senses as a term list; null when absent.
 term* slooklex(sgh* g, cst word, lexicon* lex);
+// Each "<" part of a text value read as one term, in ptStorage; null for null.
 term* lvalterm(sgh* g, cst value);
+// Every key that begins word and shares its first n units, each followed
+// by its senses, as one flat list in ptStorage; null when none.
 list* ilooklex(sgh* g, cst word, lexicon* lex, int n);
+// The longest key that text begins with: 1 with the key, the units it
+// covers and its value; 0 when none. inlookllex: the first lexicon that has one.
 int inlooklex(sgh* g, cst text, lexicon* lex, st* key, int* len, st* value);
 int inlookllex(sgh* g, cst text, list* lexes, st* key, int* len, st* value);
 list* cilooklex(sgh* g, cst word, lexicon* lex, int mode);
 int cilcmp(cst word, cst key, int mode);
+// Whether a sense of word, in the first of the session's main lexicons that
+// has it, has this part of speech (hasposfea: and the feature named fea).
 int haspos(sgh* g, cst word, int posatom);
 int hasposfea(sgh* g, cst word, int posatom, cst fea);
 list* splitlexval(sgh* g, cst value, char sep);

@@ -71,7 +71,7 @@ const FillerRow kFillers[] = {
     {a_aprep, fallback_fill},     {a_avsothat, fallback_fill},  {a_avcompar, fallback_fill},
     {a_vadv, vadvfun},            {a_vprep, vprepfun},          {a_vsubconj, vsubconjfun},
     {a_vnfvp, fallback_fill},     {a_vfvp, vfvpfun},            {a_vforto, vfortofun},
-    {a_vcomment, vcommentfun},    {a_vcompar, fallback_fill},   {a_vsothat, vsothatfun},
+    {a_vcomment, vcommentfun},    {a_vcompar, vcomparfun},      {a_vsothat, vsothatfun},
     {a_vadjp, fallback_fill},     {a_vvoc, fallback_fill},      {a_vdat, vdatfun},
     {a_vadj, fallback_fill},      {a_vdet, fallback_fill},      {a_vnoun, fallback_fill},
     {a_vrel, vrelfun},            {a_vextra, vextrafun},        {a_proclitic, procliticfun},

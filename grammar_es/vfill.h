@@ -63,6 +63,9 @@ int vextrafun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int
 int vsothatfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
                phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
                list** added, double* cost, double* credit);
+int vcomparfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
+               phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
+               list** added, double* cost, double* credit);
 int compfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
             feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
             double* cost, double* credit);

@@ -166,6 +166,11 @@ void cleanfeas(sgh* g, phrase* head, mod* m) {
   for (list* l = f->rmods; l; l = l->next) cleanfeas(g, f, static_cast<mod*>(l->p));
 }
 
-void cleanfeas_top(sgh* g, int, mod* top) { cleanfeas(g, nullptr, top); }
+// The indirect-object flag belongs to one parse: cleared before each walk so
+// a sentence is cleaned the same whatever the session parsed before it.
+void cleanfeas_top(sgh* g, int, mod* top) {
+  grammar(g)->foundiobj = 0;
+  cleanfeas(g, nullptr, top);
+}
 
 }  // namespace qx

@@ -102,7 +102,7 @@ struct Grammar {
   FillFn gramfuns[kGramSlots];   // by slot atom from subj; null: satisopt
   const int* adjslots[kAdjPos];  // adjunct slots by part of speech, ended by -1
   feaset posmask[4];             // left / right position masks and two more
-  int foundiobj;                 // the Spanish clean-up's flag: set, never cleared
+  int foundiobj;                 // the Spanish clean-up's flag, cleared per parse
 };
 
 // The library's own grammar, by fixed name; null when none is built in.

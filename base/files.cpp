@@ -263,14 +263,19 @@ int flextract(sgh* g, long first, long last, cst in, cst out) {
 int cpfile(sgh* g, cst from, cst to) {
   FILE* fi = sfopen(g, from, "rb");
   if (!fi) return 0;
-  if (FILE* fo = sfopen(g, to, "wb")) {
-    unsigned char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, fi)) > 0) std::fwrite(buf, 1, n, fo);
-    std::fclose(fo);
+  FILE* fo = sfopen(g, to, "wb");
+  if (!fo) {
+    std::fclose(fi);
+    return 0;  // a copy that wrote nothing is no copy
   }
+  unsigned char buf[65536];
+  size_t n;
+  bool ok = true;
+  while (ok && (n = std::fread(buf, 1, sizeof buf, fi)) > 0) ok = std::fwrite(buf, 1, n, fo) == n;
+  ok = !std::ferror(fi) && ok;
+  if (std::fclose(fo) != 0) ok = false;
   std::fclose(fi);
-  return 1;
+  return ok ? 1 : 0;
 }
 
 int Syscall(sgh* g, cst cmd) {

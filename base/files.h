@@ -44,7 +44,7 @@ int lfilebytes(sgh* g, cst name, char sep, long* keych, long* valch, long* entri
 // Copies lines first..last (counted from 1) of in to out; 0 with a message
 // when either cannot be opened.
 int flextract(sgh* g, long first, long last, cst in, cst out);
-// Byte copy; 0 only when from cannot be opened (an unwritable to is silent).
+// Byte copy; 0 when from cannot be read or to cannot be written whole.
 int cpfile(sgh* g, cst from, cst to);
 // Runs a program with its arguments (the line split at blanks), without a
 // command shell; its exit status, or -1 when it cannot be run.

@@ -338,6 +338,8 @@ TEST(Files, CopyAndCommandsTakeNamesLiterally) {
   ASSERT_EQ(cpfile(s.g, L"src file", L"a b;$(touch pwned).txt"), 1);
   EXPECT_EQ(s.read("a b;$(touch pwned).txt"), "payload");
   EXPECT_EQ(cpfile(s.g, L"missing", L"t"), 0);
+  // A target that cannot be written is a failed copy, not a success.
+  EXPECT_EQ(cpfile(s.g, L"src file", L"no such dir/t"), 0);
 
   EXPECT_EQ(Syscall(s.g, L"true"), 0);
   EXPECT_EQ(Syscall(s.g, L"false"), 1);

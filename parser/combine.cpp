@@ -355,20 +355,10 @@ void adjuncts(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& 
   }
 }
 
-bool storage_ok(sgh* g) {
-  PChart* c = pchart(g);
-  if (c->stop) return false;
-  if (!okstor(g)) {
-    c->outofstor = c->stop = 1;
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void slotfill(sgh* g, int side, int k, double base, phrase* f, phrase* h) {
-  if (!storage_ok(g)) return;
+  if (!chart_storage_ok(g)) return;
   const GramOps& o = gops(g);
   Net* net = pnet(g);
   if (fl(g, SG_usesgtb) && hid(f) >= 0 && hid(f) < kNetNodes && net->tbmother[hid(f)] >= 0 &&

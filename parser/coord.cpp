@@ -57,16 +57,6 @@ int norm(sgh* g, int h) {
   return h;
 }
 
-bool guards(sgh* g) {
-  PChart* c = pchart(g);
-  if (c->stop) return false;
-  if (!okstor(g)) {
-    c->outofstor = c->stop = 1;
-    return false;
-  }
-  return true;
-}
-
 phrase* mod_head(const list* mods) { return mods ? static_cast<mod*>(mods->p)->ph : nullptr; }
 int mod_slot(const list* mods) { return mods ? static_cast<mod*>(mods->p)->slotat : 0; }
 cst headcite(const phrase* p) { return p && p->head ? p->head->cit : nullptr; }
@@ -152,7 +142,7 @@ wordframe* sep_frame(sgh* g, token* p, phrase* l, phrase* r, const feaset* nf) {
 }  // namespace
 
 int coordinate(sgh* g, phrase* l, phrase* c, token* p, phrase* r) {
-  if (!guards(g)) return 0;
+  if (!chart_storage_ok(g)) return 0;
   const GramOps& o = gops(g);
   int n = g->chart.nwords;
   cst conj = c ? (c->head ? c->head->hcit : nullptr) : p->word;
@@ -325,7 +315,7 @@ int coordinate(sgh* g, phrase* l, phrase* c, token* p, phrase* r) {
 }
 
 int rcoordinate(sgh* g, phrase* c, phrase* r) {
-  if (!guards(g)) return 0;
+  if (!chart_storage_ok(g)) return 0;
   if (!Satisfied(g, r)) return 0;
   feaset f = r->fea;
   if (!(Hasffea(g, &r->fea, a_unitph) && any_after(g, r->lb, stok::hyphen))) Delffea(g, &f, a_unitph);

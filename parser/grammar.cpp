@@ -110,6 +110,16 @@ void reset_grammar(Grammar& gr) {
 
 ParserSt* pst(sgh* g) { return g ? g->parser : nullptr; }
 PChart* pchart(sgh* g) { return g && g->parser ? &g->parser->chart : nullptr; }
+
+bool chart_storage_ok(sgh* g) {
+  PChart* c = pchart(g);
+  if (c->stop) return false;
+  if (!okstor(g)) {
+    c->outofstor = c->stop = 1;
+    return false;
+  }
+  return true;
+}
 Net* pnet(sgh* g) { return g && g->parser ? &g->parser->net : nullptr; }
 Grammar* grammar(sgh* g) { return g && g->parser ? &g->parser->gram : nullptr; }
 

@@ -236,6 +236,9 @@ struct ParserSt {
 // The session's parser block (null for a bare handle).
 ParserSt* pst(sgh* g);
 PChart* pchart(sgh* g);
+// False once the segment is stopped or the session's storage is too full
+// to go on (which also stops the segment and marks it out of storage).
+bool chart_storage_ok(sgh* g);
 Net* pnet(sgh* g);
 // Makes the block with the session defaults and the net's start values,
 // then installs source_grammar(). 1, or 0 when memory is short.

@@ -6,14 +6,8 @@
 
 namespace qx {
 
-int padvfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
-            feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
-            double* cost, double* credit);
-int scadvfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
-             feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
-             double* cost, double* credit);
-int toadvfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
-             feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
-             double* cost, double* credit);
+FillSig padvfun;
+FillSig scadvfun;
+FillSig toadvfun;
 
 }  // namespace qx

@@ -17,64 +17,26 @@
 
 namespace qx {
 
-int subjfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
-            feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
-            double* cost, double* credit);
-int forsubjfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
-               phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
-               list** added, double* cost, double* credit);
+FillSig subjfun;
+FillSig forsubjfun;
 
-int iobjfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
-            feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
-            double* cost, double* credit);
-int vdatfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
-            feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
-            double* cost, double* credit);
-int procliticfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
-                 phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
-                 list** added, double* cost, double* credit);
-int auxcompfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
-               phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
-               list** added, double* cost, double* credit);
-int vprepfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
-             feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
-             double* cost, double* credit);
-int vadvfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
-            feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
-            double* cost, double* credit);
-int vsubconjfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
-                phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
-                list** added, double* cost, double* credit);
-int vrelfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
-            phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
-            list** added, double* cost, double* credit);
-int vcommentfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
-                phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
-                list** added, double* cost, double* credit);
-int vfvpfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
-            phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
-            list** added, double* cost, double* credit);
-int vfortofun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
-              phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
-              list** added, double* cost, double* credit);
-int vextrafun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
-              phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
-              list** added, double* cost, double* credit);
-int vsothatfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
-               phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
-               list** added, double* cost, double* credit);
-int vcomparfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
-               phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open,
-               list** added, double* cost, double* credit);
-int compfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
-            feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
-            double* cost, double* credit);
-int predfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
-            feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
-            double* cost, double* credit);
-int objfun(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler, phrase* head,
-           feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods, list** open, list** added,
-           double* cost, double* credit);
+FillSig iobjfun;
+FillSig vdatfun;
+FillSig procliticfun;
+FillSig auxcompfun;
+FillSig vprepfun;
+FillSig vadvfun;
+FillSig vsubconjfun;
+FillSig vrelfun;
+FillSig vcommentfun;
+FillSig vfvpfun;
+FillSig vfortofun;
+FillSig vextrafun;
+FillSig vsothatfun;
+FillSig vcomparfun;
+FillSig compfun;
+FillSig predfun;
+FillSig objfun;
 
 extern const wchar_t* const subjprefwds[];
 extern const wchar_t* const compenvbs[];

@@ -34,9 +34,11 @@ inline constexpr int kGramSlots = a_whprep - a_subj + 1;
 // A slot's filler function (entry of gramfuns): 1 accepts the option.
 // repl, lmods, rmods and open are working values of the whole slotfill
 // call; added is reset per slot; cost and credit per option.
-using FillFn = int (*)(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
-                       phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods,
-                       list** open, list** added, double* cost, double* credit);
+// A slot filler's signature; `FillSig name;` declares a filler.
+using FillSig = int(sgh* g, int side, int punct, slot* sl, int optat, term* otest, int oblig, phrase* filler,
+                    phrase* head, feaset* ffea, feaset* hfea, phrase** repl, list** lmods, list** rmods,
+                    list** open, list** added, double* cost, double* credit);
+using FillFn = FillSig*;
 // Fronted and extra adjuncts: choose the slot and option; 0 rejects.
 using AdjFn = int (*)(sgh* g, int punct, phrase* filler, phrase* head, feaset* ffea, feaset* hfea, int* slotat,
                       int* optat, double* cost, double* credit);

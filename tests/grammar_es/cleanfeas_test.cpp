@@ -141,27 +141,31 @@ TEST(EsCleanfeas, TopIsOnlyWalked) {
   gops(h.g).cleanfeas(h.g, 0, nullptr);
 }
 
+// "le digo que venga" (with or without its indirect object "le") cleaned
+// in h; the subjunctive clause under the verb of saying is returned.
+phrase* clean_saying(EsHandle& h, bool iobj) {
+  clear_storage(h.g);
+  h.segment({L"le", L"digo", L"que", L"venga"});
+  phrase* v = h.P(2, L"digo", L"decir", verb(h, {a_vfin, a_vpers1}));
+  if (iobj) h.left(v, h.M(a_iobj, a_n, h.P(1, L"le", L"él", h.F(a_noun, {a_pron, a_perspron, a_pers3}))));
+  phrase* que = h.P(3, L"que", L"que", h.F(a_thatconj, {}));
+  phrase* y = h.P(4, L"venga", L"venir", verb(h, {a_vfin, a_vsbjnc, a_vimpr3sg, a_vpers1, a_vpers3}));
+  h.left(y, h.M(a_obj, a_rflx, h.P(3, L"me", L"me", h.F(a_noun, {a_pron, a_pers1}))));
+  h.right(que, h.M(a_thatcomp, a_bfin, y));
+  h.right(v, h.M(a_obj, a_thatc, que));
+  gops(h.g).cleanfeas(h.g, 0, h.M(a_top, a_nop, v));
+  return y;
+}
+
 TEST(EsCleanfeas, IndirectObjectFlagStaysWithItsSession) {
-  auto run = [](EsHandle& h, bool iobj) {
-    h.segment({L"le", L"digo", L"que", L"venga"});
-    phrase* v = h.P(2, L"digo", L"decir", verb(h, {a_vfin, a_vpers1}));
-    if (iobj) h.left(v, h.M(a_iobj, a_n, h.P(1, L"le", L"él", h.F(a_noun, {a_pron, a_perspron, a_pers3}))));
-    phrase* que = h.P(3, L"que", L"que", h.F(a_thatconj, {}));
-    phrase* y = h.P(4, L"venga", L"venir", verb(h, {a_vfin, a_vsbjnc, a_vimpr3sg, a_vpers1, a_vpers3}));
-    h.left(y, h.M(a_obj, a_rflx, h.P(3, L"me", L"me", h.F(a_noun, {a_pron, a_pers1}))));
-    h.right(que, h.M(a_thatcomp, a_bfin, y));
-    h.right(v, h.M(a_obj, a_thatc, que));
-    gops(h.g).cleanfeas(h.g, 0, h.M(a_top, a_nop, v));
-    return y;
-  };
   EsHandle a, b;
-  phrase* ya = run(a, true);
+  phrase* ya = clean_saying(a, true);
   EXPECT_EQ(grammar(a.g)->foundiobj, 1);
   // C46 under the flag: the first-person and 3sg imperative readings go
   // (C44 has already taken the imperative).
   EXPECT_FALSE(Hasffea(a.g, &ya->fea, a_vpers1));
   EXPECT_FALSE(Hasffea(a.g, &ya->fea, a_vimpr3sg));
-  phrase* yb = run(b, false);
+  phrase* yb = clean_saying(b, false);
   EXPECT_EQ(grammar(b.g)->foundiobj, 0);
   EXPECT_TRUE(Hasffea(b.g, &yb->fea, a_vpers3));
 }
@@ -169,23 +173,10 @@ TEST(EsCleanfeas, IndirectObjectFlagStaysWithItsSession) {
 TEST(EsCleanfeas, IndirectObjectFlagLastsOneParse) {
   // The same sentence without an indirect object, cleaned after one with it
   // in the same session, keeps its readings as in a fresh session.
-  auto run = [](EsHandle& h, bool iobj) {
-    clear_storage(h.g);
-    h.segment({L"le", L"digo", L"que", L"venga"});
-    phrase* v = h.P(2, L"digo", L"decir", verb(h, {a_vfin, a_vpers1}));
-    if (iobj) h.left(v, h.M(a_iobj, a_n, h.P(1, L"le", L"él", h.F(a_noun, {a_pron, a_perspron, a_pers3}))));
-    phrase* que = h.P(3, L"que", L"que", h.F(a_thatconj, {}));
-    phrase* y = h.P(4, L"venga", L"venir", verb(h, {a_vfin, a_vsbjnc, a_vimpr3sg, a_vpers1, a_vpers3}));
-    h.left(y, h.M(a_obj, a_rflx, h.P(3, L"me", L"me", h.F(a_noun, {a_pron, a_pers1}))));
-    h.right(que, h.M(a_thatcomp, a_bfin, y));
-    h.right(v, h.M(a_obj, a_thatc, que));
-    gops(h.g).cleanfeas(h.g, 0, h.M(a_top, a_nop, v));
-    return y;
-  };
   EsHandle a;
-  run(a, true);
+  clean_saying(a, true);
   EXPECT_EQ(grammar(a.g)->foundiobj, 1);
-  phrase* y = run(a, false);
+  phrase* y = clean_saying(a, false);
   EXPECT_EQ(grammar(a.g)->foundiobj, 0);
   EXPECT_TRUE(Hasffea(a.g, &y->fea, a_vpers3));
   EXPECT_TRUE(Hasffea(a.g, &y->fea, a_vpers1));

@@ -180,7 +180,7 @@ struct sgh {
 
   // Blocks owned by the handle, each defined by its subsystem and reached
   // through the one accessor named here.
-  struct LangBlock* lang;     // langblock(g): target-language data (session/start.h)
+  struct LangBlock* lang;     // langblock(g): target-language data (base/langblock.h)
   struct TranTable* tran;     // trantable(g): transformations (not built yet)
   struct TMorphSt* tmorph;    // tmorphst(g): target morphology (not built yet)
   struct MorphSt* morph;      // morphst(g): source morphology (morph/)

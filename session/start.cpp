@@ -103,7 +103,7 @@ st pcopy(sgh* g, cst s) { return Mkst(&g->PstStorage, s ? s : L""); }
 }  // namespace
 
 ApiSt* apist(sgh* g) { return g ? g->api : nullptr; }
-LangBlock* langblock(sgh* g) { return g ? g->lang : nullptr; }
+
 
 // The lexicon block of a handle made by session start; null for a bare one,
 // so the user-dictionary selection leaves a bare handle alone.

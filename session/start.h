@@ -4,6 +4,7 @@
 // session is taken apart.
 #pragma once
 
+#include "base/langblock.h"
 #include "base/types.h"
 
 namespace qx {
@@ -11,25 +12,6 @@ namespace qx {
 inline constexpr int kLexPathMax = 4090;  // code points of the lexicon path
 inline constexpr int kSegTextMax = 10000; // code points of the segment text buffer
 
-// The language block: the per-session record of target-language data. This
-// subsystem fills the fields below; transfer and generation own the rest.
-// The transfer lexicons, user dictionaries and the answer buffer are in the
-// lexicon block (lexicon/lexset.h).
-struct LangBlock {
-  int posbase;     // first position number for nodes transfer creates
-  int installed;
-  void* hooks[17];                // target-language hook table
-  cst link;        // currency-link prefix
-  cst linkcolor;   // "FF0000"
-  int textlex;     // transfer lexicons and transformations read as text
-  int transformUDF;
-  int fascii, fwdisp, flink, foutoff;  // the language-block flags
-  int skiprestructure;  // rvkhook leaves out the transformations
-  int w592;        // 2 from session start; transfer, not built yet, gives it its use
-  int dispmode;
-  cst entities[65];        // HTML entity names of U+00BF..U+00FF
-  unsigned char cpbytes[65];  // code page 437 bytes of the same characters
-};
 
 // Per-session state of this subsystem (sgh::api).
 struct ApiSt {
@@ -46,7 +28,6 @@ struct ApiSt {
 };
 
 ApiSt* apist(sgh* g);  // null for a handle not made by init1_sgh
-LangBlock* langblock(sgh* g);
 
 // Session stages.
 // First stage: a handle with its regions, language block, flags and hooks

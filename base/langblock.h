@@ -24,6 +24,10 @@ struct LangBlock {
   cst entities[65];        // HTML entity names of U+00BF..U+00FF
   unsigned char cpbytes[65];  // code page 437 bytes of the same characters
   list* orphans;   // orphan marks of the segment's markup, newest first
+  int showunfound;  // the output lists the segment's unfound words first
+  // Output buffer of the target text: nout characters wait in outbuf.
+  int nout;
+  wchar_t outbuf[501];
 };
 
 // The session's language block; null for a handle without one.

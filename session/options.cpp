@@ -94,7 +94,7 @@ int set_key1(sgh* g, cstr key, cstr v) {
     if (std::strcmp(v, "1") != 0) sgflag(g, SG_spacelinecut) = 1;
   } else if (str_eq(key, "show_unfound")) {
     if (std::strcmp(v, "0") != 0)
-      if (ApiSt* a = apist(g)) a->showunfound = 1;
+      if (LangBlock* lb = langblock(g)) lb->showunfound = 1;
   } else if (str_eq(key, "linemode")) {
     if (std::strcmp(v, "0") != 0) sgflag(g, SG_linemode) = 1;
   } else if (str_eq(key, "bilingual")) {

@@ -17,7 +17,6 @@ inline constexpr int kSegTextMax = 10000; // code points of the segment text buf
 struct ApiSt {
   int abort;        // set when the storage test fails; transfer stops
   int optstate;     // the allcap option was given
-  int showunfound;  // list unfound words in the output
   int nowordtrans;  // the console's word-entry switch
   int seglimit;     // segments per run, 0: none
   long nsegs2;      // second segment counter

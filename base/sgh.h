@@ -170,6 +170,10 @@ struct sgh {
   // nodes in PptStorage, for the whole session), the segmenter's
   // no-small-letter mark of the segment, and the parser's word chart.
   list* subjareas;
+  // Transfer switches: numbers translated by the target module (on), and
+  // the transfer side of the supplementary lexicon consulted (off).
+  int numswitch;
+  int usesup;
   int ucseg;
   Chart chart;
   struct CorpusStats* corpus;  // console corpus statistics (parser/pwchart.h); null when none

@@ -87,6 +87,7 @@ sgh* getsgh() {
   g->nopath = 1;  // plain names until a lexicon path is set
   g->outprefix = emptyst();
   g->maxsentlen = 60;
+  g->numswitch = 1;
   g->maxtoklen = 75;
   g->maxcaprun = 60;
   g->maxpropn = 20;

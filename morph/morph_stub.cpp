@@ -64,6 +64,7 @@ list* cmorph(sgh* g, int pos, cst word) {
 // One written form: the same table; no supplementary words.
 list* morph(sgh* g, int pos, cst word) { return cmorph(g, pos, word); }
 list* supmorph(sgh*, int, cst) { return nullptr; }
+list* tsuplook(sgh*, cst) { return nullptr; }
 
 int initamorph(sgh*) { return 1; }
 int initbmorph(sgh*) { return 1; }

@@ -1,0 +1,30 @@
+// The services lexical transfer takes from the neighbouring transfer files
+// and the target module, in one place.
+//
+// STAND-IN: until target features, number terms and the target module are
+// built, these answer as the English module would for plain words: the
+// node's features and the term unchanged, numbers in figures.
+#include <cwchar>
+
+#include "base/sexpr.h"
+#include "base/sgh.h"
+#include "base/term.h"
+#include "transfer/tlexpriv.h"
+#include "transfer/tnode.h"
+
+namespace qx {
+
+term* tx_target_features(sgh*, list*, tnode* n, term*) { return n->features; }
+
+term* tx_mrph_feas(sgh*, term* t, term*) { return t; }
+
+term* tx_mrphfeas(sgh*, term* t, term*) { return t; }
+
+term* tx_gen_num(sgh* g, term* num, int, int* one) {
+  term* v = ispair(num) ? cadr(num) : num;
+  st text = Aterm_st(g, 1, SR(g), v);
+  *one = text && !std::wcscmp(text, L"1");
+  return S_t(PR(g), SR(g), text);
+}
+
+}  // namespace qx

@@ -1,0 +1,215 @@
+// Transfer entries as text: the target group or if/else chain after a
+// part's sense term, variables standing for elements of the source sense
+// term, the default target of a part, and the regrouping of compound
+// chains.
+#include <cwchar>
+
+#include "base/atname.h"
+#include "base/list.h"
+#include "base/records.h"
+#include "base/sexpr.h"
+#include "base/sgh.h"
+#include "base/storage.h"
+#include "base/term.h"
+#include "base/wstr.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexset.h"
+#include "morph/morph.h"
+#include "transfer/tlex.h"
+#include "transfer/tlexpriv.h"
+
+namespace qx {
+
+namespace {
+
+// One term of the entry text; 0 at its end.
+int read_term(sgh* g, cst* text, term** out) { return Sdt_to_term(g, PR(g), SR(g), text, out, 0, 1, 1); }
+
+int is_keyword(sgh* g, const term* t) { return isname(g, t, L"if") || isname(g, t, L"else"); }
+
+// Skips terms up to the next if or else: that keyword's atom or -1 at the end.
+int skip_to_keyword(sgh* g, cst* text) {
+  term* t = nullptr;
+  while (read_term(g, text, &t))
+    if (is_keyword(g, t)) return isname(g, t, L"if") ? a_if : a_else;
+  return -1;
+}
+
+int is_condlist(sgh* g, const term* c) {
+  return ispair(c) && (isname(g, c->car, L"slts") || isname(g, c->car, L"cond"));
+}
+
+int cond_holds(sgh* g, phrase* ph, term* c, transres* r) {
+  if (is_condlist(g, c)) return sltst_met(g, ph, c, r);
+  return test_met(g, ph, bind_and(g, bind_not(g, c)), r);
+}
+
+// ---- Variables ----
+
+// The number kind of a sense-term element (strings of digits count as num).
+int elem_kind(sgh* g, phrase* ph, term* e) {
+  int k = get_num_type(g, ph, e);
+  if (k >= 0) return k;
+  if (isstring(e) && qx_iswdigit(e->s[0])) return a_num;
+  return -1;
+}
+
+// The i-th word (from 1) of the citation form, words cut at blanks and
+// hyphens, 100 characters at most; null when there is none.
+st cit_word(sgh* g, cst cit, int i) {
+  wchar_t buf[101];
+  for (int k = 1; cit && *cit; ++k) {
+    while (*cit == L' ' || *cit == L'-') ++cit;
+    if (!*cit) break;
+    size_t n = 0;
+    while (*cit && *cit != L' ' && *cit != L'-') {
+      if (n < 100) buf[n++] = *cit;
+      ++cit;
+    }
+    buf[n] = 0;
+    if (k == i) return Mkst(SR(g), buf);
+  }
+  return nullptr;
+}
+
+st lcfirst(sgh* g, cst s) {
+  st c = Mkst(SR(g), s);
+  if (c[0]) c[0] = static_cast<wchar_t>(Ltlower(c[0]));
+  return c;
+}
+
+// The parts of key in the first transfer lexicon that has any.
+list* first_parts(sgh* g, cst key) {
+  LexSession* ls = lexsession(g);
+  for (list* l = ls ? ls->tlexes : nullptr; l; l = l->next) {
+    list* v = llooklex(g, key, static_cast<lexicon*>(l->p));
+    if (usesup_on(g)) {
+      list* sup = tsuplook(g, key);
+      if (!sup && !v) sup = tsuplook(g, lcfirst(g, key));
+      if (sup) v = Conc(PR(g), sup, v);
+    }
+    if (v) return v;
+  }
+  return nullptr;
+}
+
+term* word_term(sgh* g, cst w) { return Sdt_term(g, PR(g), SR(g), w, 0, 1, 0); }
+
+// A variable's replacement, or null to keep it.
+term* var_target(sgh* g, phrase* ph, term* e, int i) {
+  int k = elem_kind(g, ph, e);
+  if (numswitch_on(g) && (k == a_num || k == a_lnum || k == a_olnum)) {
+    int one = 0;
+    return tx_gen_num(g, e, k, &one);
+  }
+  st w = cit_word(g, ph->head->cit, i);
+  if (!w) return nullptr;
+  if (qx_iswdigit(w[0]) || k == a_special) return word_term(g, w);
+  st key = lcfirst(g, tname(g, ispair(e) ? car(e) : e));
+  for (size_t n = std::wcslen(key); n > 0 && qx_iswdigit(key[n - 1]); --n) key[n - 1] = 0;
+  list* parts = *key ? first_parts(g, key) : nullptr;
+  term* t = parts ? default_target(g, parts, e) : nullptr;
+  return t ? t : word_term(g, w);
+}
+
+int is_chain_op(sgh* g, const term* t) {
+  return isname(g, t, L"+") || isname(g, t, L":") || isname(g, t, L"++");
+}
+
+}  // namespace
+
+st part_sense(sgh* g, term* t) {
+  while (ispair(t)) t = t->car;
+  if (isatom(t) || isstring(t)) return tname(g, t);
+  return t ? Aterm_st(g, 1, SR(g), t) : emptyst();
+}
+
+term* make_tlist(sgh* g, phrase*, term* first, cst* text) {
+  term* head = first ? Cons(PR(g), first, nullptr) : nullptr;
+  term* tail = head;
+  for (;;) {
+    cst at = *text;
+    term* t = nullptr;
+    if (!read_term(g, text, &t)) break;
+    if (is_keyword(g, t)) {
+      *text = at;
+      break;
+    }
+    term* c = Cons(PR(g), t, nullptr);
+    if (tail)
+      tail->cdr = c;
+    else
+      head = c;
+    tail = c;
+  }
+  return head;
+}
+
+term* make_if_tlist(sgh* g, phrase* ph, int kw, cst* text, transres* r) {
+  while (kw >= 0) {
+    r->actions = nullptr;  // deletions of a failed condition are dropped
+    if (kw == a_else) return make_tlist(g, ph, nullptr, text);
+    term* c = nullptr;
+    if (!read_term(g, text, &c)) return nullptr;
+    if (cond_holds(g, ph, c, r)) return make_tlist(g, ph, nullptr, text);
+    kw = skip_to_keyword(g, text);
+  }
+  return nullptr;
+}
+
+term* get_targ_list(sgh* g, phrase* ph, cst text, transres* r) {
+  term* t = nullptr;
+  if (!text || !read_term(g, &text, &t)) return nullptr;
+  if (isname(g, t, L"if")) return make_if_tlist(g, ph, a_if, &text, r);
+  if (isname(g, t, L"else")) return nullptr;
+  return make_tlist(g, ph, t, &text);
+}
+
+term* tlookup(sgh* g, phrase* ph, term* var) {
+  int i = var->n - kVarBase;
+  term* s = ph && ph->head ? ph->head->senseterm : nullptr;
+  term* e = s;
+  for (int k = 1; k < i && ispair(e); ++k) e = e->cdr;
+  if (i < 1 || !ispair(e)) return var;
+  term* t = var_target(g, ph, e->car, i);
+  return t ? t : var;
+}
+
+term* subst_vars(sgh* g, phrase* ph, term* t) {
+  if (issvar(t)) return tlookup(g, ph, t);
+  if (!ispair(t)) return t;
+  return Cons(PR(g), subst_vars(g, ph, t->car), subst_vars(g, ph, t->cdr));
+}
+
+term* default_target(sgh* g, list* parts, term* sense) {
+  st want = lcfirst(g, tname(g, ispair(sense) ? car(sense) : sense));
+  for (list* l = parts; l; l = l->next) {
+    cst text = l->s;
+    term* s = nullptr;
+    if (!read_term(g, &text, &s) || std::wcscmp(lcfirst(g, part_sense(g, s)), want)) continue;
+    term* t = nullptr;
+    if (!read_term(g, &text, &t)) return nullptr;
+    if (!isname(g, t, L"if")) return isname(g, t, L"else") ? nullptr : t;
+    for (int kw = skip_to_keyword(g, &text); kw >= 0; kw = skip_to_keyword(g, &text))
+      if (kw == a_else) return read_term(g, &text, &t) ? t : nullptr;
+    return nullptr;
+  }
+  return nullptr;
+}
+
+term* regroup_term(sgh* g, term* t) {
+  if (!ispair(t)) return t;
+  if (tlength(t) >= 5 && is_chain_op(g, cadr(t))) {
+    term* rest = regroup_term(g, cddr(t));
+    return Cons(PR(g), regroup_term(g, t->car), Cons(PR(g), cadr(t), Cons(PR(g), rest, nullptr)));
+  }
+  term* head = nullptr;
+  term** tail = &head;
+  for (; ispair(t); t = t->cdr) {
+    *tail = Cons(PR(g), regroup_term(g, t->car), nullptr);
+    tail = &(*tail)->cdr;
+  }
+  return head;
+}
+
+}  // namespace qx

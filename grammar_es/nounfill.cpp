@@ -40,7 +40,7 @@ bool reads(sgh* g, int p, int pos, int f) { return p && Wordpf(g, p, pos, f); }
 cst lcword(sgh* g, int p) { return p ? Seglcwd(g, p) : nullptr; }
 
 bool humanish(sgh* g, phrase* p, const feaset* f) { return Hasffea(g, f, a_h) || Isa(g, p, L"humind"); }
-bool nopunct_or_hyphen(int punct) { return punct == kNoPunct || punct == stok::hyphen; }
+bool nopunct_or_hyphen(int punct) { return punct == 0 || punct == stok::hyphen; }
 
 }  // namespace
 
@@ -110,14 +110,14 @@ int ndetfun(sgh* g, int side, int punct, slot*, int optat, term*, int, phrase* F
                has(f, a_wh) ||
                (Headpfph(g, H, a_noun, a_cn, &cap) && cite(cap) && qx_iswupper(cite(cap)[0])));
   if (!keep) *c -= 1.0;
-  if (punct != kNoPunct) return 0;
+  if (punct != 0) return 0;
   return Satisfied(g, F);
 }
 
 int nperfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F, phrase*, feaset*, feaset* h, phrase**,
             list**, list**, list**, list**, double* c, double*) {
   auto has = [g](const feaset* s, int a) { return Hasffea(g, s, a) != 0; };
-  if (punct != kNoPunct || !Satisfied(g, F)) return 0;
+  if (punct != 0 || !Satisfied(g, F)) return 0;
   if (optat != a_av) {
     if (!has(h, a_num) && !has(h, a_meas) && !(has(h, a_tm) && has(h, a_le2) && !has(h, a_tma))) return 0;
     phrase* d = nullptr;
@@ -146,7 +146,7 @@ int npossfun(sgh* g, int, int punct, slot*, int, term*, int, phrase* F, phrase* 
   else
     *c += has(h, a_def) ? 5.0 : -1.0;
   if (has(h, a_wh) && has(h, a_pron)) return 0;
-  if (punct != kNoPunct) return 0;
+  if (punct != 0) return 0;
   return Satisfied(g, F);
 }
 

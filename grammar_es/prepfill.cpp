@@ -17,7 +17,7 @@ bool cited(const phrase* p, cst w) { return p && p->head && p->head->cit && std:
 int padvfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F, phrase* H, feaset* f, feaset* h,
             phrase**, list**, list**, list**, list**, double* c, double*) {
   auto has = [g](const feaset* s, int a) { return Hasffea(g, s, a) != 0; };
-  if (punct != kNoPunct) return 0;
+  if (punct != 0) return 0;
   if (optat == a_pt) {
     *c -= 1.0;
     return !has(h, a_nonlocp) || cited(H, L"from");
@@ -40,7 +40,7 @@ int padvfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F, phr
 int scadvfun(sgh* g, int, int punct, slot*, int, term*, int, phrase* F, phrase*, feaset* f, feaset*, phrase**,
              list**, list**, list**, list**, double* c, double*) {
   *c += Hasffea(g, f, a_ppadv) ? -1.0 : 2.0;
-  if (punct != kNoPunct) return 0;
+  if (punct != 0) return 0;
   if (!Headpos(g, F, a_noun) && !Headpos(g, F, a_adj)) return 1;
   return Headpf(g, F, a_qual, a_pre) ? 1 : 0;
 }
@@ -48,7 +48,7 @@ int scadvfun(sgh* g, int, int punct, slot*, int, term*, int, phrase* F, phrase*,
 int toadvfun(sgh* g, int, int punct, slot*, int, term*, int, phrase* F, phrase*, feaset* f, feaset*, phrase**,
              list**, list**, list**, list**, double* c, double*) {
   *c += Hasffea(g, f, a_ppadv) ? -1.0 : 1.0;
-  if (punct != kNoPunct) return 0;
+  if (punct != 0) return 0;
   if (Headpos(g, F, a_adj) && !Headpf(g, F, a_qual, a_pre)) return 0;
   return Headpos(g, F, a_noun) ? 0 : 1;
 }

@@ -40,7 +40,7 @@ TEST(EsNdet, CostSumsOfArticles) {
   for (const auto& c : cases) {
     EsHandle h;
     Seg s(h, c.words);
-    auto o = fill(h.g, ndetfun, kLeft, kNoPunct, a_dt, s.w[c.det], s.over(c.det - 1, c.noun, c.noun), 1.0);
+    auto o = fill(h.g, ndetfun, kLeft, 0, a_dt, s.w[c.det], s.over(c.det - 1, c.noun, c.noun), 1.0);
     EXPECT_EQ(o.ok, 1) << c.name;
     EXPECT_DOUBLE_EQ(o.cost, c.cost) << c.name;
   }
@@ -52,20 +52,20 @@ TEST(EsNdet, Rejections) {
             {L"él", nullptr, a_noun, {a_pron, a_perspron, a_m, a_sg}},
             {L"libro", nullptr, a_noun, {a_cn, a_m, a_sg}}});
   // A determiner before a personal pronoun.
-  EXPECT_EQ(fill(h.g, ndetfun, kLeft, kNoPunct, a_dt, s.w[1], s.w[2], 1.0).ok, 0);
+  EXPECT_EQ(fill(h.g, ndetfun, kLeft, 0, a_dt, s.w[1], s.w[2], 1.0).ok, 0);
   // Any punctuation between determiner and noun.
   EXPECT_EQ(fill(h.g, ndetfun, kLeft, stok::comma, a_dt, s.w[1], s.w[3], 1.0).ok, 0);
   // Gender disagreement ("la libro") goes through the agreement rule.
   Seg t(h, {{L"la", nullptr, a_det, {a_def, a_f, a_sg}}, {L"libro", nullptr, a_noun, {a_cn, a_m, a_sg}}});
-  EXPECT_EQ(fill(h.g, ndetfun, kLeft, kNoPunct, a_dt, t.w[1], t.w[2], 1.0).ok, 0);
+  EXPECT_EQ(fill(h.g, ndetfun, kLeft, 0, a_dt, t.w[1], t.w[2], 1.0).ok, 0);
 }
 
 TEST(EsNdet, PossessiveName) {
   EsHandle h;
   Seg s(h, {{L"Juan", nullptr, a_noun, {a_gen}}, {L"Juan", nullptr, a_noun, {a_gen, a_propn}},
             {L"libro", nullptr, a_noun, {a_cn, a_sg}}});
-  EXPECT_EQ(fill(h.g, ndetfun, kLeft, kNoPunct, a_poss, s.w[1], s.w[3], 1.0).ok, 0);
-  auto o = fill(h.g, ndetfun, kLeft, kNoPunct, a_poss, s.w[2], s.w[3], 1.0);
+  EXPECT_EQ(fill(h.g, ndetfun, kLeft, 0, a_poss, s.w[1], s.w[3], 1.0).ok, 0);
+  auto o = fill(h.g, ndetfun, kLeft, 0, a_poss, s.w[2], s.w[3], 1.0);
   EXPECT_EQ(o.ok, 1);
   EXPECT_TRUE(Hasffea(h.g, &o.hf, a_le3));
 }
@@ -79,12 +79,14 @@ TEST(EsNposs, CostByTheOwner) {
   struct {
     int owner, punct, ok;
     double cost;
-  } cases[] = {{1, kNoPunct, 1, 6.0}, {2, kNoPunct, 1, 6.0}, {3, kNoPunct, 1, 0.0},
-               {4, kNoPunct, 0, 0.0}, {3, stok::comma, 0, 0.0}};
+  } cases[] = {{1, 0, 1, 6.0}, {2, 0, 1, 6.0}, {3, 0, 1, 0.0},
+               {4, 0, 0, 0.0}, {3, stok::comma, 0, 0.0}};
   for (const auto& c : cases) {
     auto o = fill(h.g, npossfun, 1, c.punct, a_nop, marker, s.w[c.owner], 1.0);
     EXPECT_EQ(o.ok, c.ok) << c.owner;
-    if (c.ok) EXPECT_DOUBLE_EQ(o.cost, c.cost) << c.owner;
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(o.cost, c.cost) << c.owner;
+    }
   }
 }
 
@@ -97,13 +99,13 @@ TEST(EsNper, DeterminerOfTheRatePhrase) {
   phrase* la = s.over(1, 3, 3, {s.M(a_ndet, a_dt, s.w[2])});
   phrase* una = s.over(3, 5, 5, {s.M(a_ndet, a_dt, s.w[4])});
   phrase* each = s.over(5, 7, 7, {s.M(a_ndet, a_dt, s.w[6])});
-  auto o = fill(h.g, nperfun, 1, kNoPunct, a_n, la, s.w[1], 1.0);
+  auto o = fill(h.g, nperfun, 1, 0, a_n, la, s.w[1], 1.0);
   EXPECT_EQ(o.ok, 1);
   EXPECT_DOUBLE_EQ(o.cost, 0.0);  // -1 for the number head
-  EXPECT_EQ(fill(h.g, nperfun, 1, kNoPunct, a_n, una, s.w[1], 1.0).ok, 0);
-  EXPECT_EQ(fill(h.g, nperfun, 1, kNoPunct, a_n, each, s.w[1], 1.0).ok, 1);
-  EXPECT_EQ(fill(h.g, nperfun, 1, kNoPunct, a_n, s.w[3], s.w[1], 1.0).ok, 0);  // no determiner
-  EXPECT_EQ(fill(h.g, nperfun, 1, kNoPunct, a_n, la, s.w[3], 1.0).ok, 0);      // head no number or measure
+  EXPECT_EQ(fill(h.g, nperfun, 1, 0, a_n, una, s.w[1], 1.0).ok, 0);
+  EXPECT_EQ(fill(h.g, nperfun, 1, 0, a_n, each, s.w[1], 1.0).ok, 1);
+  EXPECT_EQ(fill(h.g, nperfun, 1, 0, a_n, s.w[3], s.w[1], 1.0).ok, 0);  // no determiner
+  EXPECT_EQ(fill(h.g, nperfun, 1, 0, a_n, la, s.w[3], 1.0).ok, 0);      // head no number or measure
   EXPECT_EQ(fill(h.g, nperfun, 1, stok::comma, a_n, la, s.w[1], 1.0).ok, 0);
 }
 
@@ -113,18 +115,18 @@ TEST(EsNpropNid, NamesAfterANoun) {
             {L"doctor", nullptr, a_noun, {a_cn, a_sg, a_h, a_lcase}}, {L"Pérez", nullptr, a_noun, {a_propn, a_h}},
             {L"casa", nullptr, a_noun, {a_cn, a_sg}}});
   // A name: -1; a human one +4.
-  auto id = fill(h.g, nidfun, 1, kNoPunct, a_n, s.w[2], s.w[1], 0.0);
+  auto id = fill(h.g, nidfun, 1, 0, a_n, s.w[2], s.w[1], 0.0);
   EXPECT_EQ(id.ok, 1);
   EXPECT_DOUBLE_EQ(id.cost, -1.0);
-  EXPECT_DOUBLE_EQ(fill(h.g, nidfun, 1, kNoPunct, a_n, s.w[4], s.w[3], 0.0).cost, 3.0);
+  EXPECT_DOUBLE_EQ(fill(h.g, nidfun, 1, 0, a_n, s.w[4], s.w[3], 0.0).cost, 3.0);
   EXPECT_EQ(fill(h.g, nidfun, 1, stok::hyphen, a_n, s.w[2], s.w[1], 0.0).ok, 1);
   EXPECT_EQ(fill(h.g, nidfun, 1, stok::comma, a_n, s.w[2], s.w[1], 0.0).ok, 0);
   // A common noun as identifier needs a lower-case head and a capitalised filler.
-  EXPECT_EQ(fill(h.g, nidfun, 1, kNoPunct, a_n, s.w[5], s.w[1], 0.0).ok, 1);
-  EXPECT_EQ(fill(h.g, nidfun, 1, kNoPunct, a_n, s.w[5], s.w[2], 0.0).ok, 0);
-  EXPECT_EQ(fill(h.g, nidfun, 1, kNoPunct, a_n, s.w[3], s.w[1], 0.0).ok, 0);
+  EXPECT_EQ(fill(h.g, nidfun, 1, 0, a_n, s.w[5], s.w[1], 0.0).ok, 1);
+  EXPECT_EQ(fill(h.g, nidfun, 1, 0, a_n, s.w[5], s.w[2], 0.0).ok, 0);
+  EXPECT_EQ(fill(h.g, nidfun, 1, 0, a_n, s.w[3], s.w[1], 0.0).ok, 0);
   // "doctor Pérez" as nprop: human filler +2, and -2 with a common noun before it.
-  auto pr = fill(h.g, npropfun, 1, kNoPunct, a_propn, s.w[4], s.w[3], 1.0);
+  auto pr = fill(h.g, npropfun, 1, 0, a_propn, s.w[4], s.w[3], 1.0);
   EXPECT_EQ(pr.ok, 1);
   EXPECT_DOUBLE_EQ(pr.cost, 1.0);
   EXPECT_EQ(fill(h.g, npropfun, 1, stok::comma, a_propn, s.w[4], s.w[3], 1.0).ok, 0);

@@ -50,10 +50,7 @@ int subconj_left(Fillctx& c) {
     if (!ka || !Wordpf(g, ka, a_noun, a_cn)) *c.cost -= 0.5;
   }
   if (kb && weq(lcword(g, kb), L"se")) {
-    bool plain = true;
-    for (cst s = cite(c.H); s && *s; ++s)
-      if (*s == L' ' || *s == L'-' || *s == L'/') plain = false;
-    if (plain) *c.cost += 2.0;
+    if (!compound_cite(c.H)) *c.cost += 2.0;
   }
   if (!Commafree(g, c.F)) *c.cost += c.P == 0 ? 2.0 : 1.0;
   Addffea(g, c.h, a_le2);

@@ -18,10 +18,7 @@ int vcomparfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F, 
       return 0;
     }
     if (!Satisfied(g, F)) return 0;
-    phrase *x = nullptr, *s = nullptr;
-    if (rmodoptph(F, a_objprep, a_wh, &x) && pos(x) == a_verb && lmodoptph(x, a_subj, a_n, &s) && ph(g, s, a_wh) &&
-        ph(g, s, a_sg))
-      *cost += 1.0;
+    if (whsubj_objprep(g, F)) *cost += 1.0;
     return 1;
   }
   if (optat == a_sc) {

@@ -175,7 +175,8 @@ bool noun2(Ev& e) {
   if (ph(g, L(F, a_nrel), a_vinf)) return false;
   bool qhave = e.H && citein(e.H, {L"haber que", L"haber de", L"tener que"}) && question(g);
   if (e.slot == a_subj) {
-    if (rmodoptcite(R(ar, a_aobj), a_objprep, a_n, L"el")) return false;
+    phrase* ao = R(ar, a_aobj);
+    if (ao && rmodoptcite(ao, a_objprep, a_n, L"el")) return false;
     if (citeis(F, L"qué") && qhave) e.c -= 2.0;
   }
   if (e.slot == a_obj && citeis(F, L"qué") && qhave) return false;

@@ -14,5 +14,20 @@ FillSig npossfun;
 FillSig npropfun;
 // Name or identifier complement ("el río Amazonas").
 FillSig nidfun;
+// Adjectives, postposed phrases, nouns and comparisons beside a noun.
+FillSig nadjfun;
+FillSig nadjpfun;
+FillSig nnounfun;
+FillSig ncomparfun;
+// Relative clauses, with and without a relative word.
+FillSig nrelfun;
+FillSig nrelafun;
+// Prepositional phrases, non-finite clauses, premodifying adverbs,
+// subordinate clauses and the noun's object.
+FillSig nprepfun;
+FillSig nnfvpfun;
+FillSig nadvfun;
+FillSig nsubconjfun;
+FillSig nobjfun;
 
 }  // namespace qx

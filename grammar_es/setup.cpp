@@ -1,6 +1,8 @@
 // The Spanish grammar's binding to the parser: the module table, the
 // source-language code, the adjunct slots of each part of speech, the
 // filler table and the small parser hooks of the set-up.
+#include "grammar_es/adjfill.h"
+#include "grammar_es/compfill.h"
 #include "grammar_es/coordes.h"
 #include "grammar_es/esgram.h"
 #include "grammar_es/esrules.h"
@@ -41,15 +43,8 @@ const int* const kAdjSlots[kAdjPos] = {
     a_none_l /* qual */, a_none_l /* subinf */, a_infto_l, a_none_l /* forto */, a_none_l /* thatconj */,
     a_none_l /* special */, a_none_l /* incomplete */};
 
-// Until a slot's own filler function is written, it answers as the
-// parser's generic test would.
-int fallback_fill(sgh* g, int, int, slot*, int optat, term*, int, phrase* filler, phrase*, feaset*, feaset*,
-                  phrase**, list**, list**, list**, list**, double*, double*) {
-  return satisopt(g, filler, optat);
-}
-
-// The slots that have a filler function (the later grammar files replace
-// the fallback entry by entry).
+// The filler function of each slot; a slot without one (dadv) is decided
+// by the parser's generic test.
 struct FillerRow {
   int slotat;
   FillFn fn;
@@ -57,25 +52,25 @@ struct FillerRow {
 const FillerRow kFillers[] = {
     {a_subj, subjfun},                 {a_obj, objfun},                  {a_iobj, iobjfun},
     {a_comp, compfun},      {a_pred, predfun},      {a_auxcomp, auxcompfun},
-    {a_nobj, fallback_fill},      {a_nid, nidfun},       {a_aobj, fallback_fill},
-    {a_avobj, fallback_fill},     {a_objprep, fallback_fill},   {a_sccomp, fallback_fill},
-    {a_tocomp, fallback_fill},    {a_subinfcomp, fallback_fill}, {a_forsubj, forsubjfun},
-    {a_forcomp, fallback_fill},   {a_thatcomp, fallback_fill},  {a_padv, padvfun},
-    {a_scadv, scadvfun},     {a_toadv, toadvfun},     {a_nadv, fallback_fill},
-    {a_ndet, ndetfun},           {a_nadj, fallback_fill},      {a_nnoun, fallback_fill},
-    {a_nposs, npossfun},     {a_nadjp, fallback_fill},     {a_nper, nperfun},
-    {a_nprop, npropfun},     {a_nprep, fallback_fill},     {a_nrel, fallback_fill},
-    {a_nrela, fallback_fill},     {a_nnfvp, fallback_fill},     {a_nsubconj, fallback_fill},
-    {a_ncompar, fallback_fill},   {a_adjpre, fallback_fill},    {a_anoun, fallback_fill},
-    {a_adjpost, fallback_fill},   {a_asothat, fallback_fill},   {a_acompar, fallback_fill},
-    {a_aprep, fallback_fill},     {a_avsothat, fallback_fill},  {a_avcompar, fallback_fill},
+    {a_nobj, nobjfun},      {a_nid, nidfun},       {a_aobj, aobjfun},
+    {a_avobj, avobjfun},     {a_objprep, objprepfun},   {a_sccomp, sccompfun},
+    {a_tocomp, tocompfun},    {a_subinfcomp, subinfcompfun}, {a_forsubj, forsubjfun},
+    {a_forcomp, forcompfun},   {a_thatcomp, thatcompfun},  {a_padv, padvfun},
+    {a_scadv, scadvfun},     {a_toadv, toadvfun},     {a_nadv, nadvfun},
+    {a_ndet, ndetfun},           {a_nadj, nadjfun},      {a_nnoun, nnounfun},
+    {a_nposs, npossfun},     {a_nadjp, nadjpfun},     {a_nper, nperfun},
+    {a_nprop, npropfun},     {a_nprep, nprepfun},     {a_nrel, nrelfun},
+    {a_nrela, nrelafun},     {a_nnfvp, nnfvpfun},     {a_nsubconj, nsubconjfun},
+    {a_ncompar, ncomparfun},   {a_adjpre, adjprefun},    {a_anoun, anounfun},
+    {a_adjpost, adjpostfun},   {a_asothat, asothatfun},   {a_acompar, acomparfun},
+    {a_aprep, aprepfun},     {a_avsothat, avsothatfun},  {a_avcompar, avcomparfun},
     {a_vadv, vadvfun},            {a_vprep, vprepfun},          {a_vsubconj, vsubconjfun},
-    {a_vnfvp, fallback_fill},     {a_vfvp, vfvpfun},            {a_vforto, vfortofun},
+    {a_vnfvp, vnfvpfun},     {a_vfvp, vfvpfun},            {a_vforto, vfortofun},
     {a_vcomment, vcommentfun},    {a_vcompar, vcomparfun},      {a_vsothat, vsothatfun},
-    {a_vadjp, fallback_fill},     {a_vvoc, fallback_fill},      {a_vdat, vdatfun},
-    {a_vadj, fallback_fill},      {a_vdet, fallback_fill},      {a_vnoun, fallback_fill},
+    {a_vadjp, vadjpfun},     {a_vvoc, vvocfun},      {a_vdat, vdatfun},
+    {a_vadj, vadjfun},      {a_vdet, vdetfun},      {a_vnoun, vnounfun},
     {a_vrel, vrelfun},            {a_vextra, vextrafun},        {a_proclitic, procliticfun},
-    {a_advpre, fallback_fill},    {a_advpost, fallback_fill},   {a_advinf, fallback_fill},
+    {a_advpre, advprefun},    {a_advpost, advpostfun},   {a_advinf, advinffun},
 };
 
 

@@ -83,5 +83,17 @@ bool firstrmodin(const phrase* p, int s) { return p && firstslrmod(p, s, nullptr
 
 bool isa(sgh* g, const phrase* p, cst type) { return p && Isa(g, const_cast<phrase*>(p), type); }
 
+bool compound_cite(const phrase* p) {
+  for (cst s = cite(p); s && *s; ++s)
+    if (*s == L' ' || *s == L'-' || *s == L'/') return true;
+  return false;
+}
+
+bool whsubj_objprep(sgh* g, const phrase* F) {
+  phrase *x = nullptr, *s = nullptr;
+  return rmodoptph(F, a_objprep, a_wh, &x) && pos(x) == a_verb && lmodoptph(x, a_subj, a_n, &s) && ph(g, s, a_wh) &&
+         ph(g, s, a_sg);
+}
+
 }  // namespace vf
 }  // namespace qx

@@ -34,6 +34,14 @@ FillSig vfortofun;
 FillSig vextrafun;
 FillSig vsothatfun;
 FillSig vcomparfun;
+FillSig vnfvpfun;
+// Nominal and adjectival adjuncts: vocative, determiner of a verb phrase
+// used as a noun, noun before a participle, predicative adjectives.
+FillSig vvocfun;
+FillSig vdetfun;
+FillSig vnounfun;
+FillSig vadjpfun;
+FillSig vadjfun;
 FillSig compfun;
 FillSig predfun;
 FillSig objfun;
@@ -89,6 +97,11 @@ bool firstlmodin(const phrase* p, int s);
 // The right modifier nearest p's head is in slot s.
 bool firstrmodin(const phrase* p, int s);
 bool isa(sgh* g, const phrase* p, cst type);
+// p's citation holds a space, "-" or "/" (a compound or multiword).
+bool compound_cite(const phrase* p);
+// F's right objprep modifier with option wh is a verb whose left subject
+// (option n) has wh and sg: a comparison with "de lo que".
+bool whsubj_objprep(sgh* g, const phrase* F);
 
 // One fill under consideration: F fills a slot of H (R: F stands right),
 // f and h their working features, P the punctuation kind, O the option.

@@ -8,46 +8,10 @@
 #include "morph/morph.h"
 #include "base/sexpr.h"
 #include "session/qx.h"
-#include "tests/grammar_es/estest.h"
+#include "tests/grammar_es/sesfix.h"
 
 namespace qx::estest {
 namespace {
-
-// A session whose main lexicon list is the mini lexicon alone.
-class EsSession : public ::testing::Test {
- protected:
-  void* s = nullptr;
-  sgh* g = nullptr;
-  lexicon* mini = nullptr;
-  list node{};
-  list *keepm = nullptr, *keepa = nullptr;
-  void SetUp() override {
-    s = qxBeginTranslation(nullptr);
-    ASSERT_NE(s, nullptr);
-    g = static_cast<sgh*>(s);
-    std::string path = std::string(QX_TEST_DATA) + "/grammar_es/mini.lx";
-    std::wstring wpath(path.begin(), path.end());
-    ASSERT_EQ(filetolex(g, wpath.c_str(), &mini), 1);
-    LexSession* ls = lexsession(g);
-    keepm = ls->mlexes;
-    keepa = ls->alexes;
-    node.p = mini;
-    ls->mlexes = &node;
-    ls->alexes = nullptr;
-  }
-  void TearDown() override {
-    LexSession* ls = lexsession(g);
-    ls->mlexes = keepm;
-    ls->alexes = keepa;
-    freelex(mini);
-    qxEndTranslation(s);
-  }
-  // The word phrases of each position after the word and multiword steps.
-  int parse_words(cst text) {
-    sgparse(g, text);
-    return g->chart.nwords;
-  }
-};
 
 TEST_F(EsSession, MiniLexiconFollowsTheConvention) {
   EXPECT_GE(mini->count, 100);

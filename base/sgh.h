@@ -67,7 +67,7 @@ static_assert(sizeof(SessionHooks) == 22 * sizeof(void*));
 // Blocks that higher layers make on first use say here how the per-segment
 // reset and the handle's release reach them; getsgh fills every slot with a
 // no-op, so the storage layer calls them without a test.
-enum BlockSlot : int { BLK_TOKST, BLK_TEXTIN, kBlockSlots };
+enum BlockSlot : int { BLK_TOKST, BLK_TEXTIN, BLK_TMORPH, kBlockSlots };
 struct BlockOps {
   void (*segment_reset)(sgh*);
   void (*release)(sgh*);
@@ -118,6 +118,9 @@ struct sgh {
   // The special-word test the multiword code consults; answers 0 until the
   // token block installs the real one.
   int (*isspecword)(sgh*, cst word);
+  // The developer command the console's "-lacmd" hands to the target
+  // module (argument count and words); answers 0 until a module sets it.
+  int (*lacmd)(sgh*, int argc, cst* argv);
 
   int contin;     // 1 while a continued translation call runs
   int charset;    // 0 ISO-8859-1, 1 UTF-16 at the API
@@ -186,7 +189,7 @@ struct sgh {
   // through the one accessor named here.
   struct LangBlock* lang;     // langblock(g): target-language data (base/langblock.h)
   struct TranTable* tran;     // trantable(g): transformations (not built yet)
-  struct TMorphSt* tmorph;    // tmorphst(g): target morphology (not built yet)
+  struct TMorphSt* tmorph;    // tmorphst(g): target morphology (transfer/english/english.h)
   struct MorphSt* morph;      // morphst(g): source morphology (morph/)
   struct TokSt* tokst;        // tokst(g): tokens, markup and special words (session/token.h)
   struct LexSession* lexset;  // lexsession(g): lexicon lists, user dictionaries (lexicon/lexset.h)

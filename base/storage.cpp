@@ -32,6 +32,7 @@ void init_flag_defaults(sgh* g) {
 
 static void no_block_op(sgh*) {}
 static int no_specword(sgh*, cst) { return 0; }
+static int no_lacmd(sgh*, int, cst*) { return 0; }
 
 void reset_block_ops(sgh* g, int slot) {
   if (slot < 0 || slot >= kBlockSlots) return;
@@ -96,6 +97,7 @@ sgh* getsgh() {
   g->linecap = 20000;
   for (int i = 0; i < kBlockSlots; ++i) reset_block_ops(g, i);
   g->isspecword = no_specword;
+  g->lacmd = no_lacmd;
   init_flag_defaults(g);
   return g;
 }

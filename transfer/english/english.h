@@ -1,0 +1,82 @@
+// The English target-language module (Spanish-to-English library only):
+// the module interface under its fixed names, English inflection, numbers,
+// ordinals and dates in words, and the hooks the module installs.
+#pragma once
+
+#include "base/types.h"
+
+namespace qx {
+
+struct tnode;
+
+// Per-session morphology block: the row counts that bound the binary
+// searches of the irregular tables.
+struct TMorphSt {
+  int nplurals;
+  int nverbs;
+};
+
+// ---- Module interface (fixed names the shared transfer code calls).
+// Sets the session's target language to English (5).
+void init_tlang_code(sgh* g);
+// Makes the tmorph block and installs mortest as the lacmd hook; 0 (with a
+// message) when there is no memory.
+int init_tmorph(sgh* g);
+// Fills the extra letters and installs the English hooks; 1.
+int init_target_language(sgh* g);
+// Replaces the value of the list's first pair (TName . term) by the
+// inflected form of the term, as the list's other features ask; pos is the
+// node's source position, surface the output list (or null) for the next word.
+term* morph_tr(sgh* g, term* feas, int pos, list* surface);
+// The term unchanged: English rewrites nothing before inflection.
+term* mrphfeas(sgh* g, term* t, term* feas);
+
+// ---- Inflection.
+// Form mask bits (morph_tr builds them, e_morph reads them).
+inline constexpr unsigned EM_SG = 1, EM_PL = 2, EM_NUMBER = 3;
+inline constexpr unsigned EM_CN = 4, EM_INF = 4, EM_COMPAR = 4;
+inline constexpr unsigned EM_PRON = 8, EM_ING = 8, EM_SUPERL = 8;
+inline constexpr unsigned EM_PROPN = 16, EM_EN = 16;
+inline constexpr unsigned EM_NOM = 32, EM_FIN = 32;
+inline constexpr unsigned EM_GEN = 64, EM_PRES = 64;
+inline constexpr unsigned EM_DAT = 128, EM_PAST = 128;
+inline constexpr unsigned EM_ACC = 256;
+inline constexpr unsigned EM_P1 = 512, EM_P2 = 1024, EM_P3 = 2048;
+// The form of base for part of speech pos (0 noun .. 4 determiner) and the
+// mask; t is the node's term (a word, or a list of lexicon-given forms) or
+// null; next the following surface word or "". New string or base itself.
+st e_morph(sgh* g, cst base, term* t, int pos, unsigned mask, cst next);
+st emorph(sgh* g, cst base, int pos, unsigned mask, cst next);
+// base adjusted by stemadjust, then the suffix.
+st addsuffix(sgh* g, cst base, cst suffix);
+// base as it must stand before the suffix (boxes, cities, making, stopped).
+st stemadjust(sgh* g, cst base, cst suffix);
+// Mode 0: the row count of the irregular-verb table. Mode 1: 1 and the
+// irregular form of base for the mask in *out, or 0 (regular rules apply).
+int virreg(sgh* g, int mode, cst base, unsigned mask, cst* out);
+// Mode 0: the row count of the irregular-plural table. Mode 1: 1 and the
+// plural in *out, or 0.
+int nirregpl(sgh* g, int mode, cst base, cst* out);
+int evowel(int c);      // a e i o u y
+int econsonant(int c);  // a letter that is not evowel
+// The console's "-lacmd" test: argv[2] a base word, argv[3] a form name
+// (vs ved ven ving npl ajer aver ajest avest); prints the form, answers 1.
+int mortest(sgh* g, int argc, cst* argv);
+
+// ---- Numbers, ordinals and dates (digit arrays: least significant digit
+// ---- first, two zeros after the highest, n the index of the highest).
+term* e_lit_num(sgh* g, int* digits, int n);  // string term, or 0 for no text
+term* e_ord_num(sgh* g, int* digits, int n);  // may clear digits
+term* e_ord_digit(sgh* g, cst digits);       // the digits then "th"
+// (date weekday day month year) into the node's sense; 1.
+int e_make_date(sgh* g, tnode* node);
+cst e_lex_reflexive(sgh* g);  // a new "himself"
+void e_end_language(sgh* g);
+// Number words with "\ " between words; in the session's string region.
+st lit_num(sgh* g, const int* digits, int n);
+st get_triple(sgh* g, const int* digits, int first);
+st get_p1(sgh* g, const int* digits, int units);
+cst get_ones(sgh* g, int digit);
+cst get_tens(sgh* g, const int* digits, int tens);
+
+}  // namespace qx

@@ -3,9 +3,11 @@
 //
 // STAND-IN: until target features, number terms and the target module are
 // built, these answer as the English module would for plain words: the
-// node's features and the term unchanged, numbers in figures.
+// node's features and the term unchanged, numbers in figures (the flag
+// for the number one only).
 #include <cwchar>
 
+#include "base/atname.h"
 #include "base/sexpr.h"
 #include "base/sgh.h"
 #include "base/term.h"
@@ -20,11 +22,13 @@ term* tx_mrph_feas(sgh*, term* t, term*) { return t; }
 
 term* tx_mrphfeas(sgh*, term* t, term*) { return t; }
 
-term* tx_gen_num(sgh* g, term* num, int, int* one) {
-  term* v = ispair(num) ? cadr(num) : num;
-  st text = Aterm_st(g, 1, SR(g), v);
-  *one = text && !std::wcscmp(text, L"1");
-  return S_t(PR(g), SR(g), text);
+term* tx_gen_num(sgh* g, term* num, int type, int* one) {
+  *one = 0;
+  if (type == a_num || !ispair(num)) return num;
+  term* v = tlength(num) == 3 ? car(cddr(num)) : cadr(num);
+  if (!isdouble(v) || v->d < 0) return isdouble(v) ? cadr(num) : num;
+  *one = static_cast<long long>(v->d) == 1;
+  return S_t(PR(g), SR(g), Aterm_st(g, 1, SR(g), v));
 }
 
 }  // namespace qx

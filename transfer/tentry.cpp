@@ -112,6 +112,13 @@ term* var_target(sgh* g, phrase* ph, term* e, int i) {
   return t ? t : word_term(g, w);
 }
 
+term* regroup_term_rest(sgh* g, term* l) {
+  if (!ispair(l)) return l;
+  term* a = regroup_term(g, l->car);
+  term* d = regroup_term_rest(g, l->cdr);
+  return a == l->car && d == l->cdr ? l : Cons(PR(g), a, d);
+}
+
 int is_chain_op(sgh* g, const term* t) {
   return isname(g, t, L"+") || isname(g, t, L":") || isname(g, t, L"++");
 }
@@ -203,13 +210,11 @@ term* regroup_term(sgh* g, term* t) {
     term* rest = regroup_term(g, cddr(t));
     return Cons(PR(g), regroup_term(g, t->car), Cons(PR(g), cadr(t), Cons(PR(g), rest, nullptr)));
   }
-  term* head = nullptr;
-  term** tail = &head;
-  for (; ispair(t); t = t->cdr) {
-    *tail = Cons(PR(g), regroup_term(g, t->car), nullptr);
-    tail = &(*tail)->cdr;
-  }
-  return head;
+  // Rebuilt only where an element changed, so a term without chains
+  // stays the very term (a date list is recognised by identity later).
+  term* a = regroup_term(g, t->car);
+  term* d = regroup_term_rest(g, t->cdr);
+  return a == t->car && d == t->cdr ? t : Cons(PR(g), a, d);
 }
 
 }  // namespace qx

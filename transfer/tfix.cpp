@@ -92,7 +92,7 @@ void xtrct_fx(sgh* g, phrase* ph, st* sense, st* base, transres* r) {
   if (!is_pfx(g, s) && !is_sfx(g, s)) return;
   r->foundsense = findsense(g, s);
   if (r->foundsense != s) collect_fixes(g, s, r);
-  if (isstring(r->foundsense)) *sense = r->foundsense->s;
+  if (isstring(r->foundsense)) *sense = tname(g, r->foundsense);
   cst hc = w->hcit ? w->hcit : L"";
   size_t drop = std::wcslen(r->prefix);
   if (drop > std::wcslen(hc)) drop = std::wcslen(hc);

@@ -52,7 +52,13 @@ struct TranTable {
   // The session's abort test (session start installs it; the default
   // answers 0).
   int (*aborted)(sgh* g);
+  // The running entry's steps on this sentence: a transformation that
+  // would go on without end is stopped at kTrnStepLimit.
+  long steps;
+  int running;  // entry index, -1 between entries
+  int stopped;
 };
+inline constexpr long kTrnStepLimit = 2000000;
 
 // Allocates the session's table (operation atoms unset until init_trop).
 // 0 with "*** transf: Insufficient memory.\n" on standard error.

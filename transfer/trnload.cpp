@@ -1,16 +1,311 @@
 // Transformation files: the session's table, the text reader with its load
 // check, the compiler to a lexicon file set and the loads at session start.
+//
+// The file is outside input. Every message names the file and the entry and
+// goes to standard error, never into a translation's output; an entry that
+// cannot be used is dropped and the rest of the file loads.
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
+#include "base/atname.h"
+#include "base/files.h"
+#include "base/langblock.h"
+#include "base/latin1.h"
+#include "base/list.h"
+#include "base/region.h"
+#include "base/sexpr.h"
 #include "base/sgh.h"
+#include "base/sgl.h"
 #include "base/storage.h"
+#include "base/term.h"
+#include "base/termimage.h"
+#include "base/wstr.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/lexset.h"
 #include "transfer/trnpriv.h"
 
 namespace qx {
 
 namespace {
+
 int not_aborted(sgh*) { return 0; }
+
+inline bool trn_ws(wchar_t c) { return c == L' ' || (c >= 9 && c <= 13); }
+
+// The temporary regions as they stand, put back once an entry is read (the
+// reader's tokens and first cells are not needed after the copy).
+struct TempMark {
+  sgh* g;
+  wchar_t* s;
+  char* p;
+  explicit TempMark(sgh* h) : g(h), s(h->stStorage.free), p(h->ptStorage.free) {}
+  ~TempMark() {
+    if (!g->stStorage.overflowed && !g->ptStorage.overflowed && g->stStorage.free >= s && g->ptStorage.free >= p)
+      g->stStorage.free = s, g->ptStorage.free = p;
+  }
+};
+
+// A copy of a read term in the permanent storage, variables included
+// (Termcopy shares them, and the reader made them in temporary storage).
+term* perm_copy(sgh* g, const term* t) {
+  if (!t) return nullptr;
+  term* head = nullptr;
+  term** tail = &head;
+  for (; ispair(t); t = cdr(t)) {
+    term* c = Cons(&g->PptStorage, perm_copy(g, car(t)), nullptr);
+    *tail = c;
+    tail = &c->cdr;
+  }
+  if (!t) return head;
+  term* c = rnew<term>(&g->PptStorage);
+  *c = *t;
+  if (isstring(t)) c->s = Mkst(&g->PstStorage, t->s);
+  *tail = c;
+  return head;
+}
+
+// One body text read as a term into the permanent storage. *whole is set
+// when the text was one well-formed term and nothing else.
+term* read_body(sgh* g, cst text, int* whole) {
+  TempMark mark(g);
+  cst p = text;
+  term* t = nullptr;
+  int ok = Sdt_to_term(g, PR(g), SR(g), &p, &t, 1, 1, 1);
+  if (ok) {
+    while (trn_ws(*p)) ++p;
+    *whole = *p == 0;
+  } else {
+    *whole = 0;
+    t = St_fterm(g, PR(g), SR(g), text);
+  }
+  return perm_copy(g, t);
+}
+
+std::string narrow(cst s) { return to_latin1(s ? s : L""); }
+
+// The reader's state over one file.
+struct Reader {
+  sgh* g = nullptr;
+  int mode = 0;
+  std::string file;
+  std::wstring text;     // the open transformation
+  bool open = false;
+  bool oversize = false;
+  long line = 0, first = 0;  // line numbers for the messages
+  // Run numbering of the load check.
+  std::wstring prev;
+  int run = 0;
+  bool named = false;  // the file's name line of the check was printed
+  // Compile mode's collection.
+  std::vector<std::wstring> keys, values;
+  bool failed = false;
+};
+
+int entry_count(const Reader& r) {
+  return r.mode == 0 ? trantable(r.g)->count : static_cast<int>(r.keys.size());
+}
+
+// The check's messages follow one line naming the file.
+void check_header(Reader& r) {
+  if (r.named) return;
+  r.named = true;
+  std::fprintf(stderr, "*** Load check of transformation file %s:\n", r.file.c_str());
+}
+
+void check_msg(Reader& r, const std::string& msg) {
+  check_header(r);
+  std::fputs(msg.c_str(), stderr);
+}
+
+std::string entry_tag(const std::wstring& name, int run) { return narrow(name.c_str()) + "." + std::to_string(run); }
+
+// The load check of one stored entry; it reports and never refuses.
+void load_check(Reader& r, const std::wstring& name, term* body, int whole) {
+  sgh* g = r.g;
+  TempMark mark(g);
+  std::string tag = entry_tag(name, r.run);
+  if (!whole) check_msg(r, "Parentheses are unbalanced in transformation: " + tag + "\n");
+  for (term* l = body; ispair(l); l = cdr(l)) {
+    term* e = car(l);
+    st s = isatomic(e) ? Term_st(g, SR(g), e) : nullptr;
+    if ((s && std::wcscmp(s, L")") == 0) || (isstring(e) && std::wcscmp(t_s(e), L")") == 0)) {
+      check_msg(r, "Check (left) parentheses in transformation: " + tag + "\n");
+      return;
+    }
+  }
+  if (!ispair(body)) {
+    check_msg(r, "Check (right) parentheses in transformation: " + tag + "\n");
+    return;
+  }
+  static const int kControl[] = {a_op_and, a_op_or, a_op_xor, a_if, a_cond, a_u, a_d};
+  TranTable* t = trantable(g);
+  const int controls[] = {t->atoms[TA_tvars], t->atoms[TA_cutonfailure], t->atoms[TA_dl], t->atoms[TA_dr]};
+  for (term* l = body; ispair(l); l = cdr(l)) {
+    term* form = car(l);
+    term* head = ispair(form) ? car(form) : form;
+    int a = t_a(head);
+    bool control = false;
+    for (int c : kControl) control = control || (a >= 0 && a == c);
+    for (int c : controls) control = control || (a >= 0 && a == c);
+    if (control) continue;
+    int count = a >= 0 ? trn_numargs(t, a) : -1;
+    std::string op = narrow(Term_st(g, SR(g), head));
+    if (count < 0) {
+      check_msg(r, "Unknown transformation operation in transformation " + tag + ": " + op +
+                       "(But may be SGL predicate.)\n");
+      continue;
+    }
+    int n = tlength(form) - 1;
+    if (n == count - 1 || n == count) continue;
+    char buf[120];
+    std::snprintf(buf, sizeof buf, "   Has %d arguments, but should have %d or %d.\n", n, count - 1, count);
+    check_msg(r, "Wrong number of arguments in transformation " + tag + " for operation: " + op + buf);
+  }
+}
+
+// Stores one entry in the table (load mode). 0 when a definition is refused.
+int store_entry(Reader& r, const std::wstring& name, const std::wstring& bodytext) {
+  sgh* g = r.g;
+  TranTable* t = trantable(g);
+  int whole = 0;
+  term* body = read_body(g, bodytext.c_str(), &whole);
+  st pname = Mkst(&g->PstStorage, name.c_str());
+  t->names[t->count] = pname;
+  t->bodies[t->count] = body;
+  ++t->count;
+  t->names[t->count] = emptyst();
+  int type = 0;
+  if (ispair(body) && sgltype(body, &type)) {
+    if (!defpred(g, pname, body)) {
+      std::fprintf(stderr, "*** Transformation file %s: the definition %s (line %ld) is refused.\n", r.file.c_str(),
+                   narrow(pname).c_str(), r.first);
+      return 0;
+    }
+    return 1;
+  }
+  if (name != L"TraceOn" && name != L"TraceOff") load_check(r, name, body, whole);
+  return 1;
+}
+
+// Closes the open transformation. 0 when the load must fail.
+int close_entry(Reader& r) {
+  if (!r.open) return 1;
+  r.open = false;
+  std::wstring text;
+  text.swap(r.text);
+  size_t k = 0;
+  while (k < text.size() && !trn_ws(text[k])) ++k;
+  std::wstring name = text.substr(0, k);
+  if (r.oversize) {
+    r.oversize = false;
+    std::fprintf(stderr, "*** Transformation file %s: transformation %s (line %ld) reaches %d characters and is skipped.\n",
+                 r.file.c_str(), narrow(name.c_str()).c_str(), r.first, kTrnTextMax);
+    return 1;
+  }
+  if (entry_count(r) >= kMaxTransforms) {
+    std::fputs("*** Insufficient memory for transformations.\n", stderr);
+    std::fprintf(stderr, "*** Transformation file %s: transformation %s (line %ld) is past the limit of %d entries.\n",
+                 r.file.c_str(), narrow(name.c_str()).c_str(), r.first, kMaxTransforms);
+    return 0;
+  }
+  std::wstring body = (name == L"TraceOn" || name == L"TraceOff") ? L"(u)" : L"(" + text.substr(k) + L")";
+  if (r.mode > 0) {
+    r.keys.push_back(name);
+    r.values.push_back(body);
+    return 1;
+  }
+  r.run = name == r.prev ? r.run + 1 : 1;
+  r.prev = name;
+  return store_entry(r, name, body);
+}
+
+void append_text(Reader& r, cst s, size_t n) {
+  if (r.oversize) return;
+  if (r.text.size() + n >= static_cast<size_t>(kTrnTextMax)) {
+    r.oversize = true;  // dropped at its close; its name stays for the message
+    return;
+  }
+  r.text.append(s, n);
+}
+
+// One line (or one piece of a long line) of the file.
+int read_line(Reader& r, cst buf) {
+  size_t n = std::wcslen(buf);
+  if (n && buf[n - 1] == L'\n') --n;
+  if (buf[0] == L'/' && buf[1] == L'*') return 1;
+  if (buf[0] == 26) return 1;
+  if (trn_ws(buf[0])) {
+    size_t i = 0;
+    while (i < n && trn_ws(buf[i])) ++i;
+    if (i == n || (buf[i] == L'/' && i + 1 < n && buf[i + 1] == L'*') || !r.open) return 1;
+    append_text(r, L" ", 1);
+    append_text(r, buf + i, n - i);
+    return 1;
+  }
+  if (!close_entry(r)) return 0;
+  r.open = true;
+  r.first = r.line;
+  r.text.clear();
+  append_text(r, buf, n);
+  return 1;
+}
+
+// A lexicon record over the collected names and texts (compile mode),
+// named after the file with the extension "tr".
+int make_lexicon(sgh* g, Reader& r, cst file, lexicon** out) {
+  size_t n = r.keys.size(), kc = 0, vc = 0;
+  for (size_t i = 0; i < n; ++i) kc += r.keys[i].size() + 1, vc += r.values[i].size() + 1;
+  auto* keys = static_cast<st*>(safemalloc((n + 1) * sizeof(st)));
+  auto* vals = static_cast<st*>(safemalloc((n + 1) * sizeof(st)));
+  auto* ktext = static_cast<wchar_t*>(safemalloc((kc + 1) * sizeof(wchar_t)));
+  auto* vtext = static_cast<wchar_t*>(safemalloc((vc + 1) * sizeof(wchar_t)));
+  if (!keys || !vals || !ktext || !vtext) {
+    safefree(keys), safefree(vals), safefree(ktext), safefree(vtext);
+    std::fprintf(stderr, "*** Insufficient memory for transformations %s in read_tran.\n", r.file.c_str());
+    return 0;
+  }
+  wchar_t *kp = ktext, *vp = vtext;
+  for (size_t i = 0; i < n; ++i) {
+    keys[i] = kp;
+    std::wmemcpy(kp, r.keys[i].c_str(), r.keys[i].size() + 1);
+    kp += r.keys[i].size() + 1;
+    vals[i] = vp;
+    std::wmemcpy(vp, r.values[i].c_str(), r.values[i].size() + 1);
+    vp += r.values[i].size() + 1;
+  }
+  keys[n] = vals[n] = emptyst();
+  st dir, base, ext;
+  flnmsplit(g, file, &dir, &base, &ext);
+  lexicon w{};
+  w.dir = dir;
+  w.base = base;
+  w.ext = Mkst(&g->PstStorage, L"tr");
+  w.sep = 0;
+  w.count = w.capacity = static_cast<int>(n);
+  w.keys = keys;
+  w.values = vals;
+  w.keytext = ktext;
+  w.valtext = vtext;
+  w.ownarrays = 1;
+  w.vsize = -1;
+  *out = Mklexicon(nullptr, w);
+  return 1;
+}
+
+bool text_wanted(sgh* g) {
+  LangBlock* lb = langblock(g);
+  return lb && lb->textlex;
+}
+
+// The compiled file set's name: the file's directory and base with "tr".
+std::wstring compiled_name(sgh* g, cst file) {
+  st dir, base, ext;
+  flnmsplit(g, file, &dir, &base, &ext);
+  return std::wstring(dir) + base + L".tr";
+}
+
 }  // namespace
 
 int inita_tran(sgh* g) {
@@ -26,45 +321,112 @@ int inita_tran(sgh* g) {
   t->names[0] = emptyst();
   t->file = emptyst();
   t->aborted = not_aborted;
+  t->running = -1;
   g->tran = t;
   return 1;
 }
 
-// Stand-in until the reader lands: no entries.
+// Reads the file line by line as 8-bit text, 499 characters at most per
+// read (a longer line comes in pieces, each a line of its own).
 int read_tran(sgh* g, int mode, cst file, lexicon** lex) {
-  (void)g, (void)mode, (void)file;
-  if (lex) *lex = nullptr;
+  if (lex && mode > 0) *lex = nullptr;
+  TranTable* t = trantable(g);
+  if (mode == 0 && !t) return 0;
+  FILE* f = file ? sgopen(g, file, "rb") : nullptr;
+  if (!f) {
+    std::fprintf(stderr, "*** Transformation file %s not found.\n", narrow(file).c_str());
+    return 0;
+  }
+  Reader r;
+  r.g = g;
+  r.mode = mode;
+  r.file = narrow(file);
+  if (mode == 0) t->file = Mkst(&g->PstStorage, file);
+  wchar_t buf[500];
+  int ok = 1;
+  while (ok && f_getws(buf, 500, f)) {
+    ++r.line;
+    ok = read_line(r, buf);
+  }
+  std::fclose(f);
+  if (ok) ok = close_entry(r);
+  if (!ok) return 0;
+  if (mode > 0) return lex ? make_lexicon(g, r, file, lex) : 1;
   return 1;
 }
 
-// Stand-in until the compiler lands.
 int trncompile(sgh* g, int mode, cst file, cst outdir) {
-  (void)g, (void)mode, (void)file, (void)outdir;
-  return 0;
+  // Term images hold atom numbers: the language's atoms must be in place.
+  init_trop(g);
+  lexicon* lex = nullptr;
+  if (!read_tran(g, mode, file, &lex) || !lex) return 0;
+  int flags = mode == 1 ? LX_CIPHER : LX_CIPHER | LX_TERMS | LX_COMPACT;
+  // Key slot 0 is a build setting; a build without it writes plain files.
+  if (!cipher_key(g, 0)) flags &= ~LX_CIPHER;
+  int ok = mklexfiles(g, flags, 0, 0, lex, nullptr, outdir);
+  freelex(lex);
+  return ok;
 }
 
-// Stand-in: the loading is left to initb_tran.
 int inittrnlex(sgh* g, cst file, lexicon** lex) {
-  (void)g, (void)file;
-  if (lex) *lex = nullptr;
+  if (text_wanted(g) && sgopenable(g, file, "rb")) return 1;
+  std::wstring name = compiled_name(g, file);
+  if (!lexconsult(g, name.c_str(), lex, 2)) return 0;
+  LexSession* ls = lexsession(g);
+  TranTable* t = trantable(g);
+  if (ls && ls->shared && t) {
+    t->lex = *lex;
+    t->file = Mkst(&g->PstStorage, name.c_str());
+    init_trop(g);
+    return trnconsult(g);
+  }
   return 1;
 }
 
-// Stand-in: the atoms only, no entries.
 int initb_tran(sgh* g, cst file) {
-  (void)file;
-  return init_trop(g);
+  init_trop(g);
+  if (text_wanted(g) && sgopenable(g, file, "rb")) return read_tran(g, 0, file, nullptr);
+  TranTable* t = trantable(g);
+  if (t && file && (!t->file || !*t->file)) t->file = Mkst(&g->PstStorage, compiled_name(g, file).c_str());
+  return trnconsult(g);
 }
 
-// Stand-in: no entries.
 int trnconsult(sgh* g) {
-  (void)g;
+  TranTable* t = trantable(g);
+  if (!t) return 0;
+  lexicon* lex = t->lex;
+  t->count = 0;
+  t->names[0] = emptyst();
+  if (!lex) return 1;
+  if (lex->count > kMaxTransforms) {
+    std::fprintf(stderr, "*** Compiled transformations %s hold %d entries, more than %d.\n",
+                 narrow(t->file).c_str(), lex->count, kMaxTransforms);
+    return 0;
+  }
+  bool terms = (lex->flags & LX_TERMS) && (lex->flags & LX_COMPACT) && lex->valueterms;
+  for (int i = 0; i < lex->count; ++i) {
+    term* body;
+    if (terms) {
+      body = lex->valueterms[i];
+    } else {
+      int whole = 0;
+      body = read_body(g, lex->values && lex->values[i] ? lex->values[i] : L"", &whole);
+    }
+    t->names[i] = lex->keys[i];
+    t->bodies[i] = body;
+    t->count = i + 1;
+    t->names[i + 1] = emptyst();
+    int type = 0;
+    if (ispair(body) && sgltype(body, &type) && !defpred(g, lex->keys[i], body)) return 0;
+  }
   return 1;
 }
 
 int end_tran(sgh* g) {
   TranTable* t = trantable(g);
   if (!t) return 1;
+  LexSession* ls = lexsession(g);
+  if (t->lex && !(ls && ls->shared)) freelex(t->lex);
   safefree(t);
   g->tran = nullptr;
   return 1;

@@ -9,6 +9,24 @@
 namespace qx {
 
 // ---- Atoms and counts (trnatoms.cpp) ----
+// Operation indexes in range order (index = atom - firstop).
+enum TrnOp : int {
+    OP_cdelete, OP_ptt, OP_pttaux, OP_pttauxl, OP_nlaux, OP_ptn, OP_pttr, OP_ccat, OP_ccatt,
+    OP_cconc, OP_cunion, OP_cadd, OP_caddnm, OP_caddtrans, OP_cdeletetrans, OP_true, OP_fail,
+    OP_tcut, OP_tverb, OP_tf, OP_tsem, OP_tbcf, OP_tlb, OP_trb, OP_teq, OP_tin, OP_ts, OP_ti,
+    OP_topt, OP_ta, OP_tv, OP_tmo, OP_tdau, OP_tfm, OP_thm, OP_thf, OP_ths, OP_thv, OP_tvs, OP_tfs,
+    OP_tvm, OP_tsm, OP_thsm, OP_tw, OP_th, OP_tst, OP_thhyphen, OP_thfs, OP_thvs, OP_thvm, OP_tvsm,
+    OP_tfsm, OP_thfm, OP_txf, OP_ttrans, OP_tsa, OP_tsourceword, OP_tsourcelcword, OP_tsourcecite,
+    OP_tsourcesense, OP_trsourcepunc, OP_tlsourcepunc, OP_trspuncphr, OP_tlspuncphr, OP_trsourcetag,
+    OP_tlsourcetag, OP_trstagphr, OP_tlstagphr, OP_trsourcetoktype, OP_tlsourcetoktype,
+    OP_trstoktypephr, OP_tlstoktypephr, OP_trspuncnode, OP_tlspuncnode, OP_cf, OP_cf1, OP_cf1n,
+    OP_cfx, OP_cv, OP_cw, OP_ch, OP_clb, OP_crb, OP_cst, OP_cest, OP_chf, OP_chv, OP_chs, OP_cfs,
+    OP_cvs, OP_cm, OP_ca, OP_chm, OP_cxf, OP_cxf1, OP_cxfdelete, OP_copynf, OP_copyvf, OP_copyxf,
+    OP_concxf, OP_eval, OP_cs,
+  kTrnOpEnd
+};
+static_assert(kTrnOpEnd == kTranOps);
+
 cst tranatname(int i);          // name i of the atom list, "" outside it
 const int* trnumargs_table();   // kTranOps counts in range order
 // The operation's index in the range, or -1 (tm is no range member).
@@ -17,6 +35,9 @@ int trn_opindex(const TranTable* t, int atom);
 int trn_numargs(const TranTable* t, int atom);
 
 // ---- Interpreter (trnrun.cpp) ----
+// Counts one step of the running entry; 0 once its budget is spent (the
+// entry is then stopped, with one message).
+int trn_step(sgh* g);
 int do_transform(sgh* g, int i, list** nodes);
 int app_andtrans(sgh* g, term* forms, tnode* cur, list** nodes, term** b);
 int app_trans(sgh* g, term* form, tnode* cur, list** nodes, term** b);
@@ -33,8 +54,8 @@ term* trn_bind(sgh* g, int var, term* value, term** b);
 term* trn_value(int var, term* b);
 term* tnode_term(sgh* g, tnode* n);
 term* tnodelist_term(sgh* g, list* l);
-int getnd(term* b, int var, tnode** out);
-int getndl(term* b, int var, list** out);
+int getnd(sgh* g, term* b, int var, tnode** out);
+int getndl(sgh* g, term* b, int var, list** out);
 // A node argument: `this` (the current node) or a simple variable bound
 // to a node; 0 otherwise.
 int trn_nodearg(sgh* g, term* a, tnode* cur, term* b, tnode** out);
@@ -47,6 +68,7 @@ int ts(sgh* g, tnode* n, term* p, term** b);
 int tverb(sgh* g, tnode* n);
 int tnoun(sgh* g, tnode* n);
 int tmfun(sgh* g, tnode* n, term* p, list** nodes, term** b);
+// Daughter list l of head against pattern p.
 int mods_match(sgh* g, tnode* head, list* l, term* p, list** nodes, term** b);
 int tmo(sgh* g, tnode* cur, tnode* n, term* slot, term* mother, list** nodes, term** b);
 

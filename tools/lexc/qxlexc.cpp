@@ -1,6 +1,8 @@
 // Build-time lexicon compiler: turns the text lexicons of the repository
-// into binary lexicon file sets in an output directory.
-//   qxlexc OUTDIR FILE.lx ...
+// into binary lexicon file sets in an output directory, and the pair's
+// transformation file (FILE.trn) into its compiled set (value texts, read
+// by each session against its own atom table).
+//   qxlexc OUTDIR FILE.lx|FILE.trn ...
 #include <cstdio>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "base/storage.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
+#include "transfer/trn.h"
 
 using namespace qx;
 
@@ -30,7 +33,8 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     std::string in = argv[i];
     std::wstring win(in.begin(), in.end());
-    if (!mkbinlex(s, 0, 0, win.c_str(), wout.c_str())) {
+    bool trn = in.size() > 4 && in.compare(in.size() - 4, 4, ".trn") == 0;
+    if (!(trn ? trncompile(s, 1, win.c_str(), wout.c_str()) : mkbinlex(s, 0, 0, win.c_str(), wout.c_str()))) {
       std::fprintf(stderr, "*** qxlexc: Cannot compile %s.\n", argv[i]);
       bad = 1;
     }

@@ -1,0 +1,178 @@
+// Target-choice conditions against a hand-built parse of
+// "Juan come las manzanas rojas": slot-frame lists, single tests on the
+// last filler, test lists from the last entry back, paths, features, and
+// the deletions that matching tests push.
+#include <string>
+
+#include "base/list.h"
+#include "transfer/tlexpriv.h"
+#include "tests/transfer/tlexfix.h"
+
+namespace qx::tlextest {
+namespace {
+
+class TcondTest : public ::testing::Test {
+ protected:
+  TxHandle h;
+  phrase *juan = nullptr, *come = nullptr, *las = nullptr, *manzanas = nullptr, *rojas = nullptr;
+  void SetUp() override {
+    int sg = h.atom(L"sg"), pl = h.atom(L"pl");
+    juan = h.P(1, L"Juan", L"Juan", h.F(a_noun, {sg, h.atom(L"propn")}));
+    come = h.P(2, L"come", L"comer", h.F(a_verb, {}));
+    las = h.P(3, L"las", L"el", h.F(a_det, {pl}));
+    manzanas = h.P(4, L"manzanas", L"manzana", h.F(a_noun, {pl, h.atom(L"cn")}));
+    rojas = h.P(5, L"rojas", L"rojo", h.F(a_adj, {pl}));
+    h.left(manzanas, h.atom(L"ndet"), a_nop, las);
+    h.right(manzanas, a_nadj, a_nop, rojas);
+    h.left(come, a_subj, a_n, juan);
+    h.right(come, a_obj, a_n, manzanas);
+    h.frame(come, a_subj, juan, a_n);
+    h.frame(come, a_obj, manzanas, a_n);
+    h.net(come);
+    pnet(h.g)->phstr[4] = h.S(L"las manzanas rojas");
+  }
+  phrase* word(int k) {
+    phrase* const all[] = {nullptr, juan, come, las, manzanas, rojas};
+    return all[k];
+  }
+  // As an entry's if reads its condition.
+  int holds(phrase* p, cst cond, transres* r) {
+    term* c = h.T(cond);
+    if (ispair(c) && (isname(h.g, c->car, L"slts") || isname(h.g, c->car, L"cond"))) return sltst_met(h.g, p, c, r);
+    return test_met(h.g, p, bind_and(h.g, bind_not(h.g, c)), r);
+  }
+};
+
+struct Case {
+  cst cond;
+  int at;        // word the entry belongs to
+  int expected;
+  const char* actions;
+  bool features;  // needs the source grammar's feature codes
+};
+
+const Case kCases[] = {
+    // Slot-frame lists.
+    {L"(slts (subj f) (obj f))", 2, 1, "nil", false},
+    {L"(slts (obj e))", 2, 0, "nil", false},
+    {L"(slts (iobj e))", 2, 1, "nil", false},
+    {L"(slts (iobj f n))", 2, 0, "nil", false},
+    {L"(slts (obj x n))", 2, 1, "nil", false},
+    {L"(slts (obj x pobj))", 2, 0, "nil", false},
+    {L"(cond (obj x n) (subj x n))", 2, 1, "nil", false},
+    {L"(slts obj)", 2, 0, "nil", false},
+    {L"(slts)", 2, 1, "nil", false},
+    {L"(slts (nhead x))", 5, 1, "nil", false},
+    {L"(slts (nhead manzanas))", 5, 1, "nil", false},
+    {L"(slts (nhead peras))", 5, 0, "nil", false},
+    {L"(slts (self attrib))", 5, 1, "nil", false},
+    {L"(slts (self pred))", 5, 0, "nil", false},
+    {L"(slts (obj x n manzanas))", 2, 1, "nil", false},
+    {L"(slts (obj x n (^ manzanas)))", 2, 0, "nil", false},
+    // One test: the last filler of the frame (the object).
+    {L"pl", 2, 1, "nil", true},
+    {L"sg", 2, 0, "nil", true},
+    {L"(^ sg)", 2, 1, "nil", true},
+    {L"(sg | pl)", 2, 1, "nil", true},
+    {L"(sg & pl)", 2, 0, "nil", true},
+    {L"f", 2, 1, "nil", false},
+    {L"e", 2, 0, "nil", false},
+    {L"manzanas", 2, 1, "nil", false},
+    {L"vobj", 4, 1, "nil", false},
+    {L"vobj", 1, 0, "nil", false},
+    // Lists of tests, from the last entry back.
+    {L"(sg pl)", 2, 1, "nil", true},
+    {L"(pl sg)", 2, 0, "nil", true},
+    {L"(Juan manzanas)", 2, 1, "nil", false},
+    // No frame: an adjective's test goes to the noun it modifies, except
+    // attrib and pred; a second test past the frame goes to the word.
+    {L"pl", 5, 1, "nil", true},
+    {L"manzanas", 5, 1, "nil", false},
+    {L"attrib", 5, 1, "nil", false},
+    {L"(attrib pl)", 5, 1, "nil", true},
+    {L"(pl attrib)", 5, 0, "nil", true},
+    {L"e", 5, 0, "nil", false},
+    {L"x", 5, 1, "nil", false},
+    // Paths.
+    {L"(pth --u (sf obj))", 5, 1, "nil", false},
+    {L"(pth --u (sf subj))", 5, 0, "nil", false},
+    {L"(pth (--u nadj) (sf obj))", 5, 1, "nil", false},
+    {L"(pth (--u ndet) (sf obj))", 5, 0, "nil", false},
+    {L"(pth --d (sf subj))", 2, 1, "nil", false},
+    {L"(pth --dr (sf subj))", 2, 0, "nil", false},
+    {L"(pth --u --u (sf top))", 5, 1, "nil", false},
+    // Parts of speech and features of the last filler.
+    {L"(fea noun pl)", 2, 1, "nil", true},
+    {L"(fea noun (^ pl))", 2, 0, "nil", true},
+    {L"(fea (verb | noun))", 2, 1, "nil", false},
+    {L"(fea adj)", 2, 0, "nil", false},
+    {L"(pos noun)", 2, 1, "nil", false},
+    {L"(sf obj)", 2, 1, "nil", false},
+    {L"(sf (obj n))", 2, 1, "nil", false},
+    {L"(sf (obj pobj))", 2, 0, "nil", false},
+    {L"(phr las\\ manzanas\\ rojas)", 2, 1, "nil", false},
+    // Deletions.
+    {L"(pl & del)", 2, 1, "((del 4))", true},
+    {L"(del & pl)", 2, 1, "((del 4))", true},
+    {L"(sg & del)", 2, 0, "nil", true},
+    {L"(las\\ manzanas\\ rojas & del)", 2, 1, "((del1 5) (del1 4) (del1 3))", false},
+    {L"(del x)", 2, 1, "((del 1))", false},
+    {L"(del1 del)", 2, 1, "((del1 1) (del 4))", false},
+};
+
+TEST_F(TcondTest, ConditionsOnTheParse) {
+  for (const Case& c : kCases) {
+    if (c.features && !h.features()) continue;
+    transres* r = mktransres(h.g);
+    EXPECT_EQ(holds(word(c.at), c.cond, r), c.expected) << N(c.cond) << " at word " << c.at;
+    EXPECT_EQ(h.acts(r->actions), c.actions) << N(c.cond) << " at word " << c.at;
+  }
+}
+
+TEST_F(TcondTest, OpenSlotsAndTheImperative) {
+  phrase* v = h.P(1, L"come", L"comer", h.F(a_verb, {a_vimpr}));
+  h.frame(v, a_subj, nullptr);
+  h.net(v);
+  transres* r = mktransres(h.g);
+  if (h.features()) EXPECT_EQ(holds(v, L"h", r), 1);
+  EXPECT_EQ(holds(v, L"e", r), 1);
+  EXPECT_EQ(holds(v, L"sg", r), 0);
+  // Without the imperative the open subject is no h.
+  phrase* w = h.P(1, L"come", L"comer", h.F(a_verb, {}));
+  h.frame(w, a_subj, nullptr);
+  EXPECT_EQ(holds(w, L"h", r), 0);
+}
+
+TEST_F(TcondTest, EmptyFrameOfAVerb) {
+  phrase* v = h.P(1, L"llueve", L"llover", h.F(a_verb, {}));
+  h.net(v);
+  transres* r = mktransres(h.g);
+  EXPECT_EQ(holds(v, L"e", r), 0);
+  EXPECT_EQ(holds(v, L"f", r), 0);
+  EXPECT_EQ(holds(v, L"x", r), 1);
+}
+
+TEST_F(TcondTest, SubjectAreasAndUserDictionaries) {
+  h.g->subjareas = Mklist(&h.g->PptStorage, h.S(L"law"), nullptr);
+  LexSession* ls = lexsession(h.g);
+  ls->active[0] = 3;
+  ls->active[1] = -1;
+  struct C {
+    cst cond;
+    int expected;
+  };
+  const C cases[] = {
+      {L"(sa law)", 1},          {L"(sa med)", 0},          {L"(sa (^ med))", 1},
+      {L"(sa (med | law))", 1},  {L"(sa (med & law))", 0},  {L"(slts (sa law))", 1},
+      {L"(slts (sa (| med law)))", 1}, {L"(slts (sa (^ law)))", 0}, {L"(slts (udf 3))", 1},
+      {L"(slts (udf 4))", 0},
+  };
+  for (const C& c : cases) {
+    transres* r = mktransres(h.g);
+    EXPECT_EQ(holds(come, c.cond, r), c.expected) << N(c.cond);
+  }
+  h.g->subjareas = nullptr;
+}
+
+}  // namespace
+}  // namespace qx::tlextest

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "parser/access.h"
+#include "morph/morph.h"
 #include "parser/parser.h"
 #include "parser/pwords.h"
 #include "base/sgh.h"
@@ -243,6 +244,8 @@ void clear_pchart(sgh* g) {
   p->firstsgph = nullptr;
   p->sgphs = nullptr;
   p->lf = nullptr;
+  // The segment's supplementary words point into the same storage.
+  if (MorphSt* m = morphst(g)) m->suplex = m->tsuplex = nullptr, m->supflag = 0;
 }
 
 }  // namespace qx

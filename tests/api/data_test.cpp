@@ -18,7 +18,9 @@ TEST(BuiltData, DefaultSessionStartsOnTheCompiledLexicons) {
     const char* entry;  // "" when the word has no transfer entry
   };
 #ifdef QX_SRC_ES
-  const Case cases[] = {{"casa", "casa < n sg f<v pres > house"}, {"perro", "perro < n sg m > dog"}, {"zzz", ""}};
+  const Case cases[] = {{"casa", "casa < n (mor_code 910) (sn casa1) locn > casa1 house"},
+                        {"perro", "perro < n (mor_code 952) (sn perro1) > perro1 dog"},
+                        {"zzz", ""}};
 #else
   const Case cases[] = {{"house", "house < n sg<v inf > casa"}, {"dog", "dog < n sg > perro"}, {"zzz", ""}};
 #endif

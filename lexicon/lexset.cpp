@@ -68,6 +68,11 @@ bool openable(sgh* g, cst name) {
 
 }  // namespace
 
+int lexfindable(sgh* g, cst name) {
+  if (!name || !*name) return 0;
+  return openable(g, (std::wstring(name) + L"w").c_str()) || openable(g, name);
+}
+
 std::mutex& lexload_mutex() {
   static std::mutex m;
   return m;

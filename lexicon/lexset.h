@@ -100,6 +100,9 @@ std::mutex& lexload_mutex();
 // Loads what the session's set lacks (main and addenda lists by name,
 // ontology, domains, statistics). 1, or 0 at the first lexicon that fails.
 int initlexicons(sgh* g);
+// 1 when a lexicon of that name can be found along the search path, as a
+// binary set or as text.
+int lexfindable(sgh* g, cst name);
 // Attaches the process-wide set to the session, loading it first when no
 // session has (under the load mutex). 1, or 0 when the load fails.
 int initelex(sgh* g);

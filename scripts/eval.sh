@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Translates the aligned development text with qxtrans and scores it with
-# chrF2 against its reference. Usage: scripts/eval.sh [BUILD_DIR] [DEV_DIR]
+# Translates the aligned development text with qxtrans and scores it against
+# its reference: chrF2 and BLEU (scripts/score.py gives their definitions),
+# the line count (every line must come back as one line) and the speed.
+# Usage: scripts/eval.sh [BUILD_DIR] [DEV_DIR]
 # (defaults: build, ../shared/eval/dev). Spanish to English, one segment a line.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,5 +12,12 @@ src=$(ls "$dev"/*.es | head -1)
 ref=${src%.es}.en
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
+t0=$(date +%s.%N)
 "$build/tools/host/qxtrans" -d esen -p "$build/data" -o '*linemode=1' <"$src" >"$out"
-python3 "$root/scripts/chrf.py" "$out" "$ref"
+t1=$(date +%s.%N)
+lines_in=$(wc -l <"$src")
+lines_out=$(wc -l <"$out")
+words=$(wc -w <"$src")
+echo "lines: $lines_in in, $lines_out out"
+awk -v w="$words" -v a="$t0" -v b="$t1" 'BEGIN { printf "speed: %d source words in %.2f s, %.0f words/s\n", w, b - a, w / (b - a) }'
+python3 "$root/scripts/score.py" "$out" "$ref"

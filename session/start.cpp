@@ -439,11 +439,22 @@ sgh* init1_sgh(long stcap, long ptsize, int sentlen) {
   return g;
 }
 
+// The pair's default lexicon (kind "s" main, "t" transfer) followed by the
+// bulk vocabulary the build imported, when it is there: a lexicon found
+// first wins, so the core stays in front. (Callers leave names an option
+// gave as they are.)
+static st with_bulk(sgh* g, st names, cst kind) {
+  std::wstring dflt = std::wstring(kPair) + kind + L".lx";
+  std::wstring bulk = std::wstring(kPair) + kind + L"b.lx";
+  if (!names || dflt != names || !lexfindable(g, bulk.c_str())) return names;
+  return pcopy(g, (dflt + L"," + bulk).c_str());
+}
+
 void init_tnames(sgh* g, st* tlexnames, st* trnfile) {
   std::wstring p(kPair);
   *trnfile = pcopy(g, (p + L".trn").c_str());
   st t = session_lexname(g, LN_TRANSFER);
-  *tlexnames = (t && *t) ? t : pcopy(g, (p + L"t.lx").c_str());
+  *tlexnames = (t && *t) ? t : with_bulk(g, pcopy(g, (p + L"t.lx").c_str()), L"t");
 }
 
 // ---- Second stage ----
@@ -475,6 +486,7 @@ int init2a_sgh(sgh* g, cst tlexnames, cst trnfile) {
   clear_storage(g);
   // Options may have named other main or addenda lexicons.
   lb->mlexnames = session_lexname(g, LN_MAIN);
+  if (!(apist(g) && apist(g)->lexopt[LN_MAIN])) lb->mlexnames = with_bulk(g, lb->mlexnames, L"s");
   lb->alexnames = session_lexname(g, LN_ADDENDA);
   lb->shared = 1;
   std::lock_guard<std::mutex> lk(g_startmu);

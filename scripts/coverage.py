@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Lexical coverage of a Spanish text: the share of its word tokens that the
+lexicons analyse, with the core lexicon alone and with the bulk addenda,
+and the most frequent words that stay unanalysed.
+
+Names and numbers are left aside: a token holding a digit, and a capitalised
+token that does not begin a sentence, are not counted.
+
+usage: coverage.py [--build DIR] [--top N] FILE.es
+"""
+import argparse
+import collections
+import os
+import re
+import subprocess
+import sys
+
+TOKEN = re.compile(r"[^\W_]+(?:[-'][^\W_]+)*", re.UNICODE)
+SENTENCE_END = re.compile(r'[.!?¡¿:;"«»()]\s*$')
+
+
+def words(path):
+    """Counted word tokens, sentence-initial capitals lowered."""
+    out = []
+    with open(path, encoding='utf-8') as f:
+        for line in f:
+            start = True
+            pos = 0
+            for m in TOKEN.finditer(line):
+                between = line[pos:m.start()]
+                pos = m.end()
+                if SENTENCE_END.search(between):
+                    start = True
+                w = m.group(0)
+                first = start
+                start = False
+                if any(c.isdigit() for c in w):
+                    continue
+                if w[0].isupper():
+                    if not first:
+                        continue  # a name
+                    w = w[0].lower() + w[1:]
+                out.append(w)
+    return out
+
+
+def analysed(build, option, vocab):
+    tool = os.path.abspath(os.path.join(build, 'tools', 'vocab', 'qxcover'))
+    args = [tool] + ([option] if option else [])
+    r = subprocess.run(args, input='\n'.join(vocab) + '\n', capture_output=True, text=True,
+                       cwd=os.path.join(build, 'data'), check=True)
+    ok = set()
+    for line in r.stdout.splitlines():
+        w, _, flag = line.rpartition('\t')
+        if flag == '1':
+            ok.add(w)
+    return ok
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--build', default='build')
+    ap.add_argument('--top', type=int, default=50)
+    ap.add_argument('text')
+    a = ap.parse_args()
+    toks = words(a.text)
+    counts = collections.Counter(toks)
+    vocab = sorted(counts)
+    bulk = os.path.exists(os.path.join(a.build, 'data', 'esen', 'esensb.lxw'))
+    core = analysed(a.build, '*slexicons=esens.lx', vocab)
+    full = analysed(a.build, '', vocab) if bulk else core
+    n = len(toks)
+
+    def share(ok):
+        return 100.0 * sum(counts[w] for w in ok) / n if n else 0.0
+
+    print('word tokens counted: %d (%d distinct)' % (n, len(vocab)))
+    print('analysed, core lexicon alone:  %5.1f%%' % share(core))
+    if bulk:
+        print('analysed, core and bulk addenda: %5.1f%%' % share(full))
+    else:
+        print('analysed, core and bulk addenda: (no bulk vocabulary in this build)')
+    missing = [(w, c) for w, c in counts.most_common() if w not in full][:a.top]
+    print('most frequent unanalysed words:')
+    for w, c in missing:
+        print('  %5d  %s' % (c, w))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

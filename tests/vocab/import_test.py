@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""The vocabulary importer over a small fixture dictionary: each lemma gets
+the class whose analysis accounts for all its forms, or is refused; the
+core's lemmas stay out; the lexicons come out in ISO-8859-1.
+
+usage: import_test.py IMPORT.PY QXCLASSFIT DATADIR MORPHDIR
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+
+def att(pairs):
+    """An lt-print listing with one linear path per (surface, analysis)."""
+    lines, state = [], 0
+    for surface, analysis in pairs:
+        ins = list(surface)
+        outs = []
+        k = 0
+        while k < len(analysis):
+            if analysis[k] == '<':
+                e = analysis.index('>', k)
+                outs.append(analysis[k:e + 1])
+                k = e + 1
+            else:
+                outs.append(analysis[k])
+                k += 1
+        n = max(len(ins), len(outs))
+        ins += ['ε'] * (n - len(ins))
+        outs += ['ε'] * (n - len(outs))
+        prev = 0
+        for x, y in zip(ins, outs):
+            state += 1
+            lines.append('%d\t%d\t%s\t%s\t0.000000' % (prev, state, x, y))
+            prev = state
+        lines.append('%d\t0.000000' % state)
+    return '\n'.join(lines) + '\n'
+
+
+MORF = [
+    ('hablo', 'hablar<vblex><pri><p1><sg>'), ('hablamos', 'hablar<vblex><pri><p1><pl>'),
+    ('habló', 'hablar<vblex><ifi><p3><sg>'), ('hablar', 'hablar<vblex><inf>'),
+    ('hablare', 'hablar<vblex><fts><p1><sg>'),  # future subjunctive: not required
+    ('pienso', 'pensar<vblex><pri><p1><sg>'), ('pensamos', 'pensar<vblex><pri><p1><pl>'),
+    ('pensar', 'pensar<vblex><inf>'),
+    ('casa', 'casa<n><f><sg>'), ('casas', 'casa<n><f><pl>'),
+    ('año', 'año<n><m><sg>'), ('años', 'año<n><m><pl>'),
+    ('libro', 'libro<n><m><sg>'), ('libros', 'libro<n><m><pl>'),
+    ('rápido', 'rápido<adj><m><sg>'), ('rápida', 'rápido<adj><f><sg>'),
+    ('rápidos', 'rápido<adj><m><pl>'), ('rápidas', 'rápido<adj><f><pl>'),
+    ('trabar', 'trabar<vblex><inf>'), ('trabuve', 'trabar<vblex><ifi><p1><sg>'),
+]
+BIL = [
+    ('hablar<vblex>', 'speak<vblex>'), ('pensar<vblex>', 'think<vblex>'),
+    ('casa<n><f>', 'house<n>'), ('año<n><m>', 'year<n>'), ('libro<n><m>', 'book<n>'),
+    ('rápido<adj>', 'fast<adj>'), ('trabar<vblex>', 'lock<vblex>'),
+]
+EXPECT = {
+    'hablar': 'v (mor_code 1) (sn hablar1) (subj n)',
+    'pensar': 'v (mor_code 4) (sn pensar1) (subj n)',
+    'casa': 'n (mor_code 910) (sn casa1)',
+    'año': 'n (mor_code 909) (sn año1)',
+    'rápido': 'adj (mor_code 501) (sn rápido1)',
+}
+TARGETS = {'hablar': 'hablar1 speak', 'año': 'año1 year', 'casa': 'casa1 house'}
+
+
+def main():
+    imp, classfit, datadir, morphdir = sys.argv[1:5]
+    with tempfile.TemporaryDirectory() as tmp:
+        for name, pairs in (('morf.att', MORF), ('bil.att', BIL)):
+            with open(os.path.join(tmp, name), 'w', encoding='utf-8') as f:
+                f.write(att(pairs))
+        core = os.path.join(tmp, 'core.lx')
+        with open(core, 'w', encoding='latin-1') as f:
+            f.write('libro < n (mor_code 909) (sn libro1)\n')
+        out = os.path.join(tmp, 'out')
+        subprocess.run([sys.executable, imp, '--core', core, '--morph', morphdir,
+                        '--classfit', classfit, '--datadir', datadir, '--out', out,
+                        '--wordnet', os.path.join(tmp, 'none'), '--report', os.path.join(tmp, 'r.txt'),
+                        '--morf-att', os.path.join(tmp, 'morf.att'),
+                        '--bil-att', os.path.join(tmp, 'bil.att')], check=True)
+        def entries(name):
+            with open(os.path.join(out, name), encoding='latin-1') as f:
+                return dict(l.rstrip('\n').split(' < ', 1) for l in f if ' < ' in l)
+        src, tgt = entries('esensb.lx'), entries('esentb.lx')
+        report = open(os.path.join(tmp, 'r.txt'), encoding='utf-8').read()
+    bad = []
+    for k, v in EXPECT.items():
+        if src.get(k) != v:
+            bad.append('%s: got %r, want %r' % (k, src.get(k), v))
+    for k, v in TARGETS.items():
+        if tgt.get(k) != v:
+            bad.append('%s (target): got %r, want %r' % (k, tgt.get(k), v))
+    if 'libro' in src:
+        bad.append('libro is in the core and must stay out')
+    if 'trabar' in src or 'refused: trabar v' not in report:
+        bad.append('trabar fits no class and must be refused and reported')
+    for b in bad:
+        print('FAIL ' + b)
+    if not bad:
+        print('vocabulary import: %d entries as expected' % len(EXPECT))
+    return 1 if bad else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,424 @@
+#!/usr/bin/env python3
+"""Bulk vocabulary for the Spanish-English library, from open dictionaries.
+
+Reads the Spanish morphological dictionary and the Spanish-English
+bilingual dictionary of Debian's apertium-eng-spa (printed with lt-print,
+from lttoolbox-dev) and WordNet (wordnet-base), and writes two text
+lexicons in the engine's own formats, to be compiled like the core:
+
+  esensb.lx  Spanish lemmas: part of speech, inflection class, sense name,
+             semantic features (nouns) and slot frames (verbs)
+  esentb.lx  their English words
+
+Only dictionary data is read: lemmas, forms and tags, word pairs, WordNet
+classes, frames and sense counts. A lemma's inflection class is the one
+whose analysis (qxclassfit, this build's morphology) accounts for every
+form the dictionary lists; a lemma no class fits is reported and left out.
+Lemmas of the core lexicon are left out too: the core always wins.
+
+usage: import.py --core CORE.lx --morph MORPHDIR --classfit QXCLASSFIT
+                 --datadir DATA --out OUTDIR [--apertium DIR] [--wordnet DIR]
+                 [--report FILE] [--morf-att FILE --bil-att FILE]
+"""
+import argparse
+import collections
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+APERTIUM = '/usr/share/apertium/apertium-eng-spa'
+WORDNET = '/usr/share/wordnet'
+
+# ---- lt-print listings -----------------------------------------------------
+
+
+def read_att(text):
+    """The sections of an lt-print listing: (transitions, finals) each."""
+    secs = []
+    tr = collections.defaultdict(list)
+    fin = set()
+    for line in text.splitlines():
+        if line == '--':
+            secs.append((tr, fin))
+            tr = collections.defaultdict(list)
+            fin = set()
+            continue
+        f = line.split('\t')
+        if len(f) >= 4:
+            tr[int(f[0])].append((int(f[1]), f[2], f[3]))
+        elif f and f[0]:
+            fin.add(int(f[0]))
+    secs.append((tr, fin))
+    return secs
+
+
+def paths(tr, fin, skip=(), limit=3_000_000):
+    """Every path that visits no state twice: (input, output) strings.
+
+    A transition back into the path (a pass-through loop of tags, or the
+    digits of a number) ends the path there. Output symbols in skip cut the
+    branch (the enclitic pronouns).
+    """
+    out = []
+    stack = [(0, '', '', frozenset([0]))]
+    while stack and len(out) < limit:
+        s, i, o, seen = stack.pop()
+        ends = s in fin
+        for b, x, y in tr.get(s, ()):
+            if y in skip:
+                continue
+            if b in seen:
+                ends = True
+                continue
+            stack.append((b, i + ('' if x == 'ε' else x), o + ('' if y == 'ε' else y), seen | {b}))
+        if ends and i:
+            out.append((i, o))
+    return out
+
+
+def lt_print(path):
+    return subprocess.run(['lt-print', path], check=True, capture_output=True,
+                          text=True).stdout
+
+
+TAG = re.compile(r'<([^>]+)>')
+
+
+def split_analysis(a):
+    """'casa<n><f><pl>' -> ('casa', ['n', 'f', 'pl'])."""
+    k = a.find('<')
+    if k < 0:
+        return a, []
+    return a[:k], TAG.findall(a[k:])
+
+
+# ---- WordNet ----------------------------------------------------------------
+
+LEXFILES = {  # noun lexicographer files -> the grammar's semantic features
+    4: 'act', 6: 'physobj', 7: 'abst', 8: 'physobj', 9: 'abst', 10: 'comm',
+    11: 'evnt', 12: 'abst', 13: 'physobj', 15: 'locn', 17: 'physobj',
+    18: 'h', 19: 'evnt', 20: 'physobj', 23: 'meas', 26: 'abst',
+    27: 'physobj', 28: 'tm',
+}
+WNPOS = {'n': ('noun', '1'), 'v': ('verb', '2'), 'adj': ('adj', '3'), 'adv': ('adv', '4')}
+
+
+class WordNet:
+    def __init__(self, d):
+        self.d = d
+        self.count = collections.Counter()  # (lemma, pos digit) -> tag count
+        self.index = {}  # (lemma, posname) -> synset offsets in sense order
+        self.data = {}
+        if not os.path.isdir(d):
+            return
+        with open(os.path.join(d, 'cntlist.rev'), encoding='utf-8') as f:
+            for line in f:
+                key, _, n = line.split()
+                lemma, rest = key.split('%', 1)
+                p = rest[0]
+                self.count[(lemma, '3' if p == '5' else p)] += int(n)
+        for posname in ('noun', 'verb'):
+            with open(os.path.join(d, 'index.' + posname), encoding='utf-8') as f:
+                for line in f:
+                    if line.startswith(' '):
+                        continue
+                    w = line.split()
+                    ptrs = int(w[3])
+                    nsyn = int(w[2])
+                    offs = w[6 + ptrs:6 + ptrs + nsyn]
+                    self.index[(w[0], posname)] = offs
+        for posname in ('noun', 'verb'):
+            self.data[posname] = self._offsets(posname)
+
+    def _offsets(self, posname):
+        """offset -> (lexfile number, frame numbers) of one data file."""
+        table = {}
+        with open(os.path.join(self.d, 'data.' + posname), encoding='utf-8') as f:
+            for line in f:
+                if line.startswith(' '):
+                    continue
+                w = line.split('|')[0].split()
+                lexfile = int(w[1])
+                nw = int(w[3], 16)
+                k = 4 + 2 * nw
+                nptr = int(w[k])
+                k += 1 + 4 * nptr
+                frames = set()
+                if posname == 'verb' and k < len(w):
+                    nf = int(w[k])
+                    for j in range(nf):
+                        frames.add(int(w[k + 2 + 3 * j]))
+                table[w[0]] = (lexfile, frames)
+        return table
+
+    def freq(self, word, pos):
+        return self.count[(word.replace(' ', '_').lower(), WNPOS[pos][1])] if pos in WNPOS else 0
+
+    def senses(self, word, pos, n=2):
+        """(lexfile, frames) of the word's first n senses."""
+        posname = WNPOS.get(pos, ('',))[0]
+        offs = self.index.get((word.replace(' ', '_').lower(), posname), [])[:n]
+        return [self.data[posname][o] for o in offs if o in self.data.get(posname, {})]
+
+
+# ---- the engine's classes ------------------------------------------------------
+
+
+def verb_classes(morphdir):
+    """Verb classes by infinitive ending, from the morphology table."""
+    by_inf = collections.defaultdict(list)
+    with open(os.path.join(morphdir, 'classes.txt'), encoding='utf-8') as f:
+        for line in f:
+            w = line.split()
+            if not w or w[0].startswith('#') or w[1] == '-':
+                continue
+            by_inf[w[1]].append(int(w[0]))
+    return by_inf
+
+
+def nominal_classes(morphdir):
+    """Noun classes (901-969) and adjective classes of the ending table, in
+    the order of their first ending row: the table lists the plain endings
+    (a plural in -s, -es) before the special ones, so among classes that
+    all fit a lemma the first is the plainest."""
+    nouns, adjs = [], []
+    with open(os.path.join(morphdir, 'nouns.txt'), encoding='utf-8') as f:
+        for line in f:
+            w = line.split()
+            if len(w) < 4 or w[0].startswith('#'):
+                continue
+            c = int(w[3])
+            more = [c]
+            if c >= 900 and len(w) > 4 and int(w[4]) >= 900:
+                more.append(int(w[4]))  # the second accepted class
+            for k in more:
+                dest = nouns if k >= 900 else adjs
+                if k not in dest and (k >= 900 or k >= 500):
+                    dest.append(k)
+    return nouns, adjs
+
+
+WORD = re.compile(r"^[a-záéíóúüñç]+(-[a-záéíóúüñç]+)*$")
+PROPER = re.compile(r"^[A-ZÁÉÍÓÚÑ][a-záéíóúüñçA-ZÁÉÍÓÚÑ]*(-[A-ZÁÉÍÓÚÑ]?[a-záéíóúüñç]+)*$")
+EWORD = re.compile(r"^[A-Za-z][A-Za-z' .-]*$")
+
+# Forms the engine's morphology leaves to the lexicon or to derivation: the
+# future subjunctive and the absolute superlative.
+RARE = {'fts', 'sup'}
+
+POSMAP = {'n': 'n', 'adj': 'adj', 'vblex': 'v', 'adv': 'adv', 'np': 'propn'}
+
+
+def core_keys(path):
+    keys = set()
+    with open(path, encoding='latin-1') as f:
+        for line in f:
+            if line.startswith('%') or ' < ' not in line:
+                continue
+            keys.add(line.split(' < ', 1)[0].strip())
+    return keys
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--core', required=True)
+    ap.add_argument('--morph', required=True)
+    ap.add_argument('--classfit', required=True)
+    ap.add_argument('--datadir', required=True)
+    ap.add_argument('--out', required=True)
+    ap.add_argument('--apertium', default=APERTIUM)
+    ap.add_argument('--wordnet', default=WORDNET)
+    ap.add_argument('--report', default='')
+    # lt-print listings given directly (the tests' fixtures)
+    ap.add_argument('--morf-att', default='')
+    ap.add_argument('--bil-att', default='')
+    a = ap.parse_args()
+
+    morf = os.path.join(a.apertium, 'spa-eng.automorf.bin')
+    bil = os.path.join(a.apertium, 'spa-eng.autobil.bin')
+    if a.morf_att and a.bil_att:
+        morf_text = open(a.morf_att, encoding='utf-8').read()
+        bil_text = open(a.bil_att, encoding='utf-8').read()
+    elif os.path.exists(morf) and os.path.exists(bil):
+        morf_text, bil_text = lt_print(morf), lt_print(bil)
+    else:
+        print('*** import: no apertium-eng-spa dictionaries in ' + a.apertium, file=sys.stderr)
+        return 1
+
+    core = core_keys(a.core)
+
+    # Spanish forms by (lemma, part of speech): the largest section of the
+    # analyser is its dictionary; the others are numbers and punctuation.
+    secs = read_att(morf_text)
+    big = max(secs, key=lambda s: sum(len(v) for v in s[0].values()))
+    forms = collections.defaultdict(list)  # (lemma, pos) -> [(form, tags)]
+    for surface, analysis in paths(*big, skip=('<enc>', '+')):
+        lemma, tags = split_analysis(analysis)
+        if not tags or tags[0] not in POSMAP or 'pron' in tags:
+            continue
+        pos = POSMAP[tags[0]]
+        ok = PROPER.match(lemma) if pos == 'propn' else WORD.match(lemma)
+        if not ok or lemma in core or ' ' in surface:
+            continue
+        forms[(lemma, pos)].append((surface, tags[1:]))
+
+    # English words by Spanish (lemma, part of speech).
+    secs = read_att(bil_text)
+    big = max(secs, key=lambda s: sum(len(v) for v in s[0].values()))
+    english = collections.defaultdict(list)
+    for src, tgt in paths(*big):
+        sl, st = split_analysis(src)
+        tl, tt = split_analysis(tgt)
+        if not st or st[0] not in POSMAP or not EWORD.match(tl):
+            continue
+        pos = POSMAP[st[0]]
+        if tl not in english[(sl, pos)]:
+            english[(sl, pos)].append(tl)
+
+    wn = WordNet(a.wordnet)
+
+    # Candidate entries: one sense per class the lemma might take.
+    vcls = verb_classes(a.morph)
+    ncls, acls = nominal_classes(a.morph)
+    cands = {}
+    for (lemma, pos), fl in forms.items():
+        if (lemma, pos) not in english:
+            continue
+        if pos == 'v':
+            inf = 'ír' if lemma.endswith('ír') else lemma[-2:]
+            cands[(lemma, pos)] = vcls.get(inf, [])
+        elif pos == 'n':
+            cands[(lemma, pos)] = ncls
+        elif pos == 'adj':
+            cands[(lemma, pos)] = acls
+        else:
+            cands[(lemma, pos)] = [0]
+
+    fitted, refused = {}, []
+    with tempfile.TemporaryDirectory() as tmp:
+        cl = os.path.join(tmp, 'cand.lx')
+        fo = os.path.join(tmp, 'forms.txt')
+        bykey = collections.defaultdict(list)
+        for (lemma, pos), cs in cands.items():
+            if pos in ('n', 'adj', 'v'):
+                bykey[lemma].extend('%s (mor_code %d) (sn %s@%s@%d)' % (pos, c, lemma, pos, c) for c in cs)
+        with open(cl, 'w', encoding='utf-8') as f:
+            for k in sorted(bykey):
+                f.write(k + ' < ' + ' < '.join(bykey[k]) + '\n')
+        allforms = sorted({s for key in bykey for pos in ('n', 'adj', 'v')
+                           for s, _ in forms.get((key, pos), [])})
+        with open(fo, 'w', encoding='utf-8') as f:
+            f.write('\n'.join(allforms) + '\n')
+        res = subprocess.run([os.path.abspath(a.classfit), cl, fo], cwd=a.datadir,
+                             check=True, capture_output=True, text=True).stdout
+    covered = collections.defaultdict(set)  # (lemma, pos, class) -> forms
+    readfeas = collections.defaultdict(set)
+    sn = re.compile(r'\(sn ([^@ ]+)@(\w+)@(\d+)\)')
+    for line in res.splitlines():
+        form, _, sense = line.split('\t', 2)
+        m = sn.search(sense)
+        if m:
+            key = (m.group(1), m.group(2), int(m.group(3)))
+            covered[key].add(form)
+            readfeas[key].add((form, ' m ' in sense + ' ', ' f ' in sense + ' '))
+
+    for (lemma, pos), cs in cands.items():
+        if pos not in ('n', 'adj', 'v'):
+            fitted[(lemma, pos)] = 0
+            continue
+        fl = [(s, ts) for s, ts in forms[(lemma, pos)]
+              if s[:1].lower() == lemma[:1].lower() and not set(ts) & RARE]
+        need = {s for s, _ in fl}
+        fit = lambda need: [c for c in cs if need <= covered.get((lemma, pos, c), set())]
+        ok = fit(need)
+        if pos == 'n':
+            own = {t for s, ts in fl if s == lemma for t in ts} & {'m', 'f', 'mf'}
+            tags = {t for _, ts in fl for t in ts}
+            if 'm' in tags and 'f' in tags and 952 in ok:
+                ok = [952]
+            elif 'm' in tags and 'f' in tags and len(own) == 1:
+                # presidente/presidenta: the lemma's own gender only
+                g1 = own.pop()
+                ok = fit({s for s, ts in fl if g1 in ts})
+                ok = [c for c in ok if (c % 2 == 1) == (g1 == 'm') and c not in (952, 953, 960)]
+            elif 'mf' in tags:
+                ok = [c for c in ok if c in (953, 960)] or ok
+            elif 'f' in tags:
+                ok = [c for c in ok if c % 2 == 0 and c != 952]
+            elif 'm' in tags:
+                ok = [c for c in ok if c % 2 == 1 and c != 953]
+        if ok:
+            fitted[(lemma, pos)] = min(ok) if pos == 'v' else min(ok, key=cs.index)
+        else:
+            refused.append((lemma, pos, sorted(need)))
+
+    # The entries, senses in a fixed order of parts of speech.
+    order = {'n': 0, 'v': 1, 'adj': 2, 'adv': 3, 'propn': 4}
+    entries = collections.defaultdict(list)
+    for (lemma, pos), c in sorted(fitted.items(), key=lambda kv: (kv[0][0], order[kv[0][1]])):
+        words = english[(lemma, pos)]
+        single = [w for w in words if ' ' not in w] or words
+        wpos = {'propn': 'n'}.get(pos, pos)
+        best = max(single, key=lambda w: (wn.freq(w, wpos), -single.index(w)))
+        head = [pos] + (['(mor_code %d)' % c] if c else [])
+        parts = []
+        if pos == 'propn':
+            tags = {t for _, ts in forms[(lemma, pos)] for t in ts}
+            parts.append('f' if 'f' in tags and 'm' not in tags else 'm')
+        senses = wn.senses(best, wpos) if pos in ('n', 'v') else []
+        if pos == 'n' and senses:
+            f = LEXFILES.get(senses[0][0])
+            if f:
+                parts.append(f)
+        if pos == 'v':
+            frames = set().union(*[fr for _, fr in senses]) if senses else set()
+            parts.append('(subj n)')
+            if frames & {26}:
+                parts.append('(obj n thatc)')
+            elif frames & {28, 32}:
+                parts.append('(obj n inf)')
+            elif frames & {8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 31}:
+                parts.append('(obj n)')
+            if frames & {14, 15, 21}:
+                parts.append('(iobj n)')
+        entries[lemma].append((head, parts, best))
+
+    os.makedirs(a.out, exist_ok=True)
+    unwritable = []
+    # Text lexicons are ISO-8859-1, one byte a character.
+    with open(os.path.join(a.out, 'esensb.lx'), 'w', encoding='latin-1') as fs, \
+         open(os.path.join(a.out, 'esentb.lx'), 'w', encoding='latin-1') as ft:
+        fs.write('%% Spanish bulk vocabulary, generated at build time; the core wins.\n')
+        ft.write('%% English words of the bulk vocabulary, generated at build time.\n')
+        for lemma in sorted(entries):
+            ss, ts = [], []
+            for k, (head, parts, best) in enumerate(entries[lemma], 1):
+                name = '%s%d' % (lemma.lower(), k)
+                ss.append(' '.join(head + ['(sn %s)' % name] + parts))
+                eng = '"%s"' % best if (' ' in best or "'" in best or '.' in best) else best
+                ts.append('%s %s' % (name, eng))
+            sline = lemma + ' < ' + ' < '.join(ss) + '\n'
+            tline = lemma + ' < ' + ' < '.join(ts) + '\n'
+            try:
+                sline.encode('latin-1'), tline.encode('latin-1')
+            except UnicodeEncodeError:
+                unwritable.append(lemma)
+                continue
+            fs.write(sline)
+            ft.write(tline)
+
+    lines = ['imported %d lemmas (%d senses), refused %d with no fitting class'
+             % (len(entries), sum(len(v) for v in entries.values()), len(refused))]
+    lines += ['refused: %s %s: %s' % (l, p, ' '.join(fs[:12])) for l, p, fs in refused]
+    lines += ['not in ISO-8859-1: %s' % l for l in unwritable]
+    if a.report:
+        with open(a.report, 'w', encoding='utf-8') as f:
+            f.write('\n'.join(lines) + '\n')
+    print(lines[0])
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -2,6 +2,7 @@
 #ifdef QX_SRC_ES
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,21 @@ struct Digits {
 
 std::wstring text(term* t) { return t ? std::wstring(t_s(t)) : L"<none>"; }
 
+struct NumCase {
+  const char* v;
+  const wchar_t* want;
+};
+// Each number through the hook (e_lit_num or e_ord_num).
+void check(sgh* g, term* (*hook)(sgh*, int*, int), std::initializer_list<NumCase> cases) {
+  for (auto& c : cases) {
+    Digits d(c.v);
+    EXPECT_EQ(text(hook(g, d.d.data(), d.n)), c.want) << c.v;
+  }
+}
+
 TEST(EnglishNumbers, Cardinals) {
   EnHandle h;
-  const struct {
-    const char* v;
-    const wchar_t* want;
-  } cases[] = {
+  check(h.g, e_lit_num, {
       {"0", L"zero"},
       {"7", L"seven"},
       {"13", L"thirteen"},
@@ -50,11 +60,7 @@ TEST(EnglishNumbers, Cardinals) {
       {"1234567", L"one million two hundred thirty-four thousand five hundred sixty-seven"},
       {"5000000000", L"five billion"},
       {"1000000000000000000000000000000", L"one nonillion"},
-  };
-  for (auto& c : cases) {
-    Digits d(c.v);
-    EXPECT_EQ(text(e_lit_num(h.g, d.d.data(), d.n)), c.want) << c.v;
-  }
+  });
   // The words themselves are separated by escaped blanks.
   Digits d("110");
   EXPECT_STREQ(lit_num(h.g, d.d.data(), d.n), L"one\\ hundred\\ and\\ ten");
@@ -62,10 +68,7 @@ TEST(EnglishNumbers, Cardinals) {
 
 TEST(EnglishNumbers, Ordinals) {
   EnHandle h;
-  const struct {
-    const char* v;
-    const wchar_t* want;
-  } cases[] = {
+  check(h.g, e_ord_num, {
       {"0", L"zero"},         {"1", L"first"},
       {"3", L"third"},        {"10", L"tenth"},
       {"12", L"twelfth"},     {"13", L"thirteenth"},
@@ -76,11 +79,7 @@ TEST(EnglishNumbers, Ordinals) {
       {"120", L"one hundred twentieth"}, {"121", L"one hundred twenty-first"},
       {"2000", L"two thousandth"}, {"1000000", L"one millionth"},
       {"1000003", L"one million third"},
-  };
-  for (auto& c : cases) {
-    Digits d(c.v);
-    EXPECT_EQ(text(e_ord_num(h.g, d.d.data(), d.n)), c.want) << c.v;
-  }
+  });
   EXPECT_EQ(text(e_ord_digit(h.g, L"21")), L"21th");
 }
 

@@ -1,22 +1,25 @@
 // The services lexical transfer takes from the neighbouring transfer files
 // and the target module, in one place.
 //
-// STAND-IN: until target features, number terms and the target module are
-// built, these answer as the English module would for plain words: the
-// node's features and the term unchanged, numbers in figures (the flag
-// for the number one only).
+// STAND-IN for all but target features: until the number terms and the
+// module interface are built, these answer as the English module would for
+// plain words: the term unchanged, numbers in figures (the flag for the
+// number one only).
 #include <cwchar>
 
 #include "base/atname.h"
 #include "base/sexpr.h"
 #include "base/sgh.h"
 #include "base/term.h"
+#include "transfer/tfeas.h"
 #include "transfer/tlexpriv.h"
 #include "transfer/tnode.h"
 
 namespace qx {
 
-term* tx_target_features(sgh*, list*, tnode* n, term*) { return n->features; }
+term* tx_target_features(sgh* g, list* topcell, tnode* n, term* agree) {
+  return target_features(g, topcell, n, agree);
+}
 
 term* tx_mrph_feas(sgh*, term* t, term*) { return t; }
 

@@ -8,6 +8,7 @@
 #include "base/sgh.h"
 #include "base/term.h"
 #include "base/wstr.h"
+#include "transfer/tfatoms.h"
 #include "transfer/tlex.h"
 #include "transfer/tlexpriv.h"
 #include "transfer/tnode.h"
@@ -107,7 +108,7 @@ void prepare_fixes(sgh* g, tnode* n, term* fs) {
   term* s = n->source && n->source->head ? n->source->head->senseterm : nullptr;
   for (term* e = findsem(g, s, fs); ispair(e); e = e->cdr)
     if (ateq(e->car, a_ven)) {
-      term* rec = Cons(PR(g), A_t(PR(g), tatom(g, L"BaseInfl")), Cons(PR(g), A_t(PR(g), a_ven), nullptr));
+      term* rec = Cons(PR(g), A_t(PR(g), tf_BaseInfl), Cons(PR(g), A_t(PR(g), a_ven), nullptr));
       n->xfeatures = Cons(PR(g), rec, n->xfeatures);
       return;
     }

@@ -15,6 +15,7 @@
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
 #include "morph/morph.h"
+#include "transfer/tfatoms.h"
 #include "transfer/tlex.h"
 #include "transfer/tlexpriv.h"
 #include "transfer/tnode.h"
@@ -138,12 +139,11 @@ int number_or_date(sgh* g, tnode* n, term* s, transres* r) {
     int one = 0;
     r->term = tx_gen_num(g, s, k, &one);
     if (one && single_mod(n)) {
-      int number = tatom(g, L"Number");
-      term* p = feapair(n->features, number);
+      term* p = feapair(n->features, tf_Number);
       if (p)
         irplacd(p, A_t(PR(g), a_sg));
       else
-        pushfea(g, n, number, A_t(PR(g), a_sg));
+        pushfea(g, n, tf_Number, A_t(PR(g), a_sg));
     }
     return 1;
   }
@@ -226,10 +226,9 @@ void tranword(sgh* g, tnode* n) {
   if (!okstor(g)) return;
   if (ispair(r->term) && ateq(cadr(r->term), a_mf)) r->xfeatures = Cons(PR(g), cadr(r->term), r->xfeatures);
 #ifndef QX_SRC_ES
-  int paradigm = tatom(g, L"Paradigm");
   for (term* a = r->actions; ispair(a); a = a->cdr)
     if (ispair(a->car) && isname(g, a->car->car, L"Paradigm"))
-      n->features = Cons(PR(g), iCons(PR(g), paradigm, cadr(a->car)), n->features);
+      n->features = Cons(PR(g), iCons(PR(g), tf_Paradigm, cadr(a->car)), n->features);
 #endif
   term* t = regroup_term(g, tx_mrph_feas(g, r->term, n->features));
   r->term = n->term = t;
@@ -237,15 +236,15 @@ void tranword(sgh* g, tnode* n) {
   n->unfound = r->unfound;
   if (r->prefix[0] || r->suffix[0]) prepare_fixes(g, n, r->foundsense);
   st text = t ? Aterm_st(g, 1, SR(g), t) : nullptr;
-  if (text && !std::wcscmp(text, L"0") && !ateq(feaval(n->features, tatom(g, L"NType")), a_num))
-    pushfea(g, n, tatom(g, L"IsZero"), A_t(PR(g), a_T));
+  if (text && !std::wcscmp(text, L"0") && !ateq(feaval(n->features, tf_NType), a_num))
+    pushfea(g, n, tf_IsZero, A_t(PR(g), a_T));
 #ifndef QX_SRC_ES
   if (n->slot == a_iobj && phpos(n->source) == a_prep &&
-      !ateq(feaval(n->features, tatom(g, L"IsCoord")), a_T))
+      !ateq(feaval(n->features, tf_IsCoord), a_T))
     n->term = Int_t(PR(g), 0);
 #endif
   wordframe* w = n->source ? n->source->head : nullptr;
-  if (w && phpos(n->source) == a_special && n->slot == tatom(g, L"nposs")) n->term = Int_t(PR(g), 0);
+  if (w && phpos(n->source) == a_special && n->slot == a_nposs) n->term = Int_t(PR(g), 0);
   if (w && w->word && w->word[0]) {
     cst s = w->sense ? w->sense : L"";
     if (!Lizupper(s[0] & 0xff) && std::wcscmp(w->word, L"I")) {
@@ -265,11 +264,10 @@ int tran(sgh* g, phrase* ph, term* mfeas, tnode* n, list* topcell) {
   if (!okstor(g)) return 0;
 #ifdef QX_SRC_ES
   if (n->unfound) {
-    int ssem = tatom(g, L"SSem");
-    term* p = feapair(n->features, ssem);
-    term* notfnd = A_t(PR(g), tatom(g, L"notfnd"));
+    term* p = feapair(n->features, tf_SSem);
+    term* notfnd = A_t(PR(g), a_notfnd);
     if (!p)
-      pushfea(g, n, ssem, Cons(PR(g), notfnd, nullptr));
+      pushfea(g, n, tf_SSem, Cons(PR(g), notfnd, nullptr));
     else if (!amember(notfnd->n, icdr(p)))
       irplacd(p, Cons(PR(g), notfnd, icdr(p)));
   }

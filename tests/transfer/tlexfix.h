@@ -23,6 +23,7 @@
 #include "lexicon/lexset.h"
 #include "parser/access.h"
 #include "parser/parser.h"
+#include "session/start.h"
 #include "transfer/tlex.h"
 #include "transfer/tnode.h"
 
@@ -40,7 +41,8 @@ struct TxHandle {
   TxHandle() {
     ::testing::internal::CaptureStderr();
     g = getsgh();
-    bool ok = g && tallocate_storage(g) && pallocate_storage(g) && init_atomtab(g) && init_parser(g);
+    bool ok = g && tallocate_storage(g) && pallocate_storage(g) && init_atomtab(g) && init_parser(g) &&
+              init_gramtabs(g) && init_tfeas(g);
     ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(ok);
   }

@@ -1,0 +1,138 @@
+// The transformation interpreter: the control forms' truth table, node
+// arguments, the done flags shared by same-named entries, and a
+// transformation that would not end.
+#include "tests/transfer/trntest.h"
+
+namespace qx::trntest {
+namespace {
+
+struct TrnRun : ::testing::Test, TrnHandle {
+  // m[a m b]: the top node m between its daughters a and b.
+  tnode* m = N(L"m", 2, a_top);
+  tnode* a = N(L"a", 1, a_subj);
+  tnode* b = N(L"b", 3, a_obj);
+  list* nodes = nullptr;
+  TrnRun() {
+    tree(m, {a}, {b});
+    nodes = L({m, a, b});
+  }
+  // Stores entries as the loader does (name, body text).
+  void entry(cst name, cst body) {
+    TranTable* t = tab();
+    t->names[t->count] = Mkst(&g->PstStorage, name);
+    t->bodies[t->count] = T(body);
+    ++t->count;
+    t->names[t->count] = emptyst();
+  }
+};
+
+TEST_F(TrnRun, ControlFormsTruthTable) {
+  const struct {
+    cst form;
+    int want;
+  } kCases[] = {
+      {L"(& (true) (true))", 1}, {L"(& (true) (fail))", 0}, {L"(&)", 1},
+      {L"(| (fail) (true))", 1}, {L"(| (fail) (fail))", 0}, {L"(|)", 0},
+      {L"(^ (fail) (fail))", 1}, {L"(^ (fail) (true))", 0}, {L"(^)", 1},
+      {L"(if (true) (true) (fail))", 1}, {L"(if (true) (fail) (true))", 0},
+      {L"(if (fail) (fail) (true))", 1}, {L"(if (fail) (true) (fail))", 0}, {L"(if (fail) (fail))", 1},
+      {L"(cond)", 1}, {L"(cond ((fail) (fail)) ((true) (true)))", 1}, {L"(cond ((true) (fail)) ((true)))", 0},
+      {L"(cond ((fail)))", 1},
+      {L"(tvars v1 >v2 x)", 1},
+      {L"(u (th m))", 0},            // m is the top node: no mother
+      {L"(d (th a))", 1}, {L"(d (th m))", 0},  // the node itself is no daughter
+      {L"(dl (th a))", 1}, {L"(dl (th b))", 0}, {L"(dr (th b))", 1}, {L"(dr (th a))", 0},
+      {L"(unknownop)", 0},         // no sgl definition
+      {L"(th this m)", 1}, {L"(th m)", 1}, {L"(th this m extra)", 0},  // count 2: one or two arguments
+      {L"(th v9 m)", 0},           // an unbound variable names no node
+      {L"(tnd >v1 (th b))", 1}, {L"(tnd >v1 (th zz))", 0}, {L"(tnd x (true))", 0},
+  };
+  for (auto& c : kCases) {
+    term* bs = nullptr;
+    m->done = 0;
+    EXPECT_EQ(app_trans(g, T(c.form), m, &nodes, &bs), c.want) << u8(c.form);
+  }
+}
+
+TEST_F(TrnRun, CutsAndNodeArguments) {
+  term* bs = nullptr;
+  EXPECT_FALSE(app_trans(g, T(L"(cutonfailure (true) (fail) (true))"), a, &nodes, &bs));
+  EXPECT_EQ(a->done, 1);
+  // dl on the node that stands first among its daughters fails at once.
+  tnode* c = N(L"c", 4);
+  tree(c, {}, {N(L"k", 5)});
+  EXPECT_FALSE(app_trans(g, T(L"(dl (tcut))"), c, &nodes, &bs));
+  EXPECT_EQ(c->done, 0);
+  // u with a node argument; a list variable as node argument runs the
+  // operation on every node of it, an empty list succeeds without running.
+  bs = nullptr;
+  ASSERT_TRUE(app_trans(g, T(L"(tm (*v1 head *v2))"), m, &nodes, &bs));
+  ASSERT_TRUE(app_trans(g, T(L"(tnd >v3 (th a))"), m, &nodes, &bs));
+  EXPECT_TRUE(app_trans(g, T(L"(u v3 (th m))"), b, &nodes, &bs));
+  EXPECT_TRUE(app_trans(g, T(L"(ts *v1 subj)"), m, &nodes, &bs));
+  EXPECT_FALSE(app_trans(g, T(L"(ts *v1 obj)"), m, &nodes, &bs));
+  bs = nullptr;
+  ASSERT_TRUE(app_trans(g, T(L"(tm (head *v1))"), a, &nodes, &bs));
+  EXPECT_TRUE(app_trans(g, T(L"(ts *v1 nothing)"), a, &nodes, &bs));
+}
+
+TEST_F(TrnRun, EmptyTableAndAbort) {
+  EXPECT_EQ(restructure(g, &nodes), 1);
+  tab()->aborted = [](sgh*) { return 1; };
+  entry(L"R", L"((cs obj))");
+  EXPECT_EQ(restructure(g, &nodes), 0);
+  EXPECT_EQ(a->slot, a_subj);
+}
+
+// Each node is changed once per run of same-named entries: done flags are
+// shared across a marker, not across an entry with another name.
+TEST_F(TrnRun, DoneFlagsFollowTheNames) {
+  atom(L"x");
+  entry(L"R", L"((th a) (ch (x)))");
+  entry(L"TraceOn", L"(u)");
+  entry(L"R", L"((th (x)) (ch (y)))");  // a is done: not tried again
+  ASSERT_EQ(restructure(g, &nodes), 1);
+  EXPECT_EQ(text(a->term), L"(x)");
+
+  tab()->count = 0;
+  a->term = T(L"a");
+  entry(L"R", L"((th a) (ch (x)))");
+  entry(L"S", L"((true))");
+  entry(L"R", L"((th (x)) (ch (y)))");
+  ASSERT_EQ(restructure(g, &nodes), 1);
+  EXPECT_EQ(text(a->term), L"(y)");
+}
+
+// A change made before a failing form stays, and the node stays open.
+TEST_F(TrnRun, FailedAttemptKeepsItsChanges) {
+  entry(L"R", L"((th a) (cs obj) (fail))");
+  ASSERT_EQ(restructure(g, &nodes), 1);
+  EXPECT_EQ(a->slot, a_obj);
+  EXPECT_EQ(a->done, 0);
+}
+
+// A pattern whose matching would take exponential time is stopped at the
+// step limit with a message naming the entry and the file; the entries
+// after it still run.
+TEST_F(TrnRun, RunawayTransformationIsStopped) {
+  tnode* w = N(L"w", 50);
+  list* d = Mklist(PR(g), w, nullptr);
+  for (int i = 0; i < 40; ++i) {
+    tnode* k = N(L"k", 60 + i);
+    k->mother = w;
+    d = Mklist(PR(g), k, d);
+  }
+  w->daughters = d;  // forty daughters, then w itself
+  list* ns = L({w});
+  tab()->file = Mkst(&g->PstStorage, L"loop.trn");
+  entry(L"Loop", L"((tm (*v1 *v2 *v3 *v4 *v5 *v6 *v7 *v8 *v9 *v10 *v11 *v12 head zz)))");
+  entry(L"After", L"((th w) (cs obj))");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(restructure(g, &ns), 1);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "*** Transformation Loop.1 of loop.trn stopped: it did not end within 2000000 steps.\n");
+  EXPECT_EQ(w->slot, a_obj);
+}
+
+}  // namespace
+}  // namespace qx::trntest

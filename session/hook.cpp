@@ -16,6 +16,8 @@
 #include "session/start.h"
 #include "session/textin.h"
 #include "session/token.h"
+#include "transfer/tnode.h"
+#include "transfer/transfer.h"
 
 namespace qx {
 
@@ -33,13 +35,31 @@ int no_print(sgh*, list*, list*) { return 0; }
 
 const TranOps kDefaultOps = {no_transfer, no_restructure, no_top, no_daughters, no_inflection, no_print};
 
-// The source text in the held-output path: unchanged, with a newline added
-// when it lacks one (the English-to-Spanish library adds none).
+// The source text in the held-output path, unchanged: a segment that is
+// not translated reads exactly as it came in, however the text was split
+// into calls (a newline added only when storage ran out would make the
+// output depend on that).
 void write_source(sgh* g, cst s) {
-  size_t n = std::wcslen(s);
-  if (!kSpanishSource || (n && s[n - 1] == L'\n')) hPrst(g, s);
-  else hPnl(g, s);
+  if (ApiSt* a = apist(g)) a->segwritten = 1;
+  hPrst(g, s);
 }
+
+void* tree_top(sgh*, list* nodes) {
+  list* c = nl_top(nodes);
+  return c ? c->p : nullptr;
+}
+list* tree_daughters(void* node) { return node ? static_cast<tnode*>(node)->daughters : nullptr; }
+
+// Until the target text is assembled, a transferred segment is written as
+// its source text, exactly as a segment that is not translated.
+int source_print(sgh* g, list*, list*) {
+  if (g->segsrc && *g->segsrc) write_source(g, g->segsrc);
+  return 1;
+}
+
+// The tree is built and transferred; the transformations and inflection
+// keep the defaults until they exist.
+const TranOps kTransferOps = {transfer, no_restructure, tree_top, tree_daughters, no_inflection, source_print};
 
 }  // namespace
 
@@ -47,6 +67,7 @@ void set_tranops(sgh* g, const TranOps* ops) { g->tranops = ops ? ops : &kDefaul
 // A bare handle (no session start) has no table yet: it gets the defaults.
 const TranOps* tranops(sgh* g) { return g->tranops ? g->tranops : &kDefaultOps; }
 int target_present(sgh* g) { return tranops(g) != &kDefaultOps; }
+const TranOps* transfer_table() { return &kTransferOps; }
 
 int session_aborted(sgh* g) {
   ApiSt* a = apist(g);
@@ -73,12 +94,13 @@ list* order_surface(sgh* g, list* acc, void* node) {
 int rvkhook(sgh* g, int parseno, phrase* top) {
   (void)parseno;
   ApiSt* a = apist(g);
+  if (a) a->segwritten = 1;
   bool wordentry = a && a->nowordtrans;
   if (!okstor(g)) set_abort(g, 1);
   if (okstor(g) && !session_aborted(g) && !wordentry) {
     const TranOps* ops = tranops(g);
     LangBlock* lb = langblock(g);
-    if (lb) lb->posbase = g->nwords + 1;
+    if (lb) lb->posbase = g->chart.nwords + 1;
     list* nodes = nullptr;
     if (ops->transfer(g, top, &nodes) && nodes) {
       if ((!lb || !lb->skiprestructure) && okstor(g)) ops->restructure(g, &nodes);
@@ -88,7 +110,7 @@ int rvkhook(sgh* g, int parseno, phrase* top) {
         ops->inflection(g, t, Reverse(&g->ptStorage, lastfirst));
         if (okstor(g) && ops->print_target(g, nodes, lastfirst)) return 1;
       }
-      if (g->segsrc && *g->segsrc) Pnl(g, g->segsrc);
+      if (g->segsrc && *g->segsrc) write_source(g, g->segsrc);
       return 1;
     }
   }
@@ -119,6 +141,16 @@ int islflag0(sgh* g, int sign, st name) {
 
 namespace {
 
+// Words of a token list, counted as the parser counts them.
+int count_words(const list* toks) {
+  int n = 0;
+  for (const list* l = toks; l; l = l->next) {
+    auto* t = static_cast<const token*>(l->p);
+    if (t && t->word && *t->word && (t->type < begtok || t->type == nametag)) ++n;
+  }
+  return n;
+}
+
 // The first segment of a text, cut by the session's segmenter.
 list* cut_segment(sgh* g, cst text, int* nwords) {
   *nwords = 0;
@@ -129,10 +161,7 @@ list* cut_segment(sgh* g, cst text, int* nwords) {
   wchar_t* pos = buf;
   int count = 0, boundary = 0;
   list* toks = getsegment(g, 1, buf, &pos, &count, &boundary);
-  for (list* l = toks; l; l = l->next) {
-    auto* t = static_cast<token*>(l->p);
-    if (t && (t->type < begtok || t->type == nametag)) ++*nwords;
-  }
+  *nwords = count_words(toks);
   return toks;
 }
 
@@ -154,9 +183,11 @@ int parse_segment(sgh* g, list* tokens, int ntoks) {
   st s = ralloc(&g->stStorage, src.size() + 1);
   std::wmemcpy(s, src.c_str(), src.size() + 1);
   g->segsrc = s;
-  // A segment is parsed only when it can be translated: with a grammar
-  // and a transfer module. Until both exist its source text stands.
-  if (grammar_present(g) && target_present(g)) {
+  // A segment is parsed only when it can be translated: with a grammar,
+  // a transfer module and 1 to 99 words. Otherwise its source text stands.
+  int nw = count_words(tokens);
+  ApiSt* a = apist(g);
+  if (a && grammar_present(g) && target_present(g) && nw >= 1 && nw <= kMaxWords) {
     // The per-parse hook writes the segment; the long-segment hook writes
     // one that is not parsed.
     ParserSt* p = pst(g);
@@ -168,7 +199,11 @@ int parse_segment(sgh* g, list* tokens, int ntoks) {
     p->in.input = in;
     p->in.strmode = tin ? tin->strmode : 0;
     p->in.driverrun = 1;
+    a->segwritten = 0;
     parse(g, s, tokens);
+    // A parse that stopped before the hooks (storage, the time limit, the
+    // multiword stage) leaves the segment to its source text.
+    if (!a->segwritten) hPrst(g, s);
   } else {
     // The segment cannot be translated: its source text stands for it,
     // unchanged.

@@ -28,6 +28,8 @@ void set_tranops(sgh* g, const TranOps* ops);
 const TranOps* tranops(sgh* g);
 // 1 when a transfer module has set its table (the defaults translate nothing).
 int target_present(sgh* g);
+// The engine's transfer side (transfer/), which session start installs.
+const TranOps* transfer_table();
 
 int rvkhook(sgh* g, int parseno, phrase* top);
 int longhk0(sgh* g, st text, list* tokens);

@@ -29,6 +29,9 @@
 #include "session/textin.h"
 #include "session/token.h"
 #include "session/wordlog.h"
+#include "transfer/tatoms.h"
+#include "transfer/thooks.h"
+#include "transfer/tmodule.h"
 
 namespace qx {
 
@@ -36,10 +39,8 @@ namespace {
 
 #ifdef QX_SRC_ES
 constexpr const wchar_t* kPair = L"esen";
-constexpr int kTargetLang = 5;
 #else
 constexpr const wchar_t* kPair = L"enes";
-constexpr int kTargetLang = 21;
 #endif
 
 constexpr const wchar_t* kLinkPrefix = L"http://quotes.invalid/forex?update";
@@ -60,18 +61,6 @@ const unsigned char kCp437[65] = {
     ' ',  0xA5, 'O',  'O',  'O',  'O',  0x99, ' ',  ' ',  'U',  'U',  'U',  0x9A, 'Y',  ' ',  0xE1, 0x85,
     0xA0, 0x83, 'a',  0x84, 0x86, 0x91, 0x87, 0x8A, 0x82, 0x88, 0x89, 0x8D, 0xA1, 0x8C, 0x8B, ' ',  0xA4,
     0x95, 0xA2, 0x93, 'o',  0x94, 0xF6, ' ',  0x97, 0xA3, 0x96, 0x81, 'y',  ' ',  0x98};
-
-const char* const kTfeas[] = {
-    "formal", "familiar", "vbnoun", "ptcl", "punc_end", "punc_beg", "Clitic", "opr", "inf_p", "cmp", "stmt",
-    "excl", "cmd", "vact", "vmid", "dep", "indep", "posi", "vobj", "ping", "attrib", "attribving", "attribven",
-    "zero", "wk", "strng", "fm", "png", "slts", "self", "nhead", "xf", "sxf", "lxact", "aux", "fea", "pos",
-    "spth", "pth", "sf", "--u", "--d", "--dr", "--dl", "phr", "del", "del1", "pcase", "var_", "udf", "ui", "//",
-    ":", ":+", "::", ":::", "++", "_", "_+", "Cap_z", "lowerc", "mimics", "lowerc_mid", "upperc_mid",
-    "mimics_mid", "TName", "POS", "Person", "Formality", "Number", "Gender", "Case", "Mood", "VInfl", "Tense",
-    "Voice", "Utter", "ClLev", "NClass", "VClass", "AClass", "CClass", "NType", "AType", "DType", "PType",
-    "WK_ST", "Definite", "PCS", "Attrib", "IsCoord", "IsZero", "HasWh", "SSlot", "SSlotOpt", "Ctxn",
-    "BaseInfl", "SSem", "Paradigm"};
-static_assert(sizeof(kTfeas) / sizeof(kTfeas[0]) == 99);
 
 // Process-wide data. The load runs under g_startmu; g_initialized is read
 // once without it and set only after every loader has published its data.
@@ -348,13 +337,7 @@ static int initsgm(sgh* g) {
 }
 
 int init_tfeas(sgh* g) {
-  for (const char* n : kTfeas) {
-    wchar_t w[16];
-    size_t i = 0;
-    for (; n[i] && i < 15; ++i) w[i] = static_cast<unsigned char>(n[i]);
-    w[i] = 0;
-    adatom(g, w);
-  }
+  init_tatoms(g);
   return 1;
 }
 
@@ -378,7 +361,6 @@ static int init_langblock(sgh* g) {
   ls->answer = static_cast<wchar_t*>(safemalloc(kAnswerBytes));
   g->lexpath = static_cast<wchar_t*>(safemalloc((kLexPathMax + 1) * sizeof(wchar_t)));
   if (!ls->answer || !g->lexpath) return 0;
-  g->tgtlang = kTargetLang;
   std::swprintf(g->lexpath, kLexPathMax, L"%ls;", kPair);
   lb->installed = 1;
   lb->link = kLinkPrefix;
@@ -402,6 +384,14 @@ sgh* init1_sgh(long stcap, long ptsize, int sentlen) {
     return nullptr;
   }
   if (sentlen > 0) g->maxsentlen = sentlen;
+  // The target module names its language and sets up its morphology before
+  // the language block exists.
+  init_tlang_code(g);
+  if (!init_tmorph(g)) {
+    std::fputs("*** Could not set up the target morphology.\n", stderr);
+    cleanup(g);
+    return nullptr;
+  }
   if (!init_langblock(g)) {
     g->err |= ERR_MEMORY;
     std::fputs("*** Insufficient memory for working storage.\n", stderr);
@@ -417,7 +407,7 @@ sgh* init1_sgh(long stcap, long ptsize, int sentlen) {
   init_tfeas(g);
   set_api_flags(g);
   g->hooks.per_parse = rvkhook;
-  set_tranops(g, nullptr);
+  set_tranops(g, transfer_table());
   g->hooks.long_segment = longhk0;
   g->nopath = 0;
   set_subjects(g, "", 2);
@@ -481,6 +471,7 @@ static void compile_base_ulx(sgh* g) {
 int init2a_sgh(sgh* g, cst tlexnames, cst trnfile) {
   (void)tlexnames;
   (void)trnfile;
+  if (!init_language(g)) return 0;
   LexSession* lb = ulxblock(g);
   if (!lb) return 0;
   clear_storage(g);
@@ -616,6 +607,7 @@ void end_rvk(sgh* g) {
   g->lexpath = nullptr;
   LangBlock* lb = langblock(g);
   if (!lb) return;
+  if (lb->hooks.end_language) lb->hooks.end_language(g);
   free_userlex(g);
   safefree(lb);
   g->lang = nullptr;

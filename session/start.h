@@ -18,6 +18,7 @@ struct ApiSt {
   int abort;        // set when the storage test fails; transfer stops
   int optstate;     // the allcap option was given
   int nowordtrans;  // the console's word-entry switch
+  int segwritten;   // the per-parse or long-segment hook wrote the segment
   int seglimit;     // segments per run, 0: none
   long nsegs2;      // second segment counter
   wchar_t* segtext; // segment text buffer (kSegTextMax + 2)

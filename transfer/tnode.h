@@ -49,7 +49,7 @@ int tran_tnl(sgh* g, tnode* mother, list* mods, list** daughters, list** nodes);
 tnode* mktnode(sgh* g, int position, struct term* t, struct term* xfeatures, struct term* features,
                tnode* mother, int slot, int done, list* lsticky, list* rsticky, phrase* source);
 list* nl_top(list* nodes);
-int get_lev(int slot);
+int get_lev(sgh* g, int slot);  // the atom indep for slot top, else dep
 phrase* get_noncoord_mom(sgh* g, phrase* ph);
 void insert_child(sgh* g, list* nodes, tnode* x, tnode* y);
 void add_orphan(sgh* g, token* tok, tnode* node);

@@ -363,7 +363,7 @@ TEST(Hook, StorageExhaustionWritesTheSourceTextAndSetsAbort) {
   rvkhook(g, 1, nullptr);
   EXPECT_EQ(session_aborted(g), 1);
   std::wstring out(g->rsbase, static_cast<size_t>(g->rsfree - g->rsbase));
-  EXPECT_EQ(out, kSpanishSource ? L"Fuente sin traducir\n" : L"Fuente sin traducir");
+  EXPECT_EQ(out, L"Fuente sin traducir");
   g->ptStorage.free = g->ptStorage.base;
   g->rsmode = 0;
   g->segsrc = emptyst();

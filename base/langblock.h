@@ -8,7 +8,7 @@ namespace qx {
 
 struct phrase;
 struct tnode;
-struct tresult;
+struct transres;
 
 // The target-language hook table: filled completely by init_language with
 // the target-neutral defaults, then partly replaced by the target module.
@@ -23,7 +23,7 @@ struct TargetHooks {
   void (*adjust_caps)(sgh* g, list* nodes);
   int (*default_case)(sgh* g, term* prep);  // case atom
   cst (*lex_reflexive)(sgh* g);
-  void (*attach_fixes)(sgh* g, tresult* r, term* feas);
+  void (*attach_fixes)(sgh* g, transres* r, term* feas);
   cst (*get_prefix)(sgh* g, cst prefix);  // null when none
   cst (*get_suffix)(sgh* g, cst suffix);
   void (*fix_fea_share)(sgh* g, list* nodes);
@@ -38,7 +38,6 @@ struct TargetHooks {
 static_assert(sizeof(TargetHooks) == 17 * sizeof(void*));
 
 inline constexpr int kExtraLetters = 16;
-inline constexpr int kTfAtomCount = 99;
 
 // Session start fills the fields below; transfer and generation add theirs.
 // The transfer lexicons, user dictionaries and the answer buffer are in the
@@ -66,9 +65,6 @@ struct LangBlock {
   // Output buffer of the target text: nout characters wait in outbuf.
   int nout;
   wchar_t outbuf[501];
-  // The session's numbers of the target-feature atoms (transfer/tatoms.h),
-  // which session start adds after the grammar's own atoms.
-  int tfat[kTfAtomCount];
 };
 
 // The session's language block; null for a handle without one.

@@ -29,7 +29,6 @@
 #include "session/textin.h"
 #include "session/token.h"
 #include "session/wordlog.h"
-#include "transfer/tatoms.h"
 #include "transfer/thooks.h"
 #include "transfer/tmodule.h"
 
@@ -61,6 +60,18 @@ const unsigned char kCp437[65] = {
     ' ',  0xA5, 'O',  'O',  'O',  'O',  0x99, ' ',  ' ',  'U',  'U',  'U',  0x9A, 'Y',  ' ',  0xE1, 0x85,
     0xA0, 0x83, 'a',  0x84, 0x86, 0x91, 0x87, 0x8A, 0x82, 0x88, 0x89, 0x8D, 0xA1, 0x8C, 0x8B, ' ',  0xA4,
     0x95, 0xA2, 0x93, 'o',  0x94, 0xF6, ' ',  0x97, 0xA3, 0x96, 0x81, 'y',  ' ',  0x98};
+
+const char* const kTfeas[] = {
+    "formal", "familiar", "vbnoun", "ptcl", "punc_end", "punc_beg", "Clitic", "opr", "inf_p", "cmp", "stmt",
+    "excl", "cmd", "vact", "vmid", "dep", "indep", "posi", "vobj", "ping", "attrib", "attribving", "attribven",
+    "zero", "wk", "strng", "fm", "png", "slts", "self", "nhead", "xf", "sxf", "lxact", "aux", "fea", "pos",
+    "spth", "pth", "sf", "--u", "--d", "--dr", "--dl", "phr", "del", "del1", "pcase", "var_", "udf", "ui", "//",
+    ":", ":+", "::", ":::", "++", "_", "_+", "Cap_z", "lowerc", "mimics", "lowerc_mid", "upperc_mid",
+    "mimics_mid", "TName", "POS", "Person", "Formality", "Number", "Gender", "Case", "Mood", "VInfl", "Tense",
+    "Voice", "Utter", "ClLev", "NClass", "VClass", "AClass", "CClass", "NType", "AType", "DType", "PType",
+    "WK_ST", "Definite", "PCS", "Attrib", "IsCoord", "IsZero", "HasWh", "SSlot", "SSlotOpt", "Ctxn",
+    "BaseInfl", "SSem", "Paradigm"};
+static_assert(sizeof(kTfeas) / sizeof(kTfeas[0]) == 99);
 
 // Process-wide data. The load runs under g_startmu; g_initialized is read
 // once without it and set only after every loader has published its data.
@@ -337,7 +348,13 @@ static int initsgm(sgh* g) {
 }
 
 int init_tfeas(sgh* g) {
-  init_tatoms(g);
+  for (const char* n : kTfeas) {
+    wchar_t w[16];
+    size_t i = 0;
+    for (; n[i] && i < 15; ++i) w[i] = static_cast<unsigned char>(n[i]);
+    w[i] = 0;
+    adatom(g, w);
+  }
   return 1;
 }
 
@@ -388,7 +405,6 @@ sgh* init1_sgh(long stcap, long ptsize, int sentlen) {
   // the language block exists.
   init_tlang_code(g);
   if (!init_tmorph(g)) {
-    std::fputs("*** Could not set up the target morphology.\n", stderr);
     cleanup(g);
     return nullptr;
   }

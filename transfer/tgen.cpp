@@ -17,7 +17,7 @@
 #include "base/wstr.h"
 #include "parser/parser.h"
 #include "parser/filltest.h"
-#include "transfer/tatoms.h"
+#include "transfer/tfatoms.h"
 #include "transfer/thooks.h"
 #include "transfer/tmodule.h"
 #include "transfer/tnode.h"
@@ -28,7 +28,7 @@ term* mrph_feas(sgh* g, term* t, term* feas) {
   if (isint(t) || isdouble(t)) return t;
   if (ispair(t)) {
     term* h = car(t);
-    if (ateq(h, a_num) || ateq(h, a_lnum) || ateq(h, a_olnum) || ateq(h, tfa(g, tf_ui))) return t;
+    if (ateq(h, a_num) || ateq(h, a_lnum) || ateq(h, a_olnum) || ateq(h, tf_ui)) return t;
   }
   return mrphfeas(g, t, feas);
 }
@@ -141,22 +141,22 @@ int dflt_tense(const FeaCtx& c) {
 int x_fea_default(sgh* g, int fea, tnode* node) {
   FeaCtx c{g, node ? node->source : nullptr};
   int slot = node ? node->slot : -1;
-  auto is = [&](TfAtom a) { return fea == tfa(g, a); };
+  auto is = [&](TfAtom a) { return fea == a; };
   if (is(tf_Person)) return dflt_person(c);
-  if (is(tf_Formality)) return tfa(g, tf_formal);
+  if (is(tf_Formality)) return tf_formal;
   if (is(tf_Number)) return dflt_number(c);
   if (is(tf_Gender)) return dflt_gender(c);
   if (is(tf_Case)) return dflt_case(c, slot);
   if (is(tf_Mood)) return dflt_mood(c);
   if (is(tf_VInfl)) return dflt_vinfl(c, node);
   if (is(tf_Tense)) return dflt_tense(c);
-  if (is(tf_Voice)) return c.has(a_vpass) ? a_vpass : tfa(g, tf_vact);
+  if (is(tf_Voice)) return c.has(a_vpass) ? a_vpass : tf_vact;
   if (is(tf_Utter)) return kSpanishSource && c.has(a_q) ? a_q : 0;
   if (is(tf_NType)) return first_of(c, {a_cn, a_propn, a_num, a_pron}, 0);
   if (is(tf_DType)) return first_of(c, {a_def, a_indef, a_reflprn}, 0);
-  if (is(tf_WK_ST)) return tfa(g, tf_strng);
+  if (is(tf_WK_ST)) return tf_strng;
   if (is(tf_Definite)) return a_F;
-  if (is(tf_PCS)) return first_of(c, {a_compar, a_superl}, tfa(g, tf_posi));
+  if (is(tf_PCS)) return first_of(c, {a_compar, a_superl}, tf_posi);
   if (is(tf_HasWh)) {
     if (c.has(a_wh) || (c.src && feapos(&c.src->fea) == a_noun && c.has(a_whnom))) return a_T;
     return a_F;
@@ -324,14 +324,14 @@ void cap1(sgh* g, tnode* node, int sentstart) {
     if (ispair(t)) node->term = Cons(&g->ptStorage, cap2(g, car(t)), cdr(t));
   }
   int cz = 0;
-  valvat(tfa(g, tf_Cap_z), node->features, &cz);
+  valvat(tf_Cap_z, node->features, &cz);
   cst src = node->source && node->source->head ? node->source->head->word : nullptr;
   bool lowsrc = src && *src && Lizlower(*src);
-  if (cz == tfa(g, tf_lowerc)) return;
-  if (cz == tfa(g, tf_mimics) && lowsrc) return;
-  if (!sentstart && (cz == tfa(g, tf_lowerc_mid) || (cz == tfa(g, tf_mimics_mid) && lowsrc))) return;
+  if (cz == tf_lowerc) return;
+  if (cz == tf_mimics && lowsrc) return;
+  if (!sentstart && (cz == tf_lowerc_mid || (cz == tf_mimics_mid && lowsrc))) return;
   if (!node->sense || !*node->sense) return;
-  if (cz == tfa(g, tf_mimics) && src && std::wcslen(src) > 1 && all_upper(src)) {
+  if (cz == tf_mimics && src && std::wcslen(src) > 1 && all_upper(src)) {
     do_all_cap(g, node->sense);
     return;
   }

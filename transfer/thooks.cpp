@@ -7,9 +7,10 @@
 #include "base/sgh.h"
 #include "base/sexpr.h"
 #include "base/term.h"
+#include "transfer/tfeas.h"
 #include "transfer/tgen.h"
 #include "transfer/tmodule.h"
-#include "transfer/tatoms.h"
+#include "transfer/tfatoms.h"
 #include "transfer/tnode.h"
 
 namespace qx {
@@ -28,12 +29,11 @@ void x_end_language(sgh*) {}
 
 namespace {
 
-// Stand-ins for the defaults that come with the contraction and affix
-// hooks and with the feature repairs, until those land: each does nothing.
+// STAND-INS for the defaults that come with the contraction and affix
+// hooks, until those exist: each does nothing.
 int standin_do_ctxn(sgh*, tnode*, tnode*) { return 0; }
-void standin_attach_fixes(sgh*, tresult*, term*) {}
+void standin_attach_fixes(sgh*, transres*, term*) {}
 cst standin_get_fix(sgh*, cst) { return nullptr; }
-void standin_fix_fea_share(sgh*, list*) {}
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void set_default_hooks(TargetHooks& h) {
   h.attach_fixes = standin_attach_fixes;
   h.get_prefix = standin_get_fix;
   h.get_suffix = standin_get_fix;
-  h.fix_fea_share = standin_fix_fea_share;
+  h.fix_fea_share = x_fix_fea_share;
   h.lit_num = x_lit_num;
   h.ord_num = x_ord_num;
   h.ord_digit = x_ord_digit;
@@ -99,7 +99,7 @@ void fill_extra_letters(sgh* g) {
 
 term* uninflected(sgh* g, term* feas) {
   term* pair = car(feas);
-  if (!isitpair(pair) || icar(pair) != tfa(g, tf_TName)) return feas;
+  if (!isitpair(pair) || icar(pair) != tf_TName) return feas;
   term* v = icdr(pair);
   if (!isstring(v)) irplacd(pair, S_t(&g->ptStorage, &g->stStorage, Aterm_st(g, 1, &g->stStorage, v)));
   return feas;

@@ -15,7 +15,7 @@
 #include "base/term.h"
 #include "base/tokrec.h"
 #include "parser/parser.h"
-#include "transfer/tatoms.h"
+#include "transfer/tfatoms.h"
 
 namespace qx {
 
@@ -81,7 +81,7 @@ list* nl_top(list* nodes) {
   return nodes;
 }
 
-int get_lev(sgh* g, int slot) { return tfa(g, slot == a_top ? tf_indep : tf_dep); }
+int get_lev(sgh*, int slot) { return slot == a_top ? tf_indep : tf_dep; }
 
 phrase* get_noncoord_mom(sgh* g, phrase* ph) {
   Net* net = pnet(g);
@@ -224,14 +224,14 @@ namespace {
 // A verb node by its source phrase; a generated node by its POS feature.
 int is_verb(sgh* g, const tnode* n) {
   if (n->source) return feapos(&n->source->fea) == a_verb;
-  return valveq(tfa(g, tf_POS), n->features, a_verb);
+  return valveq(tf_POS, n->features, a_verb);
 }
 
 }  // namespace
 
 tnode* get_fill1_node(sgh* g, list* nodes, tnode* node) {
   if (!node) return nullptr;
-  if (valveq(tfa(g, tf_IsCoord), node->features, a_T)) {
+  if (valveq(tf_IsCoord, node->features, a_T)) {
     tnode* conj = nullptr;
     for (list* d = node->daughters; d && !conj; d = d->next) {
       auto* x = static_cast<tnode*>(d->p);

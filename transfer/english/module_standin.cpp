@@ -1,27 +1,21 @@
-// STAND-IN for the English target module, until it lands: the module's
-// fixed-name functions with the least they must do (target code, the extra
-// letters, the reflexive word) and words left uninflected. Remove this
-// file when the English module defines these names.
-#include "base/sgh.h"
+// STAND-IN for the English module's init_target_language, until the module
+// defines it: the extra letters and the English hooks over the defaults.
+// Remove this file when the module brings its own.
+#include "transfer/english/english.h"
 #include "transfer/thooks.h"
-#include "transfer/tmodule.h"
 
 namespace qx {
 
-namespace {
-cst standin_lex_reflexive(sgh*) { return L"himself"; }
-}  // namespace
-
-void init_tlang_code(sgh* g) { g->tgtlang = 5; }
-int init_tmorph(sgh*) { return 1; }
-
 int init_target_language(sgh* g) {
   fill_extra_letters(g);
-  thooks(g).lex_reflexive = standin_lex_reflexive;
+  TargetHooks& h = thooks(g);
+  h.lex_reflexive = e_lex_reflexive;
+  h.make_date = e_make_date;
+  h.end_language = e_end_language;
+  h.lit_num = e_lit_num;
+  h.ord_num = e_ord_num;
+  h.ord_digit = e_ord_digit;
   return 1;
 }
-
-term* morph_tr(sgh* g, term* feas, int, list*) { return uninflected(g, feas); }
-term* mrphfeas(sgh*, term* t, term*) { return t; }
 
 }  // namespace qx

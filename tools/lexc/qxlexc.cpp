@@ -10,6 +10,7 @@
 #include "base/storage.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
+#include "tools/lexc/lxcheck.h"
 #include "transfer/trn.h"
 
 using namespace qx;
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
   std::string out = argv[1];
   if (out.empty() || out.back() != '/') out += '/';
   std::wstring wout(out.begin(), out.end());
-  int bad = 0;
+  int bad = checkpair(s, argc - 2, argv + 2) ? 0 : 1;
   for (int i = 2; i < argc; ++i) {
     std::string in = argv[i];
     std::wstring win(in.begin(), in.end());

@@ -1,0 +1,15 @@
+// Build-time checks of a pair's text lexicons before they are compiled.
+#pragma once
+
+#include "base/types.h"
+
+namespace qx {
+
+// Checks the pair's source lexicon (".../esen/esens.lx") and transfer
+// lexicon (".../esen/esent.lx") among the files: every sense reads as a term, and every
+// transfer part reads and names a sense of its word in the source lexicon
+// (when the source lexicon names its senses). Reports each fault with its
+// file and line on stderr; 1 when there is none.
+int checkpair(sgh* g, int nfiles, char** files);
+
+}  // namespace qx

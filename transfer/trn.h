@@ -55,10 +55,14 @@ struct TranTable {
   // The running entry's steps on this sentence: a transformation that
   // would go on without end is stopped at kTrnStepLimit.
   long steps;
-  int running;  // entry index, -1 between entries
+  long sentsteps;  // all entries' steps on this sentence
+  int running;     // entry index, -1 between entries
   int stopped;
+  int depth;       // nesting of forms and daughter patterns being evaluated
 };
 inline constexpr long kTrnStepLimit = 2000000;
+inline constexpr long kTrnSentenceLimit = 20000000;
+inline constexpr int kTrnMaxDepth = 1000;  // deeper forms and patterns fail
 
 // Allocates the session's table (operation atoms unset until init_trop).
 // 0 with "*** transf: Insufficient memory.\n" on standard error.

@@ -5,6 +5,7 @@
 // Bodies may be the shared compiled lexicon's own terms: nothing here
 // writes into a pattern or template; new cells come from ptStorage.
 #include <cwchar>
+#include <vector>
 
 #include "base/atname.h"
 #include "base/atom.h"
@@ -192,6 +193,8 @@ int mods_match(sgh* g, tnode* head, list* l, term* p, list** nodes, term** b) {
   term* x = car(p);
   term* rest = cdr(p);
   TranTable* t = trantable(g);
+  TrnDepth depth(t);
+  if (!depth.ok()) return 0;
   auto first = [&]() { return l ? static_cast<tnode*>(l->p) : nullptr; };
   if (ateq(x, t->atoms[TA_head])) return l && first() == head && mods_match(g, head, l->next, rest, nodes, b);
   if (issvar(x)) {
@@ -377,12 +380,27 @@ int csfun(term* a, tnode* n, term* b) {
 
 namespace {
 
-// True when x is n itself or one of n's ancestors: taking it as a daughter
-// of n would close a cycle in the tree.
+// True when x is n itself or one of n's ancestors: making it a daughter
+// of n would close a cycle of mothers.
 bool above_or_self(const tnode* x, const tnode* n) {
   int guard = 0;
   for (const tnode* m = n; m && guard < 100000; m = m->mother, ++guard)
     if (m == x) return true;
+  return false;
+}
+
+// True when n stands somewhere below x in the daughter lists: putting x
+// into n's list would make the tree's walks go round for ever. A tree too
+// big to search counts as a cycle.
+bool reaches(const tnode* x, const tnode* n) {
+  std::vector<const tnode*> stack{x};
+  for (size_t seen = 0; !stack.empty(); ++seen) {
+    const tnode* c = stack.back();
+    stack.pop_back();
+    if (c == n || seen > 100000) return true;
+    for (const list* l = c->daughters; l; l = l->next)
+      if (l->p && l->p != c) stack.push_back(static_cast<const tnode*>(l->p));
+  }
   return false;
 }
 
@@ -418,9 +436,9 @@ int spec_nodes(sgh* g, tnode* n, term* x, term* b, list** out, bool* adopt) {
 
 }  // namespace
 
-// Builds the list first and changes mothers only when no adopted node
-// would become its own ancestor; null and nothing changed otherwise, with
-// *ok cleared.
+// Builds the list first and changes mothers only when no node taken would
+// close a cycle in the tree; null and nothing changed otherwise, with *ok
+// cleared.
 list* mods_build_checked(sgh* g, tnode* n, term* spec, term* b, int* ok) {
   *ok = 1;
   list* head = nullptr;
@@ -433,9 +451,11 @@ list* mods_build_checked(sgh* g, tnode* n, term* spec, term* b, int* ok) {
     for (list* k = ns; k; k = k->next) {
       auto* x = static_cast<tnode*>(k->p);
       if (!x) continue;
-      if (adopt && above_or_self(x, n)) {
-        *ok = 0;
-        return nullptr;
+      if (x != n || adopt) {
+        if ((adopt && above_or_self(x, n)) || (x != n && reaches(x, n))) {
+          *ok = 0;
+          return nullptr;
+        }
       }
       if (adopt) adopted = Mklist(PR(g), x, adopted);
       *tail = Mklist(PR(g), x, nullptr);
@@ -533,7 +553,8 @@ double evalterm(sgh* g, term* t, int* ok) {
   if (isdouble(t)) return t->d;
   if (isint(t)) return t->n;
   if (!ispair(t) || !isatomic(car(t))) return 1.0;
-  if (!trn_step(g)) {
+  TrnDepth depth(trantable(g));
+  if (!depth.ok() || !trn_step(g)) {
     *ok = 0;
     return 1.0;
   }

@@ -38,6 +38,16 @@ int trn_numargs(const TranTable* t, int atom);
 // Counts one step of the running entry; 0 once its budget is spent (the
 // entry is then stopped, with one message).
 int trn_step(sgh* g);
+// One level of nesting for the scope of the guard; ok() is false past
+// kTrnMaxDepth, and the form or pattern then fails.
+struct TrnDepth {
+  TranTable* t;
+  explicit TrnDepth(TranTable* tab) : t(tab) { ++t->depth; }
+  ~TrnDepth() { --t->depth; }
+  bool ok() const { return t->depth <= kTrnMaxDepth; }
+  TrnDepth(const TrnDepth&) = delete;
+  TrnDepth& operator=(const TrnDepth&) = delete;
+};
 int do_transform(sgh* g, int i, list** nodes);
 int app_andtrans(sgh* g, term* forms, tnode* cur, list** nodes, term** b);
 int app_trans(sgh* g, term* form, tnode* cur, list** nodes, term** b);

@@ -124,12 +124,13 @@ int trn_step(sgh* g) {
   TranTable* t = trantable(g);
   if (!t || t->running < 0) return 1;
   if (t->stopped) return 0;
-  if (++t->steps <= kTrnStepLimit) return 1;
+  ++t->sentsteps;
+  if (++t->steps <= kTrnStepLimit && t->sentsteps <= kTrnSentenceLimit) return 1;
   t->stopped = 1;
   int i = t->running;
   std::fprintf(stderr, "*** Transformation %s.%d of %s stopped: it did not end within %ld steps.\n",
                to_latin1(t->names[i]).c_str(), run_number(t, i), to_latin1(t->file ? t->file : L"").c_str(),
-               kTrnStepLimit);
+               t->steps <= kTrnStepLimit ? kTrnSentenceLimit : kTrnStepLimit);
   return 0;
 }
 
@@ -143,6 +144,8 @@ int app_andtrans(sgh* g, term* forms, tnode* cur, list** nodes, term** b) {
 int app_trans(sgh* g, term* form, tnode* cur, list** nodes, term** b) {
   if (!form || !ispair(form) || !cur || !trn_step(g)) return 0;
   TranTable* t = trantable(g);
+  TrnDepth depth(t);
+  if (!depth.ok()) return 0;
   int a = t_a(car(form));
   term* args = cdr(form);
   switch (a) {
@@ -223,8 +226,10 @@ int restructure(sgh* g, list** nodes) {
   if (t->aborted(g)) return 0;
   if (t->count <= 0 || !nodes) return 1;
   cst prev = L"";
+  t->sentsteps = 0;
   for (int i = 0; i < t->count; ++i) {
-    if (!okstor(g)) break;
+    // Past the sentence's step limit every later entry is stopped too.
+    if (!okstor(g) || t->sentsteps > kTrnSentenceLimit) break;
     if (skipped_entry(t, i)) continue;
     if (std::wcscmp(t->names[i], prev) != 0) {
       for (list* l = *nodes; l; l = l->next)

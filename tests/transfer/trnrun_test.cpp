@@ -136,3 +136,45 @@ TEST_F(TrnRun, RunawayTransformationIsStopped) {
 
 }  // namespace
 }  // namespace qx::trntest
+
+namespace qx::trntest {
+namespace {
+
+// Forms and daughter patterns nested past the limit fail instead of
+// running the stack out; within it they run.
+TEST_F(TrnRun, DeepNestingFails) {
+  auto nest = [](int n) {
+    std::wstring s;
+    for (int i = 0; i < n; ++i) s += L"(& (true) ";
+    s += L"(true)";
+    for (int i = 0; i < n; ++i) s += L")";
+    return s;
+  };
+  term* bs = nullptr;
+  EXPECT_TRUE(app_trans(g, T(nest(100).c_str()), m, &nodes, &bs));
+  EXPECT_FALSE(app_trans(g, T(nest(3000).c_str()), m, &nodes, &bs));
+  std::wstring lv = L"(tm (";
+  for (int i = 0; i < 20000; ++i) lv += L"*v1 ";
+  lv += L"head))";
+  EXPECT_FALSE(app_trans(g, T(lv.c_str()), a, &nodes, &bs));
+  EXPECT_TRUE(app_trans(g, T(L"(tm (*v1 *v1 head))"), a, &nodes, &bs));
+}
+
+// A daughter spec that would put a node below itself is refused, also
+// through a node list, whose nodes keep their mothers.
+TEST_F(TrnRun, CyclesAreRefused) {
+  term* bs = nullptr;
+  ASSERT_TRUE(app_trans(g, T(L"(tm (*v1 head *v2))"), m, &nodes, &bs));
+  ASSERT_TRUE(app_trans(g, T(L"(tnd >v3 (th m))"), a, &nodes, &bs));
+  ASSERT_TRUE(app_trans(g, T(L"(tvars v4)"), a, &nodes, &bs));
+  ASSERT_TRUE(app_trans(g, T(L"(cconc (x) (y) v4)"), a, &nodes, &bs));
+  EXPECT_FALSE(app_trans(g, T(L"(cm (head v3))"), a, &nodes, &bs));   // m adopted under a
+  EXPECT_FALSE(app_trans(g, T(L"(cm (head *v1))"), a, &nodes, &bs));  // a under itself
+  EXPECT_EQ(u8(dump(m)), "m[a * b]");
+  EXPECT_EQ(a->mother, m);
+  EXPECT_TRUE(app_trans(g, T(L"(cm (*v2 head))"), a, &nodes, &bs));  // b moves under a
+  EXPECT_EQ(u8(dump(a)), "a[b *]");
+}
+
+}  // namespace
+}  // namespace qx::trntest

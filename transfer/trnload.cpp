@@ -372,7 +372,7 @@ int inittrnlex(sgh* g, cst file, lexicon** lex) {
   if (text_wanted(g) && sgopenable(g, file, "rb")) return 1;
   std::wstring name = compiled_name(g, file);
   if (!lexconsult(g, name.c_str(), lex, 2)) return 0;
-  LexSession* ls = lexsession(g);
+  LexSession* ls = g->lexset;  // never made here
   TranTable* t = trantable(g);
   if (ls && ls->shared && t) {
     t->lex = *lex;
@@ -425,7 +425,7 @@ int trnconsult(sgh* g) {
 int end_tran(sgh* g) {
   TranTable* t = trantable(g);
   if (!t) return 1;
-  LexSession* ls = lexsession(g);
+  LexSession* ls = g->lexset;  // never made here
   if (t->lex && !(ls && ls->shared)) freelex(t->lex);
   safefree(t);
   g->tran = nullptr;

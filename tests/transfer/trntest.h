@@ -19,6 +19,7 @@
 #include "base/storage.h"
 #include "base/term.h"
 #include "base/wstr.h"
+#include "lexicon/lexset.h"
 #include "parser/parser.h"
 #include "session/start.h"
 #include "transfer/tnode.h"
@@ -41,6 +42,7 @@ struct TrnHandle {
   }
   ~TrnHandle() {
     end_tran(g);
+    end_lexsession(g);
     free_parser(g);
     free_gramtabs(g);
     sghfree(g);

@@ -110,7 +110,8 @@ bool badverb(Tp& t) {
   if (notcoord(L(L(P, a_subj), a_vsubconj))) return true;
   bool pl1 = t.f(a_vpl) && t.f(a_vpers1);
   if (pl1 && lastslrmod(P, a_subj, &x)) return true;
-  if (pl1 && lastslrmod(R(R(P, a_auxcomp), a_comp), a_subj, &x) && ph(g, x, a_pers3) && ph(g, x, a_pl)) return true;
+  phrase* ac = R(R(P, a_auxcomp), a_comp);
+  if (pl1 && ac && lastslrmod(ac, a_subj, &x) && ph(g, x, a_pers3) && ph(g, x, a_pl)) return true;
   if (notcoord(L(P, a_vsubconj))) return true;
   phrase* a1 = R1S(P, a_auxcomp);
   if (citelist(a1, coordwds) && ph(g, a1, a_vinf) && hr(P, a_subj)) return true;

@@ -9,6 +9,7 @@
 #include "base/sgh.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
+#include "morph/morph.h"
 #include "parser/access.h"
 #include "parser/parser.h"
 #include "parser/ptree.h"
@@ -58,6 +59,10 @@ class EsSession : public ::testing::Test {
   }
   // The best parse of text, null when the parser found none.
   phrase* best(cst text) {
+    // The morphology keeps the stems of inflected entries it met in a list
+    // made in segment storage and never clears it; a later segment would
+    // read the freed entries, so each parse here starts without them.
+    if (MorphSt* m = morphst(g)) m->suplex = nullptr;
     list* l = sgparse(g, text);
     return l ? static_cast<phrase*>(l->p) : nullptr;
   }

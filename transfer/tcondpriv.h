@@ -15,9 +15,6 @@ int hasf(sgh* g, const phrase* p, int fea);
 phrase* top_phrase(sgh* g);
 // The net mother's phrase of p's head word (null outside 1..299).
 phrase* net_mother(sgh* g, const phrase* p);
-// The governor, passing over coordinations (conjuncts climb to the
-// coordination's mother).
-phrase* noncoord_mom(sgh* g, const phrase* p);
 // The first frame filler of slot s that is present.
 phrase* find_filler(sgh* g, phrase* p, int s);
 // The phrase a test t on p is about when p's frame has no entry left.

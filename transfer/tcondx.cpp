@@ -17,6 +17,7 @@
 #include "transfer/tcondpriv.h"
 #include "transfer/tlex.h"
 #include "transfer/tlexpriv.h"
+#include "transfer/tnode.h"
 
 namespace qx {
 
@@ -129,7 +130,7 @@ int path_steps(sgh* g, phrase* x, term* steps, transres* r, int depth) {
     if (ispair(st) && !isname(g, cadr(st), atint_st(g, net_slot(g, x)))) return 0;
     term* n1 = car(next);
     int direct = ispair(n1) && isname(g, n1->car, L"sf") && (isname(g, cadr(n1), L"lconj") || isname(g, cadr(n1), L"rconj"));
-    phrase* m = direct ? net_mother(g, x) : noncoord_mom(g, x);
+    phrase* m = direct ? net_mother(g, x) : get_noncoord_mom(g, x);
     return m && path_steps(g, m, next, r, depth + 1);
   }
   int dl = isname(g, st, L"--d") || isname(g, st, L"--dl");
@@ -234,19 +235,6 @@ phrase* net_mother(sgh* g, const phrase* p) {
   return n && w >= 0 && w < kNetNodes ? node_phrase(g, n->mother[w]) : nullptr;
 }
 
-phrase* noncoord_mom(sgh* g, const phrase* p) {
-  Net* n = net(g);
-  int w = wid(p);
-  if (!n || w < 0 || w >= kNetNodes) return nullptr;
-  int m = n->mother[w];
-  for (int k = 0; k < kNetNodes && (n->slot[w] == a_lconj || n->slot[w] == a_rconj); ++k) {
-    if (m < 1 || m >= kNetNodes) return nullptr;
-    w = m;
-    m = n->mother[w];
-  }
-  return node_phrase(g, m);
-}
-
 phrase* find_filler(sgh*, phrase* p, int s) {
   for (list* l = phframe(p); l; l = l->next) {
     auto* e = static_cast<slotph*>(l->p);
@@ -257,7 +245,7 @@ phrase* find_filler(sgh*, phrase* p, int s) {
 
 phrase* hidden_or_self(sgh* g, phrase* p, term* t) {
   if (phpos(p) != a_adj || isname(g, t, L"attrib") || isname(g, t, L"pred")) return p;
-  phrase* m = noncoord_mom(g, p);
+  phrase* m = get_noncoord_mom(g, p);
   if (!m) return p;
   if (phpos(m) != a_verb) return m;
   if (net_slot(g, p) != a_pred) return p;

@@ -15,6 +15,7 @@
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
 #include "morph/morph.h"
+#include "transfer/tgen.h"
 #include "transfer/tlex.h"
 #include "transfer/tlexpriv.h"
 
@@ -100,7 +101,7 @@ term* var_target(sgh* g, phrase* ph, term* e, int i) {
   int k = elem_kind(g, ph, e);
   if (numswitch_on(g) && (k == a_num || k == a_lnum || k == a_olnum)) {
     int one = 0;
-    return tx_gen_num(g, e, k, &one);
+    return gen_num(g, e, k, &one);
   }
   st w = cit_word(g, ph->head->cit, i);
   if (!w) return nullptr;

@@ -11,6 +11,7 @@
 #include "transfer/tfatoms.h"
 #include "transfer/tlex.h"
 #include "transfer/tlexpriv.h"
+#include "transfer/tmodule.h"
 #include "transfer/tnode.h"
 
 namespace qx {
@@ -70,7 +71,7 @@ int is_gender(sgh* g, const term* t) {
 term* pull_gender(sgh* g, tnode* n, term* t) {
   if (!ispair(t)) return t;
   if (tlength(t) == 2 && is_gender(g, cadr(t)))
-    return phpos(n->source) == a_noun ? tx_mrphfeas(g, t, n->features) : t->car;
+    return phpos(n->source) == a_noun ? mrphfeas(g, t, n->features) : t->car;
   return Cons(PR(g), pull_gender(g, n, t->car), pull_gender(g, n, t->cdr));
 }
 

@@ -16,6 +16,9 @@
 #include "lexicon/lexset.h"
 #include "morph/morph.h"
 #include "transfer/tfatoms.h"
+#include "transfer/tfeas.h"
+#include "transfer/tgen.h"
+#include "transfer/thooks.h"
 #include "transfer/tlex.h"
 #include "transfer/tlexpriv.h"
 #include "transfer/tnode.h"
@@ -139,7 +142,7 @@ int number_or_date(sgh* g, tnode* n, term* s, transres* r) {
   int k = get_num_type(g, n->source, s);
   if (numswitch_on(g) && (k == a_num || k == a_lnum || k == a_olnum)) {
     int one = 0;
-    r->term = tx_gen_num(g, s, k, &one);
+    r->term = gen_num(g, s, k, &one);
     if (one && single_mod(n)) {
       term* p = feapair(n->features, tf_Number);
       if (p)
@@ -154,6 +157,15 @@ int number_or_date(sgh* g, tnode* n, term* s, transres* r) {
     return 1;
   }
   return 0;
+}
+
+// Affixed words go to the target module's attach_fixes only from English
+// into French, unless the subject area "testfix" is active.
+int module_fixes(sgh* g) {
+  if (g->srclang != 5 || g->tgtlang != 7) return 0;
+  for (list* l = g->subjareas; l; l = l->next)
+    if (l->s && !std::wcscmp(l->s, L"testfix")) return 0;
+  return 1;
 }
 
 void succeed(sgh* g, wordframe* w, phrase* ph, term* grp, transres* r) {
@@ -234,11 +246,18 @@ void tranword(sgh* g, tnode* n) {
     if (ispair(a->car) && isname(g, a->car->car, L"Paradigm"))
       n->features = Cons(PR(g), iCons(PR(g), tf_Paradigm, cadr(a->car)), n->features);
 #endif
-  term* t = regroup_term(g, tx_mrph_feas(g, r->term, n->features));
+  term* t = regroup_term(g, mrph_feas(g, r->term, n->features));
   r->term = n->term = t;
   n->xfeatures = r->xfeatures;
   n->unfound = r->unfound;
-  if (r->prefix[0] || r->suffix[0]) prepare_fixes(g, n, r->foundsense);
+  if (r->prefix[0] || r->suffix[0]) {
+    if (module_fixes(g)) {
+      thooks(g).attach_fixes(g, r, n->features);
+      n->term = r->term;
+    } else {
+      prepare_fixes(g, n, r->foundsense);
+    }
+  }
   st text = t ? Aterm_st(g, 1, SR(g), t) : nullptr;
   if (text && !std::wcscmp(text, L"0") && !ateq(feaval(n->features, tf_NType), a_num))
     pushfea(g, n, tf_IsZero, A_t(PR(g), a_T));
@@ -263,7 +282,7 @@ void tranword(sgh* g, tnode* n) {
 int tran(sgh* g, phrase* ph, term* mfeas, tnode* n, list* topcell) {
   (void)ph;
   if (!okstor(g)) return 0;
-  n->features = tx_target_features(g, topcell, n, mfeas);
+  n->features = target_features(g, topcell, n, mfeas);
   tranword(g, n);
   if (!okstor(g)) return 0;
 #ifdef QX_SRC_ES

@@ -40,12 +40,4 @@ int numswitch_on(sgh* g);
 int dateswitch_on(sgh* g);
 int usesup_on(sgh* g);
 
-// Services of the neighbouring transfer files, reached through here
-// (tdeps.cpp): target features of a node, the gate before the target
-// module's term rewrite, the module's rewrite itself, and number terms.
-term* tx_target_features(sgh* g, list* topcell, tnode* n, term* agree);
-term* tx_mrph_feas(sgh* g, term* t, term* feas);
-term* tx_mrphfeas(sgh* g, term* t, term* feas);
-term* tx_gen_num(sgh* g, term* num, int type, int* one);
-
 }  // namespace qx

@@ -131,7 +131,9 @@ TEST(EnglishInflect, IndefiniteArticle) {
       {L"one", L"a"},        {L"orange", L"an"},    {L"European", L"a"},     {L"ewe", L"a"},
       {L"egg", L"an"},       {L"apple", L"an"},     {L"FBI", L"an"},         {L"NHL", L"an"},
       {L"UN", L"a"},         {L"NASA", L"a"},       {L"HTML", L"an"},        {L"book", L"a"},
-      {L"", L"a"},           {L"yttrium", L"an"},   {L"year", L"a"},
+      {L"", L"a"},           {L"yttrium", L"an"},   {L"year", L"a"},         {L"8", L"an"},
+      {L"80", L"an"},        {L"11", L"an"},        {L"18,000", L"an"},      {L"11000", L"an"},
+      {L"110", L"a"},        {L"1100", L"a"},       {L"1", L"a"},            {L"%", L"a"},
   };
   for (auto& c : cases) EXPECT_STREQ(emorph(h.g, L"a", 4, EM_SG, c.next), c.want) << "before " << c.next;
   EXPECT_STREQ(emorph(h.g, L"the", 4, EM_SG, L"hour"), L"the");

@@ -138,9 +138,19 @@ st british_form(sgh* g, cst w, int pos) {
 
 namespace en {
 
+// A numeral read "eight...", "eleven..." or "eighteen..." (8, 80, 11,
+// 18,000, 11000; not 110 or 1100): its first group of digits decides.
+static int numeral_takes_an(cst w) {
+  size_t n = 0;
+  while (qx_iswdigit(w[n])) ++n;
+  if (w[0] == '8') return 1;
+  return n % 3 == 2 && w[0] == '1' && (w[1] == '1' || w[1] == '8');
+}
+
 // "an" by the sound of the next word. An all-capital word of up to three
 // letters, or one without a vowel, is read letter by letter (an FBI, an
-// NHL, a UN); "eu" and "ewe" begin with a "y" sound (a European).
+// NHL, a UN); "eu" and "ewe" begin with a "y" sound (a European); a
+// numeral by how it is read (an 8, an 11).
 int takes_an(sgh* g, cst next) {
   if (!next || !*next) return 0;
   st w = Uncapitalize(SR(g), next);
@@ -164,6 +174,7 @@ int takes_an(sgh* g, cst next) {
       if (in_list(an_h_words, w)) return 1;
       return novowel;
     default:
+      if (qx_iswdigit(c)) return numeral_takes_an(w);
       if (!qx_iswalpha(c)) return 0;
       if (novowel) return std::wcschr(L"fhlmnrsx", c) != nullptr;
       return !std::wcscmp(w, L"xedit");

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "base/atname.h"
 #include "base/atom.h"
@@ -59,6 +60,11 @@ struct TfHandle {
   TfHandle(const TfHandle&) = delete;
   TfHandle& operator=(const TfHandle&) = delete;
 
+  static std::string nar(cst s) {
+    std::string n;
+    for (; s && *s; ++s) n.push_back(static_cast<char>(*s & 0xff));
+    return n;
+  }
   term* A(int atom) { return A_t(PR(g), atom); }
   st S(cst s) { return Mkst(SR(g), s); }
   // A term read from text ("(a :: b)").
@@ -124,8 +130,16 @@ struct TfHandle {
     for (auto it = ns.end(); it != ns.begin();) l = Mklist(PR(g), *--it, l);
     return l;
   }
-  // The pairs (attr . value) written out, in list order.
-  std::wstring feas(term* f) { return text(f); }
+  // Sets the node's features to fresh pairs, in the order given.
+  void feas(tnode* n, std::initializer_list<std::pair<int, int>> fs) {
+    n->features = nullptr;
+    for (auto it = fs.end(); it != fs.begin();) {
+      --it;
+      n->features = Cons(PR(g), create_fea(g, it->first, A(it->second)), n->features);
+    }
+  }
+  term* pair(tnode* n, int attr) { return get_fea(n->features, attr); }
+  std::wstring val(tnode* n, int attr) { return text(fea_val(n->features, attr)); }
 };
 
 }  // namespace qx::tftest

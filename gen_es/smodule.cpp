@@ -1,8 +1,9 @@
 // STAND-IN for the Spanish target module (Spanish generation is not built):
 // the module's fixed-name functions with the least they must do (target
-// code, the extra letters, the reflexive word "se") and words left
-// uninflected.
+// code, the extra letters, the reflexive word "se", the Romance feature
+// repairs) and words left uninflected.
 #include "base/sgh.h"
+#include "transfer/tfeas.h"
 #include "transfer/thooks.h"
 #include "transfer/tmodule.h"
 
@@ -22,6 +23,7 @@ int init_target_language(sgh* g) {
   TargetHooks& h = thooks(g);
   h.lex_reflexive = s_lex_reflexive;
   h.end_language = s_end_language;
+  h.fix_fea_share = roman_fix_fea;
   return 1;
 }
 

@@ -17,7 +17,9 @@
 #include "session/textin.h"
 #include "session/token.h"
 #include "transfer/tnode.h"
+#include "transfer/tout.h"
 #include "transfer/transfer.h"
+#include "transfer/trn.h"
 
 namespace qx {
 
@@ -50,16 +52,14 @@ void* tree_top(sgh*, list* nodes) {
 }
 list* tree_daughters(void* node) { return node ? static_cast<tnode*>(node)->daughters : nullptr; }
 
-// Until the target text is assembled, a transferred segment is written as
-// its source text, exactly as a segment that is not translated.
-int source_print(sgh* g, list*, list*) {
-  if (g->segsrc && *g->segsrc) write_source(g, g->segsrc);
-  return 1;
+// The walk starts from the root's cell.
+int tree_inflection(sgh* g, void* top, list* firstfirst) {
+  return inflection(g, Mklist(&g->ptStorage, top, nullptr), firstfirst);
 }
 
-// The tree is built and transferred; the transformations and inflection
-// keep the defaults until they exist.
-const TranOps kTransferOps = {transfer, no_restructure, tree_top, tree_daughters, no_inflection, source_print};
+// A print_target that writes nothing (answers 0) leaves the segment to its
+// source text.
+const TranOps kTransferOps = {transfer, restructure, tree_top, tree_daughters, tree_inflection, print_target};
 
 }  // namespace
 

@@ -9,7 +9,9 @@
 #include "base/sgh.h"
 #include "base/storage.h"
 #include "parser/parser.h"
+#include "transfer/tfeas.h"
 #include "transfer/thooks.h"
+#include "transfer/tlex.h"
 #include "transfer/tnode.h"
 
 namespace qx {
@@ -35,9 +37,16 @@ int transfer(sgh* g, phrase* top, list** nodes) {
   create_tnl(g, nullptr, a_top, top, &root, nodes);
   if (!okstor(g)) return 0;
   list* topcell = nl_top(*nodes);
+  tran(g, root->source, nullptr, root, topcell);
   if (!okstor(g)) return 0;
+  // The reflexive pronouns split off below take no part in the repairs.
   thooks(g).fix_fea_share(g, *nodes);
+  adjust_refl(g, *nodes);
   restore_puncs(g, topcell);
+  clear_ptcls(g, topcell);
+  do_nl_actions(g, topcell, topcell);
+  add_features(g, topcell);
+  sort_features(g, *nodes);
   return 1;
 }
 

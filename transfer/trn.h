@@ -15,6 +15,9 @@
 //     "*** Could not read transformations.\n" and fail;
 //   session end: end_tran(g); the shared lexicon is freed with the other
 //   shared lexicons (freelex).
+// The trn_shared_* functions below do the process-wide part in the shape
+// of a shared loader of session start (load, attach, release), called
+// under the load mutex.
 // After loading a table is only read; the shared compiled lexicon is never
 // written by a session.
 #pragma once
@@ -88,6 +91,18 @@ int initb_tran(sgh* g, cst file);
 int trnconsult(sgh* g);
 // Frees a private compiled lexicon at session end; frees the table. 1.
 int end_tran(sgh* g);
+
+// The process-wide compiled transformations of the pair (pair + ".trn"):
+// loaded by the first session (inittrnlex; on failure the message above,
+// the lexicon freed, 0), given to every session's table, freed with the
+// other shared lexicons. Call only under the load mutex.
+int trn_shared_load(sgh* g);
+int trn_shared_attach(sgh* g);
+void trn_shared_release();
+// The session's own load at the end of session start (initb_tran of the
+// pair's file, skipped when the shared load filled the table); 0 after
+// "*** Could not read transformations.\n".
+int trn_session_load(sgh* g);
 
 // Applies the table's transformations in order to the tree whose node list
 // is *nodes (new nodes go to its front). 0 when the session's abort flag is

@@ -12,6 +12,7 @@
 #include "base/atname.h"
 #include "base/files.h"
 #include "base/langblock.h"
+#include "base/langcode.h"
 #include "base/latin1.h"
 #include "base/list.h"
 #include "base/region.h"
@@ -430,6 +431,52 @@ int end_tran(sgh* g) {
   safefree(t);
   g->tran = nullptr;
   return 1;
+}
+
+}  // namespace qx
+
+namespace qx {
+
+namespace {
+
+lexicon* g_trnlex = nullptr;  // the process-wide compiled transformations (under the load mutex)
+
+std::wstring pair_file(sgh* g) { return std::wstring(langpair(g)) + L".trn"; }
+
+}  // namespace
+
+int trn_shared_load(sgh* g) {
+  lexicon* lex = nullptr;
+  if (!trantable(g) || !inittrnlex(g, pair_file(g).c_str(), &lex)) {
+    std::fputs("*** Could not read binary transformations.\n", stderr);
+    freelex(lex);
+    if (TranTable* t = trantable(g)) t->lex = nullptr, t->count = 0;
+    return 0;
+  }
+  g_trnlex = lex;
+  return 1;
+}
+
+int trn_shared_attach(sgh* g) {
+  TranTable* t = trantable(g);
+  if (!t) return 0;
+  t->lex = g_trnlex;
+  return 1;
+}
+
+void trn_shared_release() {
+  freelex(g_trnlex);
+  g_trnlex = nullptr;
+}
+
+int trn_session_load(sgh* g) {
+  TranTable* t = trantable(g);
+  if (!t) return 0;
+  LexSession* ls = g->lexset;
+  if (ls && ls->shared && t->count > 0) return 1;
+  if (initb_tran(g, pair_file(g).c_str())) return 1;
+  std::fputs("*** Could not read transformations.\n", stderr);
+  return 0;
 }
 
 }  // namespace qx

@@ -192,3 +192,36 @@ TEST_F(TrnLoad, TextFlagReadsTheTextFile) {
 
 }  // namespace
 }  // namespace qx::trntest
+
+namespace qx::trntest {
+namespace {
+
+// The build compiles the pair's transformation file; a session finds the
+// compiled set along its lexicon path and loads it through the shared load.
+TEST_F(TrnLoad, BuiltTransformationsLoadThroughTheSharedLoad) {
+  g->srclang = kSpanishSource ? 21 : 5;
+  g->tgtlang = kSpanishSource ? 5 : 21;
+  wchar_t path[16];
+  std::swprintf(path, 16, L"%ls;", kSpanishSource ? L"esen" : L"enes");
+  wchar_t* keep = g->lexpath;
+  g->lexpath = path;
+  g->nopath = 0;
+  std::string err;
+  ::testing::internal::CaptureStderr();
+  int loaded = trn_shared_load(g);
+  err = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(loaded) << err;
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(trn_shared_attach(g));
+  EXPECT_NE(tab()->lex, nullptr);
+  EXPECT_TRUE(trn_session_load(g));
+  err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(tab()->count, tab()->lex ? tab()->lex->count : -1);
+  tab()->lex = nullptr;
+  trn_shared_release();
+  g->lexpath = keep;
+}
+
+}  // namespace
+}  // namespace qx::trntest

@@ -267,12 +267,12 @@ void push_del(sgh* g, transres* r, cst name, int w) {
   r->actions = Cons(PR(g), d, r->actions);
 }
 
-int list_test(sgh* g, phrase* h, phrase* f, int, int, term* t, transres* r) {
+int list_test(sgh* g, phrase* h, phrase* f, int s, int o, term* t, transres* r) {
   term* k = t->car;
   term* arg = cadr(t);
   if (isname(g, k, L"p")) return is_prep(f) && cit_is(g, f, arg);
   if (isname(g, k, L"pt")) return pt_holds(g, f, arg, r);
-  if (isname(g, k, L"^")) return !slot_match(g, h, f, net_slot(g, f), net_opt(g, f), arg, r);
+  if (isname(g, k, L"^")) return !slot_match(g, h, f, s, o, arg, r);
   if (isname(g, k, L"sa")) return sa_test(g, arg);
   if (isname(g, k, L"st")) return is_prep(f) ? obj_match(g, h, f, t, r) : strong_isa(g, f, tname(g, arg));
   if (isname(g, k, L"vobj")) return vobj_tst(g, h, top_phrase(g), t, r);

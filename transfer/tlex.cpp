@@ -108,11 +108,13 @@ void take_items(sgh* g, term* items, transres* r) {
   }
 }
 
-void set_unfound(sgh* g, transres* r, wordframe* w) {
+// Unfound: the source word as a string term; with no transfer lexicons at
+// all a lone bracket gets no term.
+void set_unfound(sgh* g, transres* r, wordframe* w, int nolexicons) {
   r->unfound = 1;
   r->prefix[0] = r->suffix[0] = 0;
   cst word = w && w->word ? w->word : L"";
-  if (!std::wcscmp(word, L"(") || !std::wcscmp(word, L")"))
+  if (nolexicons && (!std::wcscmp(word, L"(") || !std::wcscmp(word, L")")))
     r->term = nullptr;
   else
     r->term = S_t(PR(g), SR(g), word);
@@ -204,9 +206,11 @@ void lookup(sgh* g, tnode* n, transres* r) {
   phrase* ph = n->source;
   wordframe* w = ph ? ph->head : nullptr;
   if (!w) {
-    set_unfound(g, r, nullptr);
+    set_unfound(g, r, nullptr, 0);
     return;
   }
+  // A word's own part decides when one of its groups applies; when none
+  // does the lexicons are asked, so that the word is not left without a term.
   if (w->tpart) {
     if (term* grp = get_targ_list(g, ph, w->tpart, r)) {
       succeed(g, w, ph, grp, r);
@@ -220,7 +224,7 @@ void lookup(sgh* g, tnode* n, transres* r) {
   cst key = base && *base ? base : (w->hcit ? w->hcit : L"");
   cst sense = fsense && *fsense ? fsense : (w->sense ? w->sense : L"");
   if (!tlexes(g)) {
-    set_unfound(g, r, w);
+    set_unfound(g, r, w, 1);
     return;
   }
   int stopped = 0;
@@ -229,7 +233,7 @@ void lookup(sgh* g, tnode* n, transres* r) {
   if (grp)
     succeed(g, w, ph, grp, r);
   else
-    set_unfound(g, r, w);
+    set_unfound(g, r, w, 0);
 }
 
 void tranword(sgh* g, tnode* n) {

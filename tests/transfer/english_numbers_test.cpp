@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/langblock.h"
+#include "base/storage.h"
 #include "tests/transfer/entest.h"
+#include "transfer/thooks.h"
 
 namespace qx {
 namespace {
@@ -111,6 +114,31 @@ TEST(EnglishNumbers, ReflexiveIsAFreshCopy) {
   EXPECT_STREQ(a, L"himself");
   EXPECT_STREQ(b, L"himself");
   EXPECT_NE(a, b);
+}
+
+// The module's set-up over the defaults of a language block.
+TEST(EnglishNumbers, ModuleSetUp) {
+  EnHandle h;
+  init_tlang_code(h.g);
+  EXPECT_EQ(h.g->tgtlang, 5);
+  h.g->lang = static_cast<LangBlock*>(safemalloc(sizeof(LangBlock)));
+  ASSERT_EQ(init_language(h.g), 1);
+  TargetHooks& k = thooks(h.g);
+  EXPECT_STREQ(k.lex_reflexive(h.g), L"himself");
+  EXPECT_EQ(k.lit_num, e_lit_num);
+  EXPECT_EQ(k.ord_num, e_ord_num);
+  EXPECT_EQ(k.ord_digit, e_ord_digit);
+  EXPECT_EQ(k.make_date, e_make_date);
+  EXPECT_EQ(k.lang_features, x_lang_features);
+  EXPECT_EQ(h.g->lang->xlower[0], 0xe1);
+  EXPECT_EQ(h.g->lang->xupper[9], 0xcf);
+  EXPECT_EQ(h.g->lang->xlower[10], 0);
+  tnode* n = h.N(1, a_top);
+  n->term = h.T(L"(date 3 u 12 1999)");
+  EXPECT_NE(make_date(h.g, n), 0);
+  EXPECT_EQ(std::wstring(n->sense), L"Wednesday December 1999");
+  safefree(h.g->lang);
+  h.g->lang = nullptr;
 }
 
 }  // namespace

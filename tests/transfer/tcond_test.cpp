@@ -84,6 +84,8 @@ const Case kCases[] = {
     {L"(sg pl)", 2, 1, "nil", true},
     {L"(pl sg)", 2, 0, "nil", true},
     {L"(Juan manzanas)", 2, 1, "nil", false},
+    {L"((^ pl) x)", 2, 1, "nil", true},
+    {L"(x (^ pl))", 2, 0, "nil", true},
     // No frame: an adjective's test goes to the noun it modifies, except
     // attrib and pred; a second test past the frame goes to the word.
     {L"pl", 5, 1, "nil", true},

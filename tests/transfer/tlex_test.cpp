@@ -85,6 +85,12 @@ TEST_F(TlexTest, OwnTransferPartComesBeforeTheLexicons) {
   EXPECT_EQ(h.text(n->term), "home");
   EXPECT_EQ(h.text(n->xfeatures), "(z)");
   EXPECT_EQ(h.text(n->actions), "(act)");
+  // No group of the own part applies: the lexicons give the term.
+  phrase* w = h.P(1, L"casa", L"casa", h.F(a_noun, {}), L"casa1");
+  w->head->tpart = h.S(L"if f home");
+  tnode* m = h.node(w);
+  tranword(h.g, m);
+  EXPECT_EQ(h.text(m->term), "house");
 }
 
 TEST_F(TlexTest, UnfoundWordGetsNotfndInItsSemantics) {
@@ -124,6 +130,25 @@ TEST(TlexNoLexicons, WordKeepsItsTextAndBracketsHaveNoTerm) {
     EXPECT_EQ(n->unfound, 1);
     EXPECT_EQ(h.text(n->term), w[0] == L'(' ? "nil" : "casa");
   }
+}
+
+TEST_F(TlexTest, BracketWithLexiconsKeepsItsText) {
+  tnode* n = h.node(h.P(1, L"(", L"(", h.F(a_noun, {})));
+  tranword(h.g, n);
+  EXPECT_EQ(n->unfound, 1);
+  EXPECT_TRUE(isstring(n->term));
+}
+
+TEST_F(TlexTest, WalkStopsWhenStorageIsOverItsLimit) {
+  phrase* v = h.P(1, L"casa", L"casa", h.F(a_noun, {}), L"casa1");
+  tnode* n = h.node(v);
+  long lim = h.g->ptStorage.lim;
+  h.g->ptStorage.lim = 0;
+  EXPECT_EQ(tran(h.g, v, nullptr, n, nullptr), 0);
+  h.g->ptStorage.lim = lim;
+  EXPECT_EQ(n->term, nullptr);
+  EXPECT_EQ(tran(h.g, v, nullptr, n, nullptr), 1);
+  EXPECT_EQ(h.text(n->term), "house");
 }
 
 TEST_F(TlexTest, NumbersAndDates) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/types.h"
+#include "transfer/tmodule.h"
 
 namespace qx {
 
@@ -16,20 +17,11 @@ struct TMorphSt {
   int nverbs;
 };
 
-// ---- Module interface (fixed names the shared transfer code calls).
-// Sets the session's target language to English (5).
-void init_tlang_code(sgh* g);
-// Makes the tmorph block and installs mortest as the lacmd hook; 0 (with a
-// message) when there is no memory.
-int init_tmorph(sgh* g);
-// Fills the extra letters and installs the English hooks; 1.
-int init_target_language(sgh* g);
-// Replaces the value of the list's first pair (TName . term) by the
-// inflected form of the term, as the list's other features ask; pos is the
-// node's source position, surface the output list (or null) for the next word.
-term* morph_tr(sgh* g, term* feas, int pos, list* surface);
-// The term unchanged: English rewrites nothing before inflection.
-term* mrphfeas(sgh* g, term* t, term* feas);
+// The module interface (init_tlang_code, init_tmorph, init_target_language,
+// morph_tr, mrphfeas) is declared in transfer/tmodule.h. init_tmorph also
+// installs mortest as the session's lacmd hook; init_target_language
+// installs e_lex_reflexive, e_make_date, e_end_language, e_lit_num,
+// e_ord_num and e_ord_digit.
 
 // ---- Inflection.
 // Form mask bits (morph_tr builds them, e_morph reads them).

@@ -8,6 +8,7 @@
 #include "base/term.h"
 #include "base/wstr.h"
 #include "transfer/english/english.h"
+#include "transfer/thooks.h"
 #include "transfer/tnode.h"
 
 namespace qx {
@@ -144,5 +145,17 @@ cst e_lex_reflexive(sgh* g) { return Mkst(SR(g), L"himself"); }
 void e_end_language(sgh*) {}
 
 void init_tlang_code(sgh* g) { g->tgtlang = 5; }
+
+int init_target_language(sgh* g) {
+  fill_extra_letters(g);
+  TargetHooks& h = thooks(g);
+  h.lex_reflexive = e_lex_reflexive;
+  h.make_date = e_make_date;
+  h.end_language = e_end_language;
+  h.lit_num = e_lit_num;
+  h.ord_num = e_ord_num;
+  h.ord_digit = e_ord_digit;
+  return 1;
+}
 
 }  // namespace qx

@@ -1,0 +1,113 @@
+// The Spanish-to-English transformations of data/esen/esen.trn on small
+// target trees made by hand: the file loads without a check message, and
+// each phenomenon's tree comes out in English order.
+#include <fstream>
+#include <string>
+
+#include "tests/transfer/trntest.h"
+#include "transfer/tfatoms.h"
+
+namespace qx::trntest {
+namespace {
+
+struct EsenTrn : ::testing::Test, TrnHandle {
+  void SetUp() override {
+    std::string path = std::string(QX_TEST_DATA) + "/../../data/esen/esen.trn";
+    std::wstring w(path.begin(), path.end());
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(read_tran(g, 0, w.c_str(), nullptr));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ASSERT_GT(tab()->count, 10);
+  }
+  // A node with its target term, slot and features, these written as
+  // dotted pairs ((POS . verb) ...).
+  tnode* node(cst word, int pos, cst slot, cst feas) {
+    tnode* n = N(word, pos, atom(slot));
+    term* out = nullptr;
+    term** tail = &out;
+    for (term* l = T(feas); ispair(l); l = cdr(l)) {
+      *tail = Cons(PR(g), iCons(PR(g), car(car(l))->n, cdr(car(l))), nullptr);
+      tail = &(*tail)->cdr;
+    }
+    n->features = out;
+    return n;
+  }
+  // The tree below root after the transformations, in surface order.
+  std::wstring run_all(tnode* root, std::initializer_list<tnode*> all) {
+    list* nodes = L(all);
+    EXPECT_EQ(restructure(g, &nodes), 1);
+    return dump(root);
+  }
+};
+
+const wchar_t* const kNoun = L"((POS . noun) (Number . sg) (Person . pers3))";
+
+TEST_F(EsenTrn, AdjectiveGoesBeforeItsNoun) {
+  tnode* casa = node(L"house", 2, L"subj", kNoun);
+  tnode* la = node(L"the", 1, L"ndet", L"((POS . det))");
+  tnode* blanca = node(L"white", 3, L"nadj", L"((POS . adj))");
+  tree(casa, {la}, {blanca});
+  EXPECT_EQ(u8(run_all(casa, {casa, la, blanca})), "house[the white *]");
+}
+
+TEST_F(EsenTrn, DroppedSubjectComesBackFromThePerson) {
+  tnode* vivo = node(L"live", 1, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vpres) (Person . pers1) (Number . sg))");
+  tnode* aqui = node(L"here", 2, L"vadv", L"((POS . adv))");
+  tree(vivo, {}, {aqui});
+  EXPECT_EQ(u8(run_all(vivo, {vivo, aqui})), "live[(ui I) * here]");
+}
+
+TEST_F(EsenTrn, NotTakesDoAndTheVerbItsBaseForm) {
+  tnode* v = node(L"have", 3, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vpres) (Person . pers1) (Number . sg))");
+  tnode* no = node(L"not", 2, L"vadv", L"((POS . adv))");
+  tnode* s = node(L"I", 1, L"subj", kNoun);
+  tnode* o = node(L"hunger", 4, L"obj", kNoun);
+  tree(v, {s, no}, {o});
+  EXPECT_EQ(u8(run_all(v, {v, no, s, o})), "have[I do not * hunger]");
+  EXPECT_EQ(icar(car(v->features)), tf_VInfl);
+  EXPECT_TRUE(ateq(icdr(car(v->features)), a_binf));
+}
+
+TEST_F(EsenTrn, NotFollowsBe) {
+  tnode* v = node(L"be", 3, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vpres) (Person . pers3) (Number . sg))");
+  tnode* no = node(L"not", 2, L"vadv", L"((POS . adv))");
+  tnode* s = node(L"house", 1, L"subj", kNoun);
+  tnode* p = node(L"big", 4, L"pred", L"((POS . adj))");
+  tree(v, {s, no}, {p});
+  EXPECT_EQ(u8(run_all(v, {v, no, s, p})), "be[house * not big]");
+}
+
+TEST_F(EsenTrn, FutureIsWillWithNotBetween) {
+  tnode* v = node(L"come", 3, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vfut) (Person . pers3) (Number . sg))");
+  tnode* no = node(L"not", 2, L"vadv", L"((POS . adv))");
+  tnode* s = node(L"train", 1, L"subj", kNoun);
+  tree(v, {s, no}, {});
+  EXPECT_EQ(u8(run_all(v, {v, no, s})), "come[train (ui will) not *]");
+}
+
+TEST_F(EsenTrn, CliticObjectFollowsTheVerb) {
+  tnode* v = node(L"see", 2, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vpres) (Person . pers1) (Number . sg))");
+  tnode* lo = node(L"it", 1, L"obj", kNoun);
+  tree(v, {lo}, {});
+  EXPECT_EQ(u8(run_all(v, {v, lo})), "see[(ui I) * it]");
+}
+
+TEST_F(EsenTrn, LikeTakesTheDativeAsSubject) {
+  tnode* v = node(L"like", 2, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vpres) (Person . pers3) (Number . sg))");
+  tnode* me = node(L"me", 1, L"iobj", L"((POS . noun) (Number . sg) (Person . pers1))");
+  tnode* m = node(L"music", 3, L"subj", kNoun);
+  tree(v, {me}, {m});
+  EXPECT_EQ(u8(run_all(v, {v, me, m})), "like[(ui I) * music]");
+}
+
+TEST_F(EsenTrn, PluralSubjectOfAKindDropsTheArticle) {
+  tnode* v = node(L"bark", 3, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vpres) (Person . pers3) (Number . pl))");
+  tnode* d = node(L"dog", 2, L"subj", L"((POS . noun) (Number . pl) (Person . pers3))");
+  tnode* los = node(L"the", 1, L"ndet", L"((POS . det))");
+  tree(d, {los}, {});
+  tree(v, {d}, {});
+  EXPECT_EQ(u8(run_all(v, {v, d, los})), "bark[dog *]");
+}
+
+}  // namespace
+}  // namespace qx::trntest

@@ -11,7 +11,6 @@
 #include "base/atom.h"
 #include "base/langblock.h"
 #include "base/list.h"
-#include "base/region.h"
 #include "base/sexpr.h"
 #include "base/sgh.h"
 #include "base/term.h"
@@ -481,23 +480,6 @@ int cm(sgh* g, tnode* n, term* spec, list** nodes, term** b) {
   return 1;
 }
 
-namespace {
-
-// A generated node: no source phrase, no transfer features, done.
-tnode* new_tnode(sgh* g, int pos, term* t, term* feas, tnode* mother, int slot) {
-  tnode* n = rnew<tnode>(PR(g));
-  n->position = pos;
-  n->term = t;
-  n->features = feas;
-  n->mother = mother;
-  n->slot = slot;
-  n->done = 1;
-  n->sense = emptyst();
-  return n;
-}
-
-}  // namespace
-
 // (cadd V T F M S D) and (caddnm V T F M S D).
 int cadd(sgh* g, term* args, tnode* cur, list** nodes, term** b, int markup) {
   term* v = car(args);
@@ -515,8 +497,8 @@ int cadd(sgh* g, term* args, tnode* cur, list** nodes, term** b, int markup) {
   rest = cdr(rest);
   LangBlock* lb = langblock(g);
   int pos = lb ? ++lb->posbase : 0;
-  tnode* nn = new_tnode(g, pos, tt, feas, mother, slot);
-  if (markup) nn->lsticky = cur->lsticky, nn->rsticky = cur->rsticky;
+  tnode* nn = mktnode(g, pos, tt, nullptr, feas, mother, slot, /*done=*/1, markup ? cur->lsticky : nullptr,
+                      markup ? cur->rsticky : nullptr, nullptr);
   int ok;
   // A new node has no ancestor but its mother, so only the mother itself
   // or one of her ancestors can be refused here.

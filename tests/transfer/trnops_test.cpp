@@ -2,6 +2,7 @@
 // fresh copy of m[a t[l1 * r1] b] and compares the result, the tree and
 // the node list written out.
 #include "tests/transfer/trntest.h"
+#include "base/langblock.h"
 #include "transfer/tfatoms.h"
 
 namespace qx::trntest {
@@ -143,6 +144,39 @@ TEST_F(TrnOps, HalfFailedDeletionLeavesTheTree) {
   EXPECT_EQ(u8(dump(m) + L"|" + dump(t)), u8(before));
   EXPECT_EQ(l1->mother, t);
   EXPECT_EQ(u8(names(nodes)), "m a t l1 r1 b");
+}
+
+}  // namespace
+}  // namespace qx::trntest
+
+namespace qx::trntest {
+namespace {
+
+// cadd numbers the new node above the sentence's words and copies the
+// current node's markup; caddnm leaves the markup out.
+TEST_F(TrnOps, NewNodesTakePositionAndMarkup) {
+  build();
+  LangBlock lbk{};
+  lbk.posbase = 7;  // a six-word sentence
+  g->lang = &lbk;
+  t->lsticky = Mklist(PR(g), nullptr, nullptr);
+  t->rsticky = Mklist(PR(g), nullptr, nullptr);
+  ASSERT_TRUE(run(L"((cadd v1 (x) () v2 obj ()))", t, &nodes, &bs) == 0);  // v2 names no node
+  ASSERT_TRUE(run(L"((cadd v1 (x) () this obj ()) (tnd >v3 (th m)) (caddnm v2 (y) () v3 obj (head v1)))", t, &nodes, &bs));
+  tnode *x, *y;
+  ASSERT_TRUE(getnd(g, bs, 1 + kVarBase, &x));
+  ASSERT_TRUE(getnd(g, bs, 2 + kVarBase, &y));
+  EXPECT_EQ(x->position, 8);
+  EXPECT_EQ(y->position, 9);
+  EXPECT_EQ(x->lsticky, t->lsticky);
+  EXPECT_EQ(x->rsticky, t->rsticky);
+  EXPECT_EQ(y->lsticky, nullptr);
+  EXPECT_EQ(x->done + y->done, 2);
+  EXPECT_EQ(x->mother, y);  // named by y's daughter spec
+  EXPECT_EQ(y->mother, m);
+  EXPECT_EQ(u8(names(nodes)), "(y) (x) m a t l1 r1 b");
+  EXPECT_EQ(u8(dump(m)), "m[a * t[l1 * r1] b]");  // not in m's list until a cm puts it there
+  g->lang = nullptr;
 }
 
 }  // namespace

@@ -109,6 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return
 #include <chrono>
 #include <random>
 
+#include "tests/fuzz/mutate.h"
+
 namespace {
 
 const char* const kTrnSeeds[] = {
@@ -120,24 +122,7 @@ const char* const kTrnSeeds[] = {
     "F (tm (*v1 (v2 (tf v3)) <v2 head *v4)) (copynf v2 *v4) (copyvf this v2) (teq v1 v4)\n",
 };
 
-std::string trn_mutate(std::mt19937& r, std::string s) {
-  static const char kSpecial[] = "()<>*v.\\/ \n\t\x1a\"0123456789\xff";
-  int edits = 1 + static_cast<int>(r() % 8);
-  for (int k = 0; k < edits; ++k) {
-    size_t at = s.empty() ? 0 : r() % (s.size() + 1);
-    switch (r() % 7) {
-      case 0: if (!s.empty() && at < s.size()) s[at] = static_cast<char>(r()); break;
-      case 1: s.insert(at, 1, kSpecial[r() % (sizeof kSpecial - 1)]); break;
-      case 2: if (at < s.size()) s.erase(at, 1 + r() % 8); break;
-      case 3: s.insert(at, std::string(1 + r() % 3000, kSpecial[r() % 12])); break;  // long runs, deep nesting
-      case 4: { size_t b = r() % (s.size() + 1); s.insert(at, s.substr(b, r() % 200)); } break;
-      case 5: s.insert(at, kTrnSeeds[r() % (sizeof kTrnSeeds / sizeof kTrnSeeds[0])]); break;
-      default: s.resize(at); break;
-    }
-  }
-  if (s.size() > 40000) s.resize(40000);
-  return s;
-}
+constexpr std::string_view kTrnSpecial("()<>*v.\\/ \n\t\x1a\"0123456789\xff", 25);
 
 TEST(TrnFuzz, SeededMutationsOfTransformationFiles) {
   std::mt19937 r(20261227);
@@ -145,7 +130,7 @@ TEST(TrnFuzz, SeededMutationsOfTransformationFiles) {
   int runs = 0;
   ::testing::internal::CaptureStderr();  // load-check messages by the thousand
   for (; runs < 2000; ++runs) {
-    std::string in = trn_mutate(r, kTrnSeeds[runs % (sizeof kTrnSeeds / sizeof kTrnSeeds[0])]);
+    std::string in = fuzz_mutate(r, kTrnSeeds[runs % (sizeof kTrnSeeds / sizeof kTrnSeeds[0])], kTrnSpecial, kTrnSeeds);
     trn_fuzz_one(reinterpret_cast<const uint8_t*>(in.data()), in.size());
     if (std::chrono::steady_clock::now() - start > std::chrono::seconds(60)) break;
   }

@@ -98,6 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 #include <chrono>
 #include <random>
 
+#include "tests/fuzz/mutate.h"
+
 namespace {
 
 const char* const kSeeds[] = {
@@ -114,24 +116,8 @@ const char* const kSeeds[] = {
     "de l'eau < n > water\n\n   < v > wet\n",
 };
 
-std::string mutate(std::mt19937& r, std::string s) {
-  static const char kSpecial[] = "<>()[]{}\"=:'^|-,\\ \n\t\x92\x00\xff";
-  int edits = 1 + static_cast<int>(r() % 8);
-  for (int k = 0; k < edits; ++k) {
-    size_t at = s.empty() ? 0 : r() % (s.size() + 1);
-    switch (r() % 7) {
-      case 0: if (!s.empty() && at < s.size()) s[at] = static_cast<char>(r()); break;
-      case 1: s.insert(at, 1, kSpecial[r() % (sizeof kSpecial - 1)]); break;
-      case 2: if (at < s.size()) s.erase(at, 1 + r() % 8); break;
-      case 3: s.insert(at, std::string(1 + r() % 3000, kSpecial[r() % 12])); break;  // long runs
-      case 4: { size_t b = r() % (s.size() + 1); s.insert(at, s.substr(b, r() % 200)); } break;
-      case 5: s.insert(at, kSeeds[r() % (sizeof kSeeds / sizeof kSeeds[0])]); break;
-      default: s.resize(at); break;
-    }
-  }
-  if (s.size() > 40000) s.resize(40000);
-  return s;
-}
+// The specials as a view of the whole array: the NUL inside counts.
+constexpr std::string_view kSpecial("<>()[]{}\"=:'^|-,\\ \n\t\x92\x00\xff", 23);
 
 TEST(UlxFuzz, SeededMutationsOfDictionaries) {
   std::mt19937 r(20261227);
@@ -139,7 +125,7 @@ TEST(UlxFuzz, SeededMutationsOfDictionaries) {
   int runs = 0;
   ::testing::internal::CaptureStderr();  // refusals are expected by the thousand
   for (; runs < 3000; ++runs) {
-    std::string in = mutate(r, kSeeds[runs % (sizeof kSeeds / sizeof kSeeds[0])]);
+    std::string in = fuzz_mutate(r, kSeeds[runs % (sizeof kSeeds / sizeof kSeeds[0])], kSpecial, kSeeds);
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(in.data()), in.size());
     if (std::chrono::steady_clock::now() - start > std::chrono::seconds(60)) break;
   }

@@ -22,33 +22,27 @@
 #include "lexicon/lexset.h"
 #include "parser/parser.h"
 #include "session/start.h"
+#include "tests/transfer/tftest.h"
 #include "transfer/tnode.h"
 #include "transfer/trn.h"
 #include "transfer/trnpriv.h"
 
 namespace qx::trntest {
 
-struct TrnHandle {
-  sgh* g = nullptr;
+// The target-feature harness (tftest.h) with the rule language and the
+// transformation table added.
+struct TrnHandle : tftest::TfHandle {
+  using TfHandle::N;
   TrnHandle() {
     ::testing::internal::CaptureStderr();
-    g = getsgh();
-    bool ok = g && tallocate_storage(g) && pallocate_storage(g) && init_atomtab(g) && init_parser(g) &&
-              init_gramtabs(g) && init_tfeas(g) && init_sgl(g) && inita_tran(g) && init_trop(g);
+    bool ok = init_sgl(g) && inita_tran(g) && init_trop(g);
     ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(ok);
-    g->srclang = 21;
-    g->tgtlang = 5;
   }
   ~TrnHandle() {
     end_tran(g);
     end_lexsession(g);
-    free_parser(g);
-    free_gramtabs(g);
-    sghfree(g);
   }
-  TrnHandle(const TrnHandle&) = delete;
-  TrnHandle& operator=(const TrnHandle&) = delete;
 
   TranTable* tab() { return trantable(g); }
   int atom(cst name) { return adatom(g, name); }
@@ -62,28 +56,9 @@ struct TrnHandle {
 
   // A node whose target term is the atom of its name.
   tnode* N(cst name, int position, int slot = a_u) {
-    auto* n = rnew<tnode>(PR(g));
-    n->position = position;
-    n->slot = slot;
+    tnode* n = N(position, slot);
     n->term = A_t(PR(g), atom(name));
-    n->sense = emptyst();
-    n->daughters = Mklist(PR(g), n, nullptr);
     return n;
-  }
-  // Sets n's daughters: the left ones, n, the right ones.
-  void tree(tnode* n, std::initializer_list<tnode*> left, std::initializer_list<tnode*> right) {
-    list* d = nullptr;
-    for (auto it = right.end(); it != right.begin();) d = Mklist(PR(g), *--it, d);
-    d = Mklist(PR(g), n, d);
-    for (auto it = left.end(); it != left.begin();) d = Mklist(PR(g), *--it, d);
-    n->daughters = d;
-    for (tnode* x : left) x->mother = n;
-    for (tnode* x : right) x->mother = n;
-  }
-  list* L(std::initializer_list<tnode*> ns) {
-    list* l = nullptr;
-    for (auto it = ns.end(); it != ns.begin();) l = Mklist(PR(g), *--it, l);
-    return l;
   }
   // The tree below n: a leaf as its term, an inner node as
   // term[daughters], its own place written "*".

@@ -178,3 +178,84 @@ TEST_F(TcondTest, SubjectAreasAndUserDictionaries) {
 
 }  // namespace
 }  // namespace qx::tlextest
+
+namespace qx::tlextest {
+namespace {
+
+// "Juan piensa en María": tests on a preposition phrase reach its object.
+TEST(TcondPrep, TestsReachThePrepositionsObject) {
+  TxHandle h;
+  int sg = h.atom(L"sg");
+  phrase* juan = h.P(1, L"Juan", L"Juan", h.F(a_noun, {sg}));
+  phrase* piensa = h.P(2, L"piensa", L"pensar", h.F(a_verb, {}));
+  phrase* en = h.P(3, L"en", L"en", h.F(a_prep, {}));
+  phrase* maria = h.P(4, L"María", L"María", h.F(a_noun, {sg}));
+  h.right(en, a_obj, a_n, maria);
+  h.frame(en, a_obj, maria, a_n);
+  h.left(piensa, a_subj, a_n, juan);
+  h.right(piensa, h.atom(L"comp"), h.atom(L"pobj"), en);
+  h.frame(piensa, a_subj, juan, a_n);
+  h.frame(piensa, h.atom(L"comp"), en, h.atom(L"pobj"));
+  h.net(piensa);
+  struct C {
+    cst cond;
+    int expected;
+    bool features;
+  };
+  const C cases[] = {
+      {L"(p en)", 1, false},         {L"(p de)", 0, false},       {L"María", 1, false},
+      {L"(st María)", 1, false},     {L"(st Pedro)", 0, false},   {L"sg", 1, true},
+      {L"(fea noun sg)", 1, true},   {L"(pos noun)", 0, false},   {L"(ping en)", 0, false},
+      {L"(pos prep)", 1, false},     {L"(slts (comp x pobj))", 1, false},
+  };
+  for (const C& c : cases) {
+    if (c.features && !h.features()) continue;
+    transres* r = mktransres(h.g);
+    term* t = h.T(c.cond);
+    int got = ispair(t) && isname(h.g, t->car, L"slts") ? sltst_met(h.g, piensa, t, r)
+                                                        : test_met(h.g, piensa, bind_and(h.g, bind_not(h.g, t)), r);
+    EXPECT_EQ(got, c.expected) << N(c.cond);
+  }
+}
+
+// vobj: a conjunct of a coordinated object, and the noun a relative
+// clause's object pronoun stands for.
+TEST(TcondVobj, ConjunctsAndRelativeClauses) {
+  TxHandle h;
+  phrase* juan = h.P(1, L"Juan", L"Juan", h.F(a_noun, {}));
+  phrase* come = h.P(2, L"come", L"comer", h.F(a_verb, {}));
+  phrase* manzanas = h.P(3, L"manzanas", L"manzana", h.F(a_noun, {}));
+  phrase* y = h.P(4, L"y", L"y", h.F(a_noun, {}));
+  phrase* peras = h.P(5, L"peras", L"pera", h.F(a_noun, {}));
+  h.left(y, a_lconj, a_nop, manzanas);
+  h.right(y, a_rconj, a_nop, peras);
+  h.left(come, a_subj, a_n, juan);
+  h.right(come, a_obj, a_n, y);
+  h.frame(come, a_subj, juan, a_n);
+  h.frame(come, a_obj, y, a_n);
+  h.net(come);
+  transres* r = mktransres(h.g);
+  EXPECT_EQ(vobj_tst(h.g, peras, come, h.T(L"vobj"), r), 1);
+  EXPECT_EQ(vobj_tst(h.g, juan, come, h.T(L"vobj"), r), 0);
+  // The second element of (vobj T) is a test on the verb.
+  EXPECT_EQ(vobj_tst(h.g, peras, come, h.T(L"(vobj (sf top))"), r), 1);
+  EXPECT_EQ(vobj_tst(h.g, peras, come, h.T(L"(vobj (sf obj))"), r), 0);
+
+  if (!h.features()) return;
+  // "la manzana que Juan come"
+  phrase* manzana = h.P(2, L"manzana", L"manzana", h.F(a_noun, {}));
+  phrase* que = h.P(3, L"que", L"que", h.F(a_noun, {a_pron}));
+  phrase* juan2 = h.P(4, L"Juan", L"Juan", h.F(a_noun, {}));
+  phrase* come2 = h.P(5, L"come", L"comer", h.F(a_verb, {}));
+  h.left(come2, a_obj, a_n, que);
+  h.left(come2, a_subj, a_n, juan2);
+  h.frame(come2, a_subj, juan2, a_n);
+  h.frame(come2, a_obj, que, a_n);
+  h.right(manzana, a_nrel, a_nop, come2);
+  h.net(manzana);
+  EXPECT_EQ(vobj_tst(h.g, manzana, manzana, h.T(L"vobj"), r), 1);
+  EXPECT_EQ(vobj_tst(h.g, juan2, manzana, h.T(L"vobj"), r), 0);
+}
+
+}  // namespace
+}  // namespace qx::tlextest

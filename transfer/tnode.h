@@ -43,24 +43,45 @@ struct orphmark {
   int pos;  // the node's source head word, 100 without a source phrase
 };
 
-// Tree building.
+// Tree building. All allocate in ptStorage and never fail.
+// The subtree of ph filling slot under mother: *node its root, *nodes its
+// node list in preorder (a node, then its left subtrees, then its right
+// ones); daughters in surface order. Always 1.
 int create_tnl(sgh* g, tnode* mother, int slot, phrase* ph, tnode** node, list** nodes);
+// One subtree per mod record, in list order: *daughters their roots, *nodes
+// their node lists joined. Always 1.
 int tran_tnl(sgh* g, tnode* mother, list* mods, list** daughters, list** nodes);
+// A node with these fields; the others 0 and sense "".
 tnode* mktnode(sgh* g, int position, struct term* t, struct term* xfeatures, struct term* features,
                tnode* mother, int slot, int done, list* lsticky, list* rsticky, phrase* source);
+// The cell whose node fills `top`; the list itself when none does.
 list* nl_top(list* nodes);
 int get_lev(sgh* g, int slot);  // the atom indep for slot top, else dep
+// The phrase governing ph in the parse net, passing over coordinations;
+// null when the mother is outside the net.
 phrase* get_noncoord_mom(sgh* g, phrase* ph);
+// Puts x into y's daughters just before y, and into the node list before
+// the cell of y's next daughter (after the daughter before x when y has
+// none after itself); x stays out of the list when that cell is missing.
 void insert_child(sgh* g, list* nodes, tnode* x, tnode* y);
+// Pushes an orphan mark for tok on the language block's orphan list.
 void add_orphan(sgh* g, token* tok, tnode* node);
 orphmark* mkmrkorph(sgh* g, token* tok, tnode* node, int pos);
+// Sets the trailing punctuation of the nodes of words 1..N-1: the tokens
+// after the word that are not grammatical punctuation and that the tree
+// does not already write.
 void restore_puncs(sgh* g, list* topcell);
 
 // Tree queries.
-tnode* gettnode(int position, list* nodes);
+tnode* gettnode(int position, list* nodes);  // the first node there, or null
+// The node of the filler of the first slot of a verb node's source frame
+// (for a coordination, of its first conjunct); null when there is none.
 tnode* get_fill1_node(sgh* g, list* nodes, tnode* node);
+// That node's features, or dflt.
 struct term* get_subj_feas(sgh* g, list* nodes, tnode* node, struct term* dflt);
+// 1 when the node or, through verb mothers, an ancestor fills nrela.
 int has_nrela(sgh* g, tnode* node);
+// Markup is recognised again by its span; tok_member asks for the record.
 int same_mrk(const token* a, const token* b);
 int on_markup(const token* tok, list* toks);
 int mrk_member(list* cell, list* toks);

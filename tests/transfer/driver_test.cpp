@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "base/langblock.h"
 #include "base/storage.h"
 #include "base/tokrec.h"
 #include "session/hook.h"
 #include "session/qx.h"
 #include "tests/transfer/tlexfix.h"
+#include "transfer/thooks.h"
 #include "transfer/tnode.h"
 #include "transfer/transfer.h"
 
@@ -71,6 +73,38 @@ TEST(TransferDriver, NoParseNoTree) {
   list* nodes = reinterpret_cast<list*>(&h);
   EXPECT_EQ(transfer(h.g, nullptr, &nodes), 0);
   EXPECT_EQ(nodes, nullptr);
+}
+
+int g_seen = -1;
+void count_nodes(sgh*, list* nodes) { g_seen = length(nodes); }
+cst himself(sgh*) { return L"himself"; }
+
+// The repairs hook sees the tree before the reflexive pronoun is split off
+// the verb's term, so the pronoun takes no part in them.
+TEST(TransferDriver, RepairsRunBeforeTheReflexiveSplit) {
+  TxHandle h;
+  LangBlock lb{};
+  set_default_hooks(lb.hooks);
+  lb.hooks.fix_fea_share = count_nodes;
+  lb.hooks.lex_reflexive = himself;
+  h.g->lang = &lb;
+  h.use_lexicons({"driver.lx"});
+  feaset v = h.F(a_verb, {}), n = h.F(a_noun, {});
+  phrase* verb = h.P(2, L"lava", L"lavar", v, L"lavar1");
+  h.left(verb, a_subj, a_n, h.P(1, L"Juan", L"Juan", n));
+  h.g->chart.nwords = 2;
+  lb.posbase = 3;
+  list* nodes = nullptr;
+  g_seen = -1;
+  EXPECT_EQ(transfer(h.g, verb, &nodes), 1);
+  EXPECT_EQ(g_seen, 2);
+  EXPECT_EQ(length(nodes), 3);
+  tnode* pron = gettnode(4, nodes);
+  ASSERT_NE(pron, nullptr);
+  EXPECT_EQ(pron->slot, a_nobj);
+  EXPECT_EQ(h.text(pron->term), "himself");
+  EXPECT_EQ(h.text(gettnode(2, nodes)->term), "wash");
+  h.g->lang = nullptr;
 }
 
 // The session's own table with transfer counted.

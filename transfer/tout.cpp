@@ -1,15 +1,367 @@
 // Output assembly: one segment's translation written node by node through
-// the language block's buffer, with markup, blanks and punctuation.
+// the language block's buffer, with markup, blanks, capitals, punctuation
+// and the orphan marks detached from nodes at the end of transfer.
+#include <cwchar>
+#include <vector>
+
+#include "base/atname.h"
+#include "base/langblock.h"
+#include "base/list.h"
+#include "base/output.h"
+#include "base/sexpr.h"
+#include "base/sgh.h"
+#include "base/term.h"
+#include "base/tokrec.h"
+#include "base/wstr.h"
+#include "parser/access.h"
+#include "parser/filltest.h"
+#include "parser/parser.h"
+#include "transfer/tfatoms.h"
+#include "transfer/tgen.h"
+#include "transfer/thooks.h"
+#include "transfer/tmodule.h"
+#include "transfer/tnode.h"
 #include "transfer/tout.h"
+#include "transfer/toutpriv.h"
 
 namespace qx {
 
-// Stand-in until output is written: 0 makes the hook write the source text.
-int print_target(sgh* g, list* nodes, list* lastfirst) {
-  (void)g;
-  (void)nodes;
-  (void)lastfirst;
+namespace {
+
+constexpr int kOutMax = 499;  // characters that wait in the buffer at most
+
+cst tok_text(const token* t) { return t && t->word ? t->word : kEmpty; }
+tnode* nodeof(list* l) { return l ? static_cast<tnode*>(l->p) : nullptr; }
+
+// Punctuation that the target writes by its own grammar.
+int gramm_punc(const token* t, int pos) {
+  cst w = tok_text(t);
+  if (w[0] && !w[1] && std::wcschr(L",;()'\"", w[0])) return 1;
+  return pos >= 1 && t->spword && std::wcscmp(t->spword, L"-") == 0;
+}
+
+// The tree writes the token already: as a node's source word or in a
+// node's markup.
+int punc_found(sgh* g, const token* t, tnode* n) {
+  if (!n) return 0;
+  int pos = n->source && n->source->head ? n->source->head->wid : 0;
+  if (pos >= 1 && pos < kChartPos && g->chart.wtok[pos] == t) return 1;
+  if (on_markup(t, n->lsticky) || on_markup(t, n->rsticky)) return 1;
+  for (list* d = n->daughters; d; d = d->next)
+    if (d->p != n && punc_found(g, t, nodeof(d))) return 1;
   return 0;
+}
+
+list* top_cell(list* nodes) {
+  for (list* l = nodes; l; l = l->next)
+    if (nodeof(l) && nodeof(l)->slot == a_top) return l;
+  return nodes;
+}
+
+// The nodes under n in surface order, consed onto acc (last first).
+list* surface_walk(sgh* g, list* acc, tnode* n) {
+  for (list* d = n ? n->daughters : nullptr; d; d = d->next)
+    acc = d->p == n ? Mklist(PR(g), n, acc) : surface_walk(g, acc, nodeof(d));
+  return acc;
+}
+
+// The text of the segment's final punctuation: the token's own text (the
+// id's table name can be a word such as "dash"), a blank when there is none.
+cst final_punc(sgh* g) {
+  int fp = g->chart.lastpunct;
+  if (fp < 0 || fp >= kStoks) return L" ";
+  for (list* l = toks_after(g, seg_words(g)); l; l = l->next) {
+    auto* t = static_cast<token*>(l->p);
+    if (t && t->id == fp && t->word) return t->word;
+  }
+  return L" ";
+}
+
+int is_apost(cst s) {
+  return std::wcscmp(s, L"'") == 0 || std::wcscmp(s, L"\u2019") == 0 || std::wcscmp(s, L"&apos;") == 0 ||
+         std::wcscmp(s, L"&#39;") == 0;
+}
+
+// Writes the tokens of marks that the neighbour's list does not hold.
+int pr_markups(sgh* g, int count, tnode* x, list* marks, list* other, bool left) {
+  int wrote = 0;
+  for (list* l = marks; l; l = l->next) {
+    auto* t = static_cast<token*>(l->p);
+    if (!t || tok_member(t, other)) continue;
+    cst s = tok_text(t);
+    if (left && is_apost(s) && x->source && Isa(g, x->source, L"ctrx")) continue;
+    if (left && !wrote && count > 1) output_str(g, L" ");
+    output_str(g, s);
+    wrote = 1;
+    if (left && x->capcode && (s[0] == L'"' || s[0] == L'(' || s[0] == L'{' || s[0] == L'[')) x->quotecap = 1;
+  }
+  return wrote;
+}
+
+// The orphan marks of the segment as output consumes them.
+struct Orphans {
+  std::vector<orphmark*> m;
+  std::vector<bool> opened;  // an opening mark already written
+  size_t next = 0;           // first mark still in the list
+};
+
+void open_orphans(sgh* g, Orphans& o, int pos) {
+  if (o.next >= o.m.size() || o.m[o.next]->pos > pos) return;
+  for (size_t i = o.next; i < o.m.size() && o.m[i]->pos <= pos; ++i)
+    if (!o.opened[i] && open_mrk(tok_text(o.m[i]->tok))) {
+      output_str(g, tok_text(o.m[i]->tok));
+      o.opened[i] = true;
+    }
+}
+
+void close_orphans(sgh* g, Orphans& o, int pos) {
+  int nw = seg_words(g);
+  while (o.next < o.m.size() && o.m[o.next]->pos <= pos && o.m[o.next]->pos != nw) {
+    if (close_mrk(tok_text(o.m[o.next]->tok))) output_str(g, tok_text(o.m[o.next]->tok));
+    ++o.next;
+  }
+}
+
+// Step 3: punctuation before the first word that nothing else writes.
+void leading_punc(sgh* g, tnode* root) {
+  int wrote = 0;
+  for (list* l = toks_after(g, 0); l; l = l->next) {
+    auto* t = static_cast<token*>(l->p);
+    if (!t || gramm_punc(t, 0) || punc_found(g, t, root)) continue;
+    cst s = t->spword ? t->spword : tok_text(t);
+    if (!valid_es_punc(g, s)) continue;
+    output_str(g, s);
+    wrote = 1;
+  }
+  if (wrote) output_str(g, L" ");
+}
+
+// The inverted mark that opens a Spanish question or exclamation.
+void inverted_mark(sgh* g) {
+  cst f = final_punc(g);
+  bool html = sgflag(g, SG_html);
+  if (std::wcscmp(f, L"?") == 0) output_str(g, html ? L"&iquest;" : L"\u00BF");
+  else if (std::wcscmp(f, L"!") == 0) output_str(g, html ? L"&iexcl;" : L"\u00A1");
+}
+
+// Step 5: the written sequence, node by node.
+void write_nodes(sgh* g, list* seq, Orphans& orph) {
+  tnode* b = nullptr;
+  for (list* l = seq; l; l = l->next) {
+    tnode* x = nodeof(l);
+    x->printable = printable(g, x, b, nodeof(l->next));
+    if (x->printable) b = x;
+  }
+  tnode* p = nullptr;
+  int count = 0, commamark = 0;
+  for (list* l = seq; l; l = l->next) {
+    tnode* x = nodeof(l);
+    if (bad_comma(g, x, p)) continue;
+    open_orphans(g, orph, x->position);
+    if (x->printable) {
+      ++count;
+      bool comma = term_text_is(g, x->term, L",");
+      int lw = comma ? 0 : pr_lmarkups(g, count, x, p);
+      if (need_space(g, x, p) && !lw && !commamark) output_str(g, L" ");
+      if (!kSpanishSource && count == 1) inverted_mark(g);
+      pr_tnode(g, x);
+      commamark = comma ? pr_lmarkups(g, count, x, p) : 0;
+      p = x;
+    } else {
+      pr_sticky(g, x->lsticky, seq);
+    }
+    if (!l->next) output_str(g, final_punc(g));
+    if (x->printable) {
+      tnode* nx = nullptr;
+      for (list* r = l->next; r && !nx; r = r->next)
+        if (nodeof(r)->printable) nx = nodeof(r);
+      pr_rmarkups(g, count, x, nx);
+    } else {
+      pr_sticky(g, x->rsticky, seq);
+    }
+    close_orphans(g, orph, x->position);
+    for (list* q = x->puncs; q; q = q->next)
+      if (valid_es_punc(g, q->s)) output_str(g, q->s);
+  }
+}
+
+}  // namespace
+
+// ---- Buffer ----
+
+void clear_buf(sgh* g) {
+  LangBlock* lb = langblock(g);
+  if (!lb) return;
+  for (wchar_t& c : lb->outbuf) c = L' ';
+  lb->nout = 0;
+}
+
+void flush_buf(sgh* g) {
+  LangBlock* lb = langblock(g);
+  if (!lb) return;
+  lb->outbuf[lb->nout] = 0;
+  if (lb->nout) hPrst(g, lb->outbuf);
+  clear_buf(g);
+}
+
+void flush_str(sgh* g, cst text, int n) {
+  LangBlock* lb = langblock(g);
+  if (!lb || !text) return;
+  if (n + lb->nout > kOutMax) flush_buf(g);
+  if (n > kOutMax) {
+    if (lb->fwdisp) hPrst(g, text);
+    else
+      for (int i = 0; i < n; ++i) hPrc(g, dos_char(g, text[i]));
+    return;
+  }
+  for (int i = 0; i < n; ++i) lb->outbuf[lb->nout + i] = lb->fwdisp ? text[i] : dos_char(g, text[i]);
+  lb->nout += n;
+}
+
+void output_str(sgh* g, cst text) {
+  if (text) flush_str(g, text, static_cast<int>(std::wcslen(text)));
+}
+
+// Entities for the characters of U+00BF..U+00FF only: a character beyond
+// Latin-1 whose low byte falls in that range is written as it is.
+void html_out(sgh* g, cst text) {
+  LangBlock* lb = langblock(g);
+  if (!lb || !text) return;
+  for (cst p = text; *p; ++p) {
+    wchar_t c = *p;
+    if (c == 186) output_str(g, L"&ordm;");
+    else if (c == 128) output_str(g, L"&euro;");
+    else if (c >= 191 && c <= 255) output_str(g, lb->entities[c - 191]);
+    else flush_str(g, p, 1);
+  }
+}
+
+void output_node(sgh* g, tnode* x, cst text) {
+  LangBlock* lb = langblock(g);
+  bool link = lb && lb->foutoff && text[0] == L'$' && (!text[1] || (text[1] >= L'0' && text[1] <= L'9'));
+  if (link) {
+    output_str(g, L"<a href=\"");
+    output_str(g, lb->link);
+    output_str(g, L"\"><font color=\"#");
+    output_str(g, lb->linkcolor);
+    output_str(g, L"\">");
+  }
+  bool srcword = x->position <= seg_words(g);
+  int type = srcword ? Nettype(g, x->position) : 2;
+  if (sgflag(g, SG_sgml) && sgflag(g, SG_html) && srcword && (type == 0 || type == 1)) html_out(g, text);
+  else output_str(g, text);
+  if (link) output_str(g, L"</font></a>");
+}
+
+// ---- Nodes and their markup ----
+
+tnode* pr_tnode(sgh* g, tnode* x) {
+  bool srcword = x->position >= 0 && x->position <= seg_words(g);
+  bool keep = srcword && *src_cite(x) && xqaw_attval(g, x->position - 1, L"tran=\"no\"");
+  st t;
+  if (keep) {
+    t = Mkst(SR(g), src_word(x));
+  } else {
+    t = get_stsense(g, x);
+    x->sense = t;
+  }
+  if (!x->source && x->mother) x->capcode = x->mother->capcode;
+  term* cz = tfval(g, x, tf_Cap_z);
+  if (ateq(cz, tf_upperc_mid) || ateq(cz, tf_mimics) || ateq(cz, tf_mimics_mid)) {
+    cap1(g, x, 0);
+    if (!keep) t = x->sense;
+  }
+  if (x->capcode == 1) cap_full(g, x, t);
+  else if (x->capcode == 3) do_all_cap(g, t);
+  // A word with no target text is written as it stood in the source, never
+  // as its term.
+  if (!x->sense || !*x->sense) {
+    if (x->source) output_node(g, x, src_word(x));
+    return x;
+  }
+  if (!*t) return x;
+  if (!keep && punc_st(g, x)) {
+    output_str(g, t);
+    return x;
+  }
+  bool placeholder = std::wcscmp(t, L"xxx") == 0 || std::wcscmp(t, L"Xxx") == 0 ||
+                     (kSpanishSource && std::wcscmp(t, L"???") == 0);
+  if (placeholder && source_word(g, x) && *src_cite(x)) {
+    output_node(g, x, src_word(x));
+    return x;
+  }
+  if (x->quotecap) t[0] = upshift(g, t[0]);
+  output_node(g, x, t);
+  return x;
+}
+
+int pr_lmarkups(sgh* g, int count, tnode* x, tnode* neighbour) {
+  return pr_markups(g, count, x, x->lsticky, neighbour ? neighbour->lsticky : nullptr, true);
+}
+
+int pr_rmarkups(sgh* g, int count, tnode* x, tnode* neighbour) {
+  return pr_markups(g, count, x, x->rsticky, neighbour ? neighbour->rsticky : nullptr, false);
+}
+
+void pr_sticky(sgh* g, list* marks, list* surface) {
+  for (list* l = marks; l; l = l->next) {
+    auto* t = static_cast<token*>(l->p);
+    if (!t || (t->type != stickl && t->type != stickr)) continue;
+    for (list* s = surface; s; s = s->next) {
+      tnode* n = nodeof(s);
+      if (n->lsticky != marks && n->rsticky != marks && (on_markup(t, n->lsticky) || on_markup(t, n->rsticky)))
+        return;
+    }
+    output_str(g, tok_text(t));
+  }
+}
+
+void pr_unfound(sgh* g) {
+  Nl(g);
+  Prst(g, L"*** Unfound word(s): ");
+  for (list* l = g->chart.unknown; l; l = l->next) {
+    Prst(g, tok_text(static_cast<token*>(l->p)));
+    if (l->next) Prc(g, L',');
+    Prc(g, L' ');
+  }
+  Prst(g, L"***");
+  Nl(g);
+}
+
+void mrk_split(sgh* g, list* topcell) {
+  LangBlock* lb = langblock(g);
+  if (!lb) return;
+  lb->orphans = nullptr;
+  list* lastfirst = surface_walk(g, nullptr, nodeof(topcell));
+  do_mrk_split(g, Reverse(PR(g), lastfirst));
+}
+
+// ---- One segment ----
+
+int print_target(sgh* g, list* nodes, list* lastfirst) {
+  LangBlock* lb = langblock(g);
+  if (!lb) return 0;
+  if (lb->showunfound && g->chart.unknown) pr_unfound(g);
+  Orphans orph;
+  for (list* o = lb->orphans; o; o = o->next) orph.m.push_back(static_cast<orphmark*>(o->p));
+  orph.opened.assign(orph.m.size(), false);
+  if (list* top = top_cell(nodes)) {
+    leading_punc(g, nodeof(top));
+    list* seq = make_surface(g, lastfirst);
+    seq = t_make_contrxns(g, seq);
+    seq = thooks(g).noun_compounds(g, seq);
+    PChart* pc = pchart(g);
+    if (!pc || pc->prevlastpunct != stok::semicolon) cap_sentence(g, seq);
+    write_nodes(g, seq, orph);
+  }
+  int nw = seg_words(g);
+  if (orph.next < orph.m.size() && orph.m[orph.next]->pos == nw)
+    for (size_t i = orph.next; i < orph.m.size(); ++i)
+      if (close_mrk(tok_text(orph.m[i]->tok))) output_str(g, tok_text(orph.m[i]->tok));
+  if (!sgflag(g, SG_echosegext)) output_str(g, L"\n");
+  if (sgflag(g, SG_holdrs)) output_str(g, L"  ");
+  flush_buf(g);
+  return 1;
 }
 
 }  // namespace qx

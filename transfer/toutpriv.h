@@ -10,13 +10,10 @@ namespace qx {
 struct tnode;
 struct token;
 
-// The atom of a target-feature or transformation name (added at session
-// start), or -1 when the session has no such atom.
-int tfat(sgh* g, cst name);
-// The value of a node's target feature, or null.
-term* tfval(sgh* g, const tnode* x, cst feature);
+// The value of a node's target feature (a tf_ atom), or null.
+term* tfval(sgh* g, const tnode* x, int feature);
 // 1 when the node's feature has the atom as value (or holds it in a list).
-int tfis(sgh* g, const tnode* x, cst feature, int value);
+int tfis(sgh* g, const tnode* x, int feature, int value);
 int is_zero(sgh* g, const tnode* x);
 int is_coord(sgh* g, const tnode* x);
 // The transfer lexicons had no entry for the node's word.
@@ -32,16 +29,8 @@ st atom_text(sgh* g, const term* t);
 // 1 when the term is atomic and its text is s.
 int term_text_is(sgh* g, const term* t, cst s);
 
-// Output case and the target module, reached through these wrappers so
-// that the output code names each service once (toutdeps.cpp).
-wchar_t t_upshift(sgh* g, wchar_t c);
-void t_do_all_cap(sgh* g, st s);
-void t_cap1(sgh* g, tnode* x, int sentstart);
-term* t_mrph_feas(sgh* g, term* t, term* feas);
-term* t_morph_tr(sgh* g, term* feas, int position, list* surface);
-int t_make_date(sgh* g, tnode* x);
+// Adjacent nodes whose words fuse into one (stand-in: none do).
 list* t_make_contrxns(sgh* g, list* seq);
-list* t_noun_compounds(sgh* g, list* seq);
 
 // The tokens after word n of the segment (n = 0: before the first word).
 list* toks_after(sgh* g, int n);

@@ -59,8 +59,9 @@ int tran_tnl(sgh* g, tnode* mother, list* mods, list** daughters, list** nodes) 
 
 int create_tnl(sgh* g, tnode* mother, int slot, phrase* ph, tnode** node, list** nodes) {
   wordframe* w = ph ? ph->head : nullptr;
-  tnode* n = mktnode(g, w ? w->wid : 0, nullptr, nullptr, nullptr, mother, slot, 0, w ? w->omarkup : nullptr,
-                     w ? w->cmarkup : nullptr, ph);
+  // Word phrases carry no closing markup of their own: the chart keeps it.
+  list* cm = w ? (w->cmarkup ? w->cmarkup : w->wid >= 1 && w->wid < kChartPos ? g->chart.cmarkup[w->wid] : nullptr) : nullptr;
+  tnode* n = mktnode(g, w ? w->wid : 0, nullptr, nullptr, nullptr, mother, slot, 0, w ? w->omarkup : nullptr, cm, ph);
   list *ld = nullptr, *lnodes = nullptr, *rd = nullptr, *rnodes = nullptr;
   if (ph) {
     tran_tnl(g, n, ph->lmods, &ld, &lnodes);

@@ -66,15 +66,17 @@ list* surface_walk(sgh* g, list* acc, tnode* n) {
 }
 
 // The text of the segment's final punctuation: the token's own text (the
-// id's table name can be a word such as "dash"), a blank when there is none.
+// id's table name can be a word such as "dash"). Nothing when there is
+// none: the white space between segments is the driver's to write, so a
+// blank here would add one the source does not have.
 cst final_punc(sgh* g) {
   int fp = g->chart.lastpunct;
-  if (fp < 0 || fp >= kStoks) return L" ";
+  if (fp < 0 || fp >= kStoks) return L"";
   for (list* l = toks_after(g, seg_words(g)); l; l = l->next) {
     auto* t = static_cast<token*>(l->p);
     if (t && t->id == fp && t->word) return t->word;
   }
-  return L" ";
+  return L"";
 }
 
 int is_apost(cst s) {
@@ -144,6 +146,24 @@ void inverted_mark(sgh* g) {
   else if (std::wcscmp(f, L"!") == 0) output_str(g, html ? L"&iexcl;" : L"\u00A1");
 }
 
+// Splits a last node's right markup into the tokens that stand before the
+// segment's final punctuation in the source and those after it.
+void split_at_final(sgh* g, list* marks, list** pre, list** post) {
+  list* after_final = nullptr;
+  int fp = g->chart.lastpunct;
+  for (list* l = toks_after(g, seg_words(g)); l; l = l->next) {
+    auto* t = static_cast<token*>(l->p);
+    if (t && t->id == fp && fp < kStoks) {
+      after_final = l->next;
+      break;
+    }
+  }
+  for (list* l = marks; l; l = l->next) {
+    list** to = tok_member(static_cast<token*>(l->p), after_final) ? post : pre;
+    *to = Conc(PR(g), *to, Mklist(PR(g), l->p, nullptr));
+  }
+}
+
 // Step 5: the written sequence, node by node.
 void write_nodes(sgh* g, list* seq, Orphans& orph) {
   tnode* b = nullptr;
@@ -170,8 +190,17 @@ void write_nodes(sgh* g, list* seq, Orphans& orph) {
     } else {
       pr_sticky(g, x->lsticky, seq);
     }
-    if (!l->next) output_str(g, final_punc(g));
-    if (x->printable) {
+    if (!l->next) {
+      // Markup that closed before the final punctuation in the source stays
+      // before it: "<b>Que tal?</b>" but "<i>duerme</i>."
+      list *pre = nullptr, *post = nullptr;
+      split_at_final(g, x->rsticky, &pre, &post);
+      if (x->printable) pr_markups(g, count, x, pre, nullptr, false);
+      else pr_sticky(g, pre, seq);
+      output_str(g, final_punc(g));
+      if (x->printable) pr_markups(g, count, x, post, nullptr, false);
+      else pr_sticky(g, post, seq);
+    } else if (x->printable) {
       tnode* nx = nullptr;
       for (list* r = l->next; r && !nx; r = r->next)
         if (nodeof(r)->printable) nx = nodeof(r);

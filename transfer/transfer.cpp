@@ -13,6 +13,7 @@
 #include "transfer/thooks.h"
 #include "transfer/tlex.h"
 #include "transfer/tnode.h"
+#include "transfer/tout.h"
 
 namespace qx {
 
@@ -47,6 +48,7 @@ int transfer(sgh* g, phrase* top, list** nodes) {
   do_nl_actions(g, topcell, topcell);
   add_features(g, topcell);
   sort_features(g, *nodes);
+  mrk_split(g, topcell);
   return 1;
 }
 

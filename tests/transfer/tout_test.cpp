@@ -130,7 +130,7 @@ TEST_F(Out, TrailingSeparatorsAreNotWritten) {
   tnode* a = word(L"si", L"yes");
   tnode* c = gen(L",", a_nadj);
   tnode* s = gen(L";", a_nadj);
-  EXPECT_EQ(print(a, {a, c, s}), L"Yes ");
+  EXPECT_EQ(print(a, {a, c, s}), L"Yes");
 }
 
 TEST_F(Out, TrailingPunctuationOfANode) {

@@ -146,27 +146,12 @@ bool has_number(LangData* t, const term* sense) {
   return false;
 }
 
-// The citation form a multiword sense gives its stretch: the words before
-// the head (stored nearest first), the head, the words after.
-std::wstring citation(LangData* t, const std::wstring& key, const term* head) {
-  std::vector<std::wstring> before, after;
-  const term* l = cdr(head);
-  for (const term* b = ispair(l) ? car(l) : nullptr; ispair(b); b = cdr(b)) before.insert(before.begin(), t->text(car(b)));
-  for (const term* a = ispair(l) && ispair(cdr(l)) ? cadr(l) : nullptr; ispair(a); a = cdr(a))
-    after.push_back(t->text(car(a)));
-  std::wstring c;
-  for (auto& w : before) c += w + L" ";
-  c += key;
-  for (auto& w : after) c += L" " + w;
-  return c;
-}
-
 // Every sense of the main lexicon reads as a term and follows the
 // convention: a part of speech (or a multiword head, or an inflection
 // element whose base is an entry), a class in its part of speech's range,
 // one sense name. The sense names found are kept for the transfer test.
 std::map<std::wstring, std::set<std::wstring>> check_source(LangData* t, std::vector<std::string>* bad) {
-  std::map<std::wstring, std::set<std::wstring>> senses;  // citation -> sense names
+  std::map<std::wstring, std::set<std::wstring>> senses;  // key -> sense names
   auto entries = read_lx("esens.lx");
   std::set<std::wstring> keys;
   for (auto& e : entries) keys.insert(e.key);
@@ -206,8 +191,8 @@ std::map<std::wstring, std::set<std::wstring>> check_source(LangData* t, std::ve
         bad->push_back(where + "no sense name: " + u8(p));
         continue;
       }
-      std::wstring cit = ispair(head) ? citation(t, e.key, head) : e.key;
-      if (!senses[cit].insert(t->text(sn)).second) bad->push_back(where + "sense name twice: " + u8(p));
+      // Transfer finds a multiword sense under its head word, the key.
+      if (!senses[e.key].insert(t->text(sn)).second) bad->push_back(where + "sense name twice: " + u8(p));
     }
   }
   return senses;

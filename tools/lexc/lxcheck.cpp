@@ -97,18 +97,6 @@ std::wstring sense_name(sgh* g, const term* sense) {
   return L"";
 }
 
-// The citation a multiword sense (pos (before...) (after...)) gives its
-// stretch: the words before the head (kept nearest first), the head, the
-// words after.
-std::wstring citation(sgh* g, const std::wstring& key, const term* head) {
-  if (!ispair(head) || !ispair(cdr(head))) return key;
-  std::wstring before, after;
-  for (const term* b = cadr(head); ispair(b); b = cdr(b)) before = text_of(g, car(b)) + L" " + before;
-  if (ispair(cddr(head)))
-    for (const term* a = car(cddr(head)); ispair(a); a = cdr(a)) after += L" " + text_of(g, car(a));
-  return before + key + after;
-}
-
 // Whether the file is the pair's lexicon of that letter: the pair is the
 // name of its folder ("data/esen/esens.lx").
 bool pairfile(const std::string& f, char letter) {
@@ -124,7 +112,7 @@ int fault(const std::string& file, int line, const std::string& what, const std:
   return 0;
 }
 
-// Reads the source lexicon; its senses by citation form.
+// Reads the source lexicon; its sense names by key.
 int check_source(sgh* g, const std::string& file, std::map<std::wstring, std::set<std::wstring>>* senses) {
   int ok = 1;
   for (const Entry& e : read_entries(file))
@@ -135,7 +123,7 @@ int check_source(sgh* g, const std::string& file, std::map<std::wstring, std::se
         continue;
       }
       std::wstring sn = sense_name(g, t[0]);
-      if (!sn.empty()) (*senses)[citation(g, e.key, car(t[0]))].insert(sn);
+      if (!sn.empty()) (*senses)[e.key].insert(sn);  // a multiword sense too: its head is the key
     }
   return ok;
 }

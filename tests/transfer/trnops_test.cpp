@@ -3,6 +3,7 @@
 // the node list written out.
 #include "tests/transfer/trntest.h"
 #include "base/langblock.h"
+#include "base/tokrec.h"
 #include "transfer/tfatoms.h"
 
 namespace qx::trntest {
@@ -177,6 +178,38 @@ TEST_F(TrnOps, NewNodesTakePositionAndMarkup) {
   EXPECT_EQ(u8(names(nodes)), "(y) (x) m a t l1 r1 b");
   EXPECT_EQ(u8(dump(m)), "m[a * t[l1 * r1] b]");  // not in m's list until a cm puts it there
   g->lang = nullptr;
+}
+
+}  // namespace
+}  // namespace qx::trntest
+
+namespace qx::trntest {
+namespace {
+
+// The source tests look through the node's position at the parse net and
+// at the tokens after a word boundary; a generated position has no word.
+TEST_F(TrnOps, SourceSentenceTests) {
+  tnode* w = N(1, a_subj, P(1, L"casa", 0));
+  tnode* gen = N(9, a_subj);
+  g->chart.nwords = 2;
+  token* comma = Mktoken(PR(g), pntok, stok::comma, S(L","), S(L","), S(L","), S(L"c"), nullptr);
+  g->chart.after[1] = Mklist(PR(g), comma, nullptr);
+  list* ns = L({w, gen});
+  const struct {
+    tnode* on;
+    cst form;
+    int want;
+  } kCases[] = {
+      {w, L"(trsourcepunc ,)", 1},       {w, L"(tlsourcepunc ,)", 0},  {w, L"(trsourcetoktype pntok)", 1},
+      {w, L"(trsourcetag c)", 1},        {w, L"(tsourceword casa)", 1}, {w, L"(tsourcecite (>v1))", 0},
+      {w, L"(tsourcecite >v1)", 1},      {gen, L"(trsourcepunc ,)", 0}, {gen, L"(tsourceword casa)", 0},
+  };
+  for (auto& c : kCases) {
+    term* b = nullptr;
+    EXPECT_EQ(app_trans(g, T(c.form), c.on, &ns, &b), c.want) << u8(c.form);
+  }
+  g->chart.after[1] = nullptr;
+  g->chart.nwords = 0;
 }
 
 }  // namespace

@@ -176,6 +176,41 @@ TEST_F(TFeas, AdjectiveAgreesWithItsNounOrTheSubject) {
   EXPECT_EQ(val(p, tf_Attrib), L"F");
 }
 
+// "la casa que cae": the relative clause agrees with the antecedent.
+TEST_F(TFeas, RelativeSubjectAgreesWithTheAntecedent) {
+  phrase* pv = P(3, L"caer", a_verb, {a_vfin});
+  phrase* pq = P(2, L"que", a_noun, {a_pron, a_wh});
+  frame(pv, a_subj, pq);
+  tnode* n = N(1, a_top, P(1, L"casa", a_noun, {a_f, a_pl}));
+  tnode* v = N(3, a_nrel, pv, n);
+  tnode* q = N(2, a_subj, pq, v);
+  tree(n, {}, {v});
+  tree(v, {q}, {});
+  nodes = L({n, v, q});
+  compute(n);
+  for (int attr : {tf_Person, tf_Formality, tf_Number, tf_Gender}) EXPECT_EQ(pair(q, attr), pair(n, attr)) << attr;
+  EXPECT_EQ(pair(v, tf_Gender), pair(n, tf_Gender));
+  EXPECT_EQ(val(q, tf_Number), L"pl");
+}
+
+TEST_F(TFeas, NumberKindWithTheNumberSwitch) {
+  const struct {
+    cst sense;
+    int numsw;
+    cst atype;
+  } kCases[] = {{L"25", 1, L"lnum"}, {L"2,5", 1, L"lnum"}, {L"25a", 1, L"olnum"}, {L"25", 0, L"()"}};
+  for (auto& c : kCases) {
+    g->numswitch = c.numsw;
+    phrase* p = P(1, c.sense, a_noun, {a_num});
+    p->head->senseterm = S_t(PR(g), SR(g), c.sense);
+    tnode* n = N(1, a_top, p);
+    nodes = L({n});
+    compute(n);
+    EXPECT_EQ(val(n, tf_AType), c.atype) << nar(c.sense) << c.numsw;
+  }
+  g->numswitch = 1;
+}
+
 cst himself(sgh*) { return L"himself"; }
 
 struct Refl : TFeas {

@@ -98,8 +98,7 @@ int anoun_plain(Fillctx& c) {
 
 // The last rules of acomparfun and avcomparfun: the clause test, and a
 // comparison word of "tanto ... como" on the head or its premodifier pre.
-int compar_tail(sgh* g, phrase* F, phrase* H, bool test, int pre, double* cost) {
-  (void)g;
+int compar_tail(phrase* F, phrase* H, bool test, int pre, double* cost) {
   if (!test) return 0;
   cst fc = cite(F);
   if (fc && *fc && !lmodin(H, pre, asmuchwds) && !citelist(H, asmuchwds)) return 0;
@@ -168,7 +167,7 @@ int acomparfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F, 
   } else {
     return 0;
   }
-  return compar_tail(g, F, H, test, a_adjpre, cost);
+  return compar_tail(F, H, test, a_adjpre, cost);
 }
 
 int aprepfun(sgh* g, int, int, slot*, int, term*, int, phrase* F, phrase* H, feaset*, feaset*, phrase**, list**,
@@ -263,7 +262,7 @@ int avcomparfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F,
   } else {
     return 0;
   }
-  return compar_tail(g, F, H, test, a_advpre, cost);
+  return compar_tail(F, H, test, a_advpre, cost);
 }
 
 int avobjfun(sgh* g, int, int, slot*, int optat, term*, int, phrase* F, phrase*, feaset* f, feaset* h, phrase**,

@@ -62,7 +62,7 @@ int vdet_article(sgh* g, phrase* F, phrase* H, feaset* f, feaset* h, double* cos
 
 }  // namespace
 
-int vvocfun(sgh* g, int side, int punct, slot*, int, term*, int, phrase* F, phrase* H, feaset* f, feaset* h,
+int vvocfun(sgh* g, int side, int punct, slot*, int, term*, int, phrase* F, phrase*, feaset* f, feaset* h,
             phrase**, list**, list**, list**, list**, double* cost, double*) {
   if (punct != kComma) return 0;
   if (isa(g, F, L"st_region")) *cost += 20.0;
@@ -81,7 +81,6 @@ int vvocfun(sgh* g, int side, int punct, slot*, int, term*, int, phrase* F, phra
   if (after && Prevpos(g, F, a_adv)) *cost += 20.0;
   int kb = wbefore(g, F);
   if (kb && (weq(lcword(g, kb), L"y") || weq(lcword(g, kb), L"o") || weq(lcword(g, kb), L"u"))) *cost += 20.0;
-  (void)H;
   return 1;
 }
 

@@ -92,6 +92,14 @@ TEST(Aobj, NounBeforeTheAdjectiveAndPrepositionalComplements) {
   phrase* measured = s.over(0, 2, 2, {s.M(a_anoun, a_n, s.w[1])});
   EXPECT_FALSE(fill(g, aobjfun, 1, 0, a_p, de, measured).ok);
   EXPECT_TRUE(fill(g, aobjfun, 1, 0, a_p, de, s.w[2]).ok);
+  // A head reading that offers aobj with option p, and no open obj slot:
+  // -3.0 and -10.0 more.
+  feaset z{};
+  slotopt* p = mkpopt(g, a_p, &z, &z, &z, &z, &z, &z, &z, &z, nullptr, nullptr);
+  s.w[2]->slots = Mklist(PR(g), mkslot(g, a_aobj, 2, nullptr, 0, Mklist(PR(g), p, nullptr), nullptr), nullptr);
+  Fillout o = fill(g, aobjfun, 1, 0, a_p, de, s.w[2]);
+  EXPECT_TRUE(o.ok);
+  EXPECT_DOUBLE_EQ(o.cost, -13.0);
   EXPECT_EQ(gramfun(g, a_aobj), &aobjfun);
   EXPECT_EQ(gramfun(g, a_avcompar), &avcomparfun);
 }

@@ -20,6 +20,12 @@ TEST(Nrel, RelativeClauses) {
   EXPECT_TRUE(o.ok);
   EXPECT_DOUBLE_EQ(o.cost, 1.0);
   EXPECT_FALSE(fill(g, nrelfun, 1, stok::semicolon, a_fin, rel, s.w[1], 1.0).ok);
+  // "el hombre más alto que vino": a superlative adjective on the head, -2.0.
+  Seg m(h, {kHombre, {L"m\u00e1s", nullptr, a_adv, {}}, {L"alto", nullptr, a_adj, {}}, kQue, kVino});
+  phrase* alto = m.over(1, 3, 3, {m.M(a_adjpre, a_qual, m.w[2])});
+  phrase* head = m.over(0, 3, 1, {}, {m.M(a_nadj, a_a, alto)});
+  phrase* rel2 = m.over(3, 5, 5, {m.M(a_subj, a_n, m.w[4])});
+  EXPECT_DOUBLE_EQ(fill(g, nrelfun, 1, 0, a_fin, rel2, head, 1.0).cost, 1.0 - 2.0);
   // A head with time-adverb features, or an open obligatory objprep slot.
   phrase* tma = s.over(0, 1, 1);
   Addffea(g, &tma->fea, a_tma);

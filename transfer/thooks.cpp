@@ -7,6 +7,7 @@
 #include "base/sgh.h"
 #include "base/sexpr.h"
 #include "base/term.h"
+#include "transfer/contract.h"
 #include "transfer/tfeas.h"
 #include "transfer/tgen.h"
 #include "transfer/tmodule.h"
@@ -27,28 +28,18 @@ term* x_ord_digit(sgh* g, cst digits) { return S_t(&g->ptStorage, &g->stStorage,
 int x_make_date(sgh*, tnode*) { return 0; }
 void x_end_language(sgh*) {}
 
-namespace {
-
-// STAND-INS for the defaults that come with the contraction and affix
-// hooks, until those exist: each does nothing.
-int standin_do_ctxn(sgh*, tnode*, tnode*) { return 0; }
-void standin_attach_fixes(sgh*, transres*, term*) {}
-cst standin_get_fix(sgh*, cst) { return nullptr; }
-
-}  // namespace
-
 void set_default_hooks(TargetHooks& h) {
   h.lang_features = x_lang_features;
   h.fea_default = x_fea_default;
-  h.do_ctxn = standin_do_ctxn;
+  h.do_ctxn = x_do_ctxn;
   h.noun_compounds = x_noun_compounds;
   h.compoundable = x_compoundable;
   h.adjust_caps = x_adjust_caps;
   h.default_case = x_default_case;
   h.lex_reflexive = x_lex_reflexive;
-  h.attach_fixes = standin_attach_fixes;
-  h.get_prefix = standin_get_fix;
-  h.get_suffix = standin_get_fix;
+  h.attach_fixes = x_attach_fixes;
+  h.get_prefix = x_get_prefix;
+  h.get_suffix = x_get_suffix;
   h.fix_fea_share = x_fix_fea_share;
   h.lit_num = x_lit_num;
   h.ord_num = x_ord_num;

@@ -113,9 +113,10 @@ bool supportw(const phrase* p) {
   return false;
 }
 
-// A phrase that step 6 of goodphrase removes.
+// A phrase that step 6 of goodphrase removes (an emptied bucket's
+// placeholder holds none).
 bool prunable(sgh* g, const phrase* p, int lb, int h, int f, double t) {
-  return p->lb == lb && hid(p) == h && gops(g).evalfeature(g, &p->fea) == f && phscore(p) > t &&
+  return p && p->lb == lb && hid(p) == h && gops(g).evalfeature(g, &p->fea) == f && phscore(p) > t &&
          (fl(g, SG_prunesupw) || !supportw(p));
 }
 

@@ -139,6 +139,10 @@ TEST(TransferDriver, SessionsHandTheParseOverAndWriteTheSource) {
       {"La casa es grande.", 1},
       {"El perro come. El gato duerme.", 2},
       {" ... ", 0},  // no word: nothing to parse
+      // Coordinations whose pruning once emptied a memo bucket.
+      {"Los premios fueron para Ana por piano y orquesta, de cinco partes, y Pedro con una obra para orquesta "
+       "de tres partes.",
+       1},
   };
   for (const Case& c : cases) {
     g_calls = 0;

@@ -1,7 +1,7 @@
 // Parsing speed with the Spanish grammar: a session over the grammar tests'
-// mini lexicon parses segments of 10, 20, 40 and 60 words, made of ten-word
-// clauses joined by "y". Counters: whether the parse is complete, phrases
-// kept in the chart and milliseconds per segment.
+// mini lexicon parses segments of 10, 20, 40 and 60 words, ten-word clauses
+// in a list ("A, B, C y D"). Counters: whether the parse is complete,
+// phrases kept in the chart and milliseconds per segment.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,19 +19,28 @@ namespace {
 
 using namespace qx;
 
-// Ten words each, the last "y" ending the clause before the next one.
+// Ten words each; the last clause of a list begins with "y".
 const wchar_t* const kClauses[] = {
-    L"el niño come pan con queso en la casa y",
-    L"María lee un libro de su amigo en Madrid y",
-    L"Juan habla con el vecino de mi padre hoy y",
-    L"los niños beben leche en la escuela con María y",
+    L"el ni\u00f1o come pan con queso en la casa grande",
+    L"Mar\u00eda lee un libro de su amigo en Madrid hoy",
+    L"Juan habla con el vecino de mi padre muy bien",
+    L"los ni\u00f1os beben leche en la escuela con su amigo",
+};
+const wchar_t* const kLastClauses[] = {
+    L"y el ni\u00f1o come pan con queso en la casa",
+    L"y Mar\u00eda lee un libro de su amigo en Madrid",
+    L"y Juan habla con el vecino de mi padre hoy",
+    L"y los ni\u00f1os beben leche en la escuela con Mar\u00eda",
 };
 
-// n words: n / 10 clauses, the last one closed by "también".
+// n words (a multiple of ten): n / 10 clauses separated by commas, the
+// last one joined by "y".
 std::wstring segment(int n) {
+  int k = n / 10;
+  if (k <= 1) return std::wstring(kClauses[0]) + L".";
   std::wstring s;
-  for (int k = 0; k < n / 10; ++k) s += std::wstring(k ? L" " : L"") + kClauses[k % 4];
-  return s.substr(0, s.size() - 1) + L"también.";
+  for (int i = 0; i < k - 1; ++i) s += std::wstring(i ? L", " : L"") + kClauses[i % 4];
+  return s + L" " + kLastClauses[(k - 1) % 4] + L".";
 }
 
 struct Fixture {

@@ -54,7 +54,7 @@ static_assert(TA_firstop + kTranOps == kTranAtoms);
 cst tranatname(int i) { return i >= 0 && i < kTranAtoms ? kTranAtName[i] : L""; }
 const int* trnumargs_table() { return kTrnumargs; }
 
-int init_trop(sgh* g) {
+void trn_addatoms(sgh* g) {
   TranTable* t = trantable(g);
   for (int i = 0; i < kTranAtoms; ++i) {
     int a = adatom(g, kTranAtName[i]);
@@ -64,6 +64,10 @@ int init_trop(sgh* g) {
     t->firstop = t->atoms[TA_firstop];
     t->lastop = t->atoms[kTranAtoms - 1];
   }
+}
+
+int init_trop(sgh* g) {
+  trn_addatoms(g);
   // The pair's own extra atoms; a missing file is no error.
   std::wstring atm = std::wstring(langpair(g)) + L".atm";
   file_atoms(g, atm.c_str());

@@ -324,6 +324,10 @@ int inita_tran(sgh* g) {
   t->aborted = not_aborted;
   t->running = -1;
   g->tran = t;
+  // The language's atoms now, right after the target features, so that
+  // they get the same numbers in every session (init_trop adds the pair's
+  // atom file later; names already there keep their numbers).
+  trn_addatoms(g);
   return 1;
 }
 

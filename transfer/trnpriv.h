@@ -28,6 +28,9 @@ enum TrnOp : int {
 static_assert(kTrnOpEnd == kTranOps);
 
 cst tranatname(int i);          // name i of the atom list, "" outside it
+// Adds the atom list to the session's atoms (existing names keep their
+// numbers) and records them in the table.
+void trn_addatoms(sgh* g);
 const int* trnumargs_table();   // kTranOps counts in range order
 // The operation's index in the range, or -1 (tm is no range member).
 int trn_opindex(const TranTable* t, int atom);

@@ -75,6 +75,18 @@ TEST_F(TrnLoad, FixtureGivesTheCheckMessagesInOrder) {
   EXPECT_NE(g->atdefs[p], nullptr);
 }
 
+// The language's atoms follow the target features, the operations in one
+// range, so every session numbers them alike.
+TEST_F(TrnLoad, OperationAtomsFormOneRange) {
+  EXPECT_EQ(tab()->firstop, kSpanishSource ? 611 : 589);
+  EXPECT_EQ(tab()->lastop, tab()->firstop + kTranOps - 1);
+  int a = -1;
+  ASSERT_TRUE(lookat(g, L"eval", &a));
+  EXPECT_EQ(trn_opindex(tab(), a), OP_eval);
+  EXPECT_EQ(trn_numargs(tab(), a), 3);
+  EXPECT_EQ(trn_numargs(tab(), a_tm), 2);
+}
+
 TEST_F(TrnLoad, NothingButCommentsLoadsNoEntry) {
   ASSERT_TRUE(load(write("c.trn", "/* one */\n   /* two */\n\n   continued before any entry\n\x1a\n")));
   EXPECT_EQ(tab()->count, 0);

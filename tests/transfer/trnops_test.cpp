@@ -98,6 +98,10 @@ TEST_F(TrnOps, OperationTable) {
       {L"a", L"((cs obj) (tmo obj >v1) (teq v1 this))", 0, L"", L""},
       {L"a", L"((tmo subj >v1) (tnd >v2 (th m)) (teq v1 v2))", 1, L"", L""},
       {L"a", L"((teq 2 2))", 0, L"", L""},
+      {L"a", L"((tnd >v1 (th a)) (teq this v1))", 1, L"", L""},
+      // copyvf: with this as FROM no verb test; through a variable FROM must be a verb.
+      {L"a", L"((tnd >v1 (th t)) (copyvf this v1))", 1, L"", L"feas:t=([Gender f] [Number pl] [POS verb])"},
+      {L"t", L"((tnd >v1 (th a)) (copyvf v1 this))", 0, L"", L""},
       {L"a", L"((teq \"s\" \"s\") (teq (x >v1) (x y)))", 1, L"", L"v1=y"},
       {L"a", L"((caddtrans c) (caddtrans a) (caddtrans b) (caddtrans a) (cdeletetrans a) (ttrans c))", 1, L"",
        L"trans:a=(c b)"},

@@ -33,6 +33,7 @@ int transfer(sgh* g, phrase* top, list** nodes) {
   if (!top || !okstor(g)) return 0;
   // Orphan marks point into the previous segment's storage.
   if (LangBlock* lb = langblock(g)) lb->orphans = nullptr;
+  clear_buf(g);
   time0(g);
   tnode* root = nullptr;
   create_tnl(g, nullptr, a_top, top, &root, nodes);

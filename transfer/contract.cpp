@@ -6,12 +6,12 @@
 #include "base/list.h"
 #include "base/sgh.h"
 #include "base/term.h"
-#include "base/sexpr.h"
 #include "base/wstr.h"
 #include "transfer/contract.h"
 #include "transfer/tfeas.h"
 #include "transfer/thooks.h"
 #include "transfer/tnode.h"
+#include "transfer/tout.h"
 
 namespace qx {
 
@@ -20,15 +20,6 @@ namespace {
 constexpr size_t kMaxContraction = 250;
 
 tnode* node_of(list* c) { return c ? static_cast<tnode*>(c->p) : nullptr; }
-
-// STAND-IN for the output's get_stsense until it is in the tree: the
-// node's sense, else a copy of its term's text.
-st surface_text(sgh* g, tnode* x) {
-  if (x->sense && *x->sense) return x->sense;
-  term* t = x->term;
-  while (ispair(t)) t = car(t);
-  return t ? Aterm_st(g, 1, SR(g), t) : nullptr;
-}
 
 cst affix(sgh* g, cst a, const wchar_t* const (&table)[5][2]) {
   if (!a) return nullptr;
@@ -73,7 +64,7 @@ list* make_contrxns(sgh* g, list* surface) {
 
 int x_do_ctxn(sgh* g, tnode* a, tnode* b) {
   if (!a || !b || !fea_is(a->features, tf_Ctxn, a_T) || ispair(a->term) || ispair(b->term)) return 0;
-  st sa = surface_text(g, a), sb = surface_text(g, b);
+  st sa = get_stsense(g, a), sb = get_stsense(g, b);
   if (!sa || !sb || !*sa || !*sb || std::wcslen(sa) + std::wcslen(sb) > kMaxContraction) return 0;
   b->sense = Stcat(SR(g), sa, sb);
   set_fea(g, a, tf_IsZero, A_t(PR(g), a_T));

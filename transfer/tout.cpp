@@ -16,6 +16,7 @@
 #include "parser/access.h"
 #include "parser/filltest.h"
 #include "parser/parser.h"
+#include "transfer/contract.h"
 #include "transfer/tfatoms.h"
 #include "transfer/tgen.h"
 #include "transfer/thooks.h"
@@ -377,7 +378,7 @@ int print_target(sgh* g, list* nodes, list* lastfirst) {
   if (list* top = top_cell(nodes)) {
     leading_punc(g, nodeof(top));
     list* seq = make_surface(g, lastfirst);
-    seq = t_make_contrxns(g, seq);
+    seq = make_contrxns(g, seq);
     seq = thooks(g).noun_compounds(g, seq);
     PChart* pc = pchart(g);
     if (!pc || pc->prevlastpunct != stok::semicolon) cap_sentence(g, seq);

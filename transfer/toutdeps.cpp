@@ -1,5 +1,4 @@
-// Node tests shared by the inflection walk and the output, and the one
-// service of the output that is not in the tree yet (marked stand-in).
+// Node tests shared by the inflection walk and the output.
 #include <cwchar>
 
 #include "base/atname.h"
@@ -7,10 +6,8 @@
 #include "base/chart.h"
 #include "base/output.h"
 #include "base/records.h"
-#include "base/sexpr.h"
 #include "base/sgh.h"
 #include "base/term.h"
-#include "base/wstr.h"
 #include "transfer/tfatoms.h"
 #include "transfer/tnode.h"
 #include "transfer/toutpriv.h"
@@ -66,11 +63,5 @@ int term_text_is(sgh* g, const term* t, cst s) {
 }
 
 list* toks_after(sgh* g, int n) { return n >= 0 && n < kChartPos ? g->chart.after[n] : nullptr; }
-
-// Stand-in for the contraction step: no pair is contracted.
-list* t_make_contrxns(sgh* g, list* seq) {
-  (void)g;
-  return seq;
-}
 
 }  // namespace qx

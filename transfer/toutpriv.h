@@ -29,8 +29,6 @@ st atom_text(sgh* g, const term* t);
 // 1 when the term is atomic and its text is s.
 int term_text_is(sgh* g, const term* t, cst s);
 
-// Adjacent nodes whose words fuse into one (stand-in: none do).
-list* t_make_contrxns(sgh* g, list* seq);
 
 // The tokens after word n of the segment (n = 0: before the first word).
 list* toks_after(sgh* g, int n);

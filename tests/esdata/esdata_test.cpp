@@ -384,5 +384,48 @@ TEST_F(LangData, SentencesParseWithTheRealLexicon) {
   }
 }
 
+
+// The golden translations of tests/data/esdata/golden_esen.txt: every line
+// is a Spanish sentence and its English one under a phenomenon heading, and
+// every word of the Spanish side has a reading (names written with a
+// capital inside the sentence excepted).
+TEST_F(LangData, GoldenSentencesAreWellFormedAndTheirWordsAnalyse) {
+  std::ifstream f(std::string(QX_TEST_DATA) + "/esdata/golden_esen.txt", std::ios::binary);
+  ASSERT_TRUE(f.good());
+  std::string line, group;
+  int n = 0, lines = 0;
+  std::map<std::string, int> per;
+  while (std::getline(f, line)) {
+    ++n;
+    if (line.empty() || line[0] == '#') {
+      if (line.rfind("## ", 0) == 0) group = line.substr(3);
+      continue;
+    }
+    size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << "golden_esen.txt line " << n << ": no tab";
+    ASSERT_FALSE(group.empty()) << "golden_esen.txt line " << n << ": no phenomenon heading above";
+    ++lines;
+    ++per[group];
+    std::wstring es = fromu8(line.substr(0, tab));
+    std::wstring word;
+    bool first = true;
+    for (size_t i = 0; i <= es.size(); ++i) {
+      wchar_t c = i < es.size() ? es[i] : L' ';
+      if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= 0xc0 && c <= 0xff && c != 0xd7 && c != 0xf7)) {
+        word.push_back(c);
+        continue;
+      }
+      if (word.empty()) continue;
+      bool name = !first && ((word[0] >= L'A' && word[0] <= L'Z') || (word[0] >= 0xc0 && word[0] <= 0xde));
+      first = false;
+      clear_storage(g);
+      if (!name) EXPECT_NE(cmorph(g, 1, word.c_str()), nullptr) << "golden_esen.txt line " << n << ": " << u8(word);
+      word.clear();
+    }
+  }
+  EXPECT_GE(lines, 100);
+  for (auto& [name, count] : per) EXPECT_GE(count, 3) << name;
+}
+
 }  // namespace
 #endif

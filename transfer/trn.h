@@ -62,6 +62,7 @@ struct TranTable {
   int running;     // entry index, -1 between entries
   int stopped;
   int depth;       // nesting of forms and daughter patterns being evaluated
+  int sharedlex;   // lex is the process-wide one (never freed by the session)
 };
 inline constexpr long kTrnStepLimit = 2000000;
 inline constexpr long kTrnSentenceLimit = 20000000;
@@ -95,7 +96,8 @@ int end_tran(sgh* g);
 // The process-wide compiled transformations of the pair (pair + ".trn"):
 // loaded by the first session (inittrnlex; on failure the message above,
 // the lexicon freed, 0), given to every session's table, freed with the
-// other shared lexicons. Call only under the load mutex.
+// other shared lexicons. Call only under the load mutex. The load prints
+// its own failure message (give its shared loader none).
 int trn_shared_load(sgh* g);
 int trn_shared_attach(sgh* g);
 void trn_shared_release();

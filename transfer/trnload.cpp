@@ -431,7 +431,7 @@ int end_tran(sgh* g) {
   TranTable* t = trantable(g);
   if (!t) return 1;
   LexSession* ls = g->lexset;  // never made here
-  if (t->lex && !(ls && ls->shared)) freelex(t->lex);
+  if (t->lex && !t->sharedlex && !(ls && ls->shared)) freelex(t->lex);
   safefree(t);
   g->tran = nullptr;
   return 1;
@@ -458,6 +458,7 @@ int trn_shared_load(sgh* g) {
     return 0;
   }
   g_trnlex = lex;
+  if (TranTable* t = trantable(g)) t->sharedlex = lex != nullptr;
   return 1;
 }
 
@@ -465,6 +466,7 @@ int trn_shared_attach(sgh* g) {
   TranTable* t = trantable(g);
   if (!t) return 0;
   t->lex = g_trnlex;
+  t->sharedlex = 1;
   return 1;
 }
 

@@ -178,3 +178,19 @@ TEST_F(TrnRun, CyclesAreRefused) {
 
 }  // namespace
 }  // namespace qx::trntest
+
+namespace qx::trntest {
+namespace {
+
+// A form headed by an atom with a rule-language definition is its goal.
+TEST_F(TrnRun, RuleGoals) {
+  ASSERT_TRUE(defpred(g, L"P", T(L"(predicate (v1))")));
+  ASSERT_TRUE(defpred(g, L"Nope", T(L"(predicate (v1) (Undefined v1))")));
+  term* bs = nullptr;
+  EXPECT_TRUE(app_trans(g, T(L"(P x)"), m, &nodes, &bs));
+  EXPECT_FALSE(app_trans(g, T(L"(Nope x)"), m, &nodes, &bs));
+  EXPECT_FALSE(app_trans(g, T(L"(Undefined x)"), m, &nodes, &bs));
+}
+
+}  // namespace
+}  // namespace qx::trntest

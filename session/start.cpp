@@ -31,6 +31,7 @@
 #include "session/wordlog.h"
 #include "transfer/thooks.h"
 #include "transfer/tmodule.h"
+#include "transfer/trn.h"
 
 namespace qx {
 
@@ -79,10 +80,10 @@ std::mutex g_startmu;
 std::atomic<int> g_initialized{0};
 std::atomic<int> g_loads{0};
 constexpr int kMaxLoaders = 16;
-// The lexicon set and the transfer lexicons load by default; tests and tools
-// may register others or remove these.
-const SharedLoader* g_loaders[kMaxLoaders] = {&kLexiconLoader, &kTransferLoader};
-int g_nloaders = 2;
+// The lexicon set, the transfer lexicons and the transformations load by
+// default; tests and tools may register others or remove these.
+const SharedLoader* g_loaders[kMaxLoaders] = {&kLexiconLoader, &kTransferLoader, &kTrnLoader};
+int g_nloaders = 3;
 std::wstring g_base_ulx;  // base user dictionary names (under g_startmu)
 std::wstring g_base_path;  // the lexicon path they were named along (under g_startmu)
 
@@ -261,6 +262,9 @@ int attach_transfer(sgh* g) {
 
 const SharedLoader kTransferLoader = {"transfer lexicons", load_transfer, attach_transfer, release_transfer,
                                       nullptr};
+// The pair's compiled transformations (their load prints its own message).
+const SharedLoader kTrnLoader = {"transformations", trn_shared_load, trn_shared_attach, trn_shared_release,
+                                 nullptr};
 
 int shared_loads() { return g_loads.load(); }
 int shared_loaded() { return g_initialized.load(std::memory_order_acquire); }
@@ -421,6 +425,11 @@ sgh* init1_sgh(long stcap, long ptsize, int sentlen) {
   set_parser_session(g);
   g->hooks.flag_hook2 = islflag0;
   init_tfeas(g);
+  if (!inita_tran(g)) {
+    cleanup(g);
+    return nullptr;
+  }
+  trantable(g)->aborted = session_aborted;
   set_api_flags(g);
   g->hooks.per_parse = rvkhook;
   set_tranops(g, transfer_table());
@@ -509,6 +518,7 @@ int init2a_sgh(sgh* g, cst tlexnames, cst trnfile) {
     if (g_loaders[i]->attach && !g_loaders[i]->attach(g)) return 0;
   // The source language's accent lexicons: without them no session starts.
   if (!initbmorph(g)) return 0;
+  if (!trn_session_load(g)) return 0;
   compile_base_ulx(g);
   return 1;
 }
@@ -634,6 +644,8 @@ static void free_blocks(sgh* g) {
   free_parser(g);
   tokst_free(g);
   textin_free(g);
+  // Before the lexicon session goes: it says whether the table's lexicon is shared.
+  end_tran(g);
   end_lexsession(g);
   g->lexset = nullptr;
   if (ApiSt* a = apist(g)) {

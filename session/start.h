@@ -104,6 +104,7 @@ extern const SharedLoader kLexiconLoader;
 // The loader of the transfer lexicons (the pair name + "t.lx", or the
 // tlexicons option), attached to every session's language block.
 extern const SharedLoader kTransferLoader;
+extern const SharedLoader kTrnLoader;  // the pair's transformations
 // Number of completed loads of the shared data in this process.
 int shared_loads();
 int shared_loaded();

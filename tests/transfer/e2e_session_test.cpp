@@ -1,0 +1,84 @@
+// Whole sentences through sessions started as a user starts them: the
+// pair's own lexicons and transformations, loaded by session start.
+#ifdef QX_SRC_ES
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <string>
+
+#include "base/list.h"
+#include "base/sgh.h"
+#include "session/hook.h"
+#include "session/qx.h"
+#include "transfer/tnode.h"
+#include "transfer/tout.h"
+#include "transfer/transfer.h"
+#include "transfer/trn.h"
+
+namespace qx {
+namespace {
+
+void* top_of(sgh*, list* nodes) {
+  list* c = nl_top(nodes);
+  return c ? c->p : nullptr;
+}
+list* daughters_of(void* node) { return node ? static_cast<tnode*>(node)->daughters : nullptr; }
+int inflect_all(sgh* g, void* top, list* firstfirst) {
+  return inflection(g, Mklist(&g->ptStorage, top, nullptr), firstfirst);
+}
+// The session's own steps with the translation written out.
+const TranOps kWritten = {transfer, restructure, top_of, daughters_of, inflect_all, print_target};
+
+bool has_entry(const TranTable* t, const wchar_t* name) {
+  for (int i = 0; i < t->count; ++i)
+    if (std::wcscmp(t->names[i], name) == 0) return true;
+  return false;
+}
+
+std::string translate(void* s, const std::string& in) {
+  char* r = nullptr;
+  int n = 0;
+  EXPECT_EQ(qxTranslate(s, in.c_str(), static_cast<int>(in.size()), &r, &n), 0);
+  return r ? std::string(r, static_cast<size_t>(n)) : std::string();
+}
+
+// Every session, the first (which loads them) and a later one (which
+// attaches to them), holds the pair's transformations; without them
+// "casa blanca" came out "house white".
+TEST(E2eSession, SessionsHoldThePairsTransformations) {
+  void* a = qxBeginTranslation(nullptr);
+  void* b = qxBeginTranslation(nullptr);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  for (void* s : {a, b}) {
+    TranTable* t = trantable(static_cast<sgh*>(s));
+    ASSERT_NE(t, nullptr);
+    EXPECT_GT(t->count, 0);
+    EXPECT_TRUE(has_entry(t, L"AdjectiveFirst"));
+  }
+  EXPECT_EQ(trantable(static_cast<sgh*>(a))->count, trantable(static_cast<sgh*>(b))->count);
+  qxEndTranslation(a);
+  // The shared table outlives a session that ends.
+  EXPECT_TRUE(has_entry(trantable(static_cast<sgh*>(b)), L"AdjectiveFirst"));
+  qxEndTranslation(b);
+}
+
+TEST(E2eSession, SentencesComeOutInEnglishOrder) {
+  void* s = qxBeginTranslation(nullptr);
+  ASSERT_NE(s, nullptr);
+  set_tranops(static_cast<sgh*>(s), &kWritten);
+  const struct {
+    const char* in;
+    const char* out;
+  } kCases[] = {
+      {"La casa blanca es muy grande.", "The white house is very big."},
+      {"Los perros ladran.", "Dogs bark."},
+      {"No tengo dinero.", "I do not have money."},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(translate(s, c.in), c.out) << c.in;
+  qxEndTranslation(s);
+}
+
+}  // namespace
+}  // namespace qx
+#endif

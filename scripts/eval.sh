@@ -3,7 +3,11 @@
 # its reference: chrF2 and BLEU (scripts/score.py gives their definitions),
 # the line count (every line must come back as one line) and the speed.
 # Usage: scripts/eval.sh [BUILD_DIR] [DEV_DIR]
-# (defaults: build, ../shared/eval/dev). Spanish to English, one segment a line.
+# (defaults: build, ../shared/eval/dev). Spanish to English. qxtrans reads
+# its input as one string, where a line break is white space, so each line
+# goes in followed by a blank line, which ends a segment under spacelinecut
+# (the key takes any value but "1"), and each blank-line block of the output
+# comes back as one line.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
@@ -13,7 +17,8 @@ ref=${src%.es}.en
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 t0=$(date +%s.%N)
-"$build/tools/host/qxtrans" -d esen -p "$build/data" -o '*linemode=1' <"$src" >"$out"
+sed 's/$/\n/' "$src" | "$build/tools/host/qxtrans" -d esen -p "$build/data" -o '*spacelinecut=on' |
+  awk 'BEGIN { RS = "\n\n" } { gsub(/\n/, " "); print }' >"$out"
 t1=$(date +%s.%N)
 lines_in=$(wc -l <"$src")
 lines_out=$(wc -l <"$out")

@@ -24,7 +24,12 @@
 #include "parser/access.h"
 #include "parser/parser.h"
 #include "parser/ptree.h"
+#include "session/hook.h"
 #include "session/qx.h"
+#include "transfer/tnode.h"
+#include "transfer/tout.h"
+#include "transfer/transfer.h"
+#include "transfer/trn.h"
 
 namespace {
 
@@ -425,6 +430,49 @@ TEST_F(LangData, GoldenSentencesAreWellFormedAndTheirWordsAnalyse) {
   }
   EXPECT_GE(lines, 100);
   for (auto& [name, count] : per) EXPECT_GE(count, 3) << name;
+}
+
+// The golden file through the whole pipeline, parse to output: a change of
+// the data or the engine that loses translations that came out exactly
+// shows here, with every line that is not translated as written.
+void* golden_top(sgh*, list* nodes) {
+  list* c = nl_top(nodes);
+  return c ? c->p : nullptr;
+}
+list* golden_daughters(void* node) { return node ? static_cast<tnode*>(node)->daughters : nullptr; }
+int golden_inflection(sgh* g, void* top, list* ff) { return inflection(g, Mklist(&g->ptStorage, top, nullptr), ff); }
+const TranOps kGoldenOps = {transfer, restructure, golden_top, golden_daughters, golden_inflection, print_target};
+
+TEST_F(LangData, GoldenTranslations) {
+  if (!trantable(g)) ASSERT_TRUE(inita_tran(g) && init_trop(g));
+  trantable(g)->count = 0;
+  std::string trn = std::string(QX_TEST_DATA) + "/../../data/esen/esen.trn";
+  ASSERT_TRUE(read_tran(g, 0, std::wstring(trn.begin(), trn.end()).c_str(), nullptr));
+  set_tranops(g, &kGoldenOps);
+  std::ifstream f(std::string(QX_TEST_DATA) + "/esdata/golden_esen.txt", std::ios::binary);
+  std::string line, group, wrong;
+  int exact = 0, all = 0;
+  while (std::getline(f, line)) {
+    if (line.rfind("## ", 0) == 0) group = line.substr(3);
+    size_t tab = line.find('\t');
+    if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+    std::wstring es = fromu8(line.substr(0, tab));
+    std::string in;
+    for (wchar_t c : es) in.push_back(static_cast<char>(c));  // ISO-8859-1
+    char* r = nullptr;
+    int n = 0;
+    ASSERT_EQ(qxTranslate(s, in.data(), static_cast<int>(in.size()), &r, &n), 0);
+    std::string out = u8(widen(std::string(r, static_cast<size_t>(n))));
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    ++all;
+    if (out == line.substr(tab + 1))
+      ++exact;
+    else
+      wrong += "\n  [" + group + "] " + line.substr(0, tab) + "\n     got: " + out + "\n    want: " + line.substr(tab + 1);
+  }
+  // Exact today: 83 of 211; the floor leaves room for the engine's own
+  // changes, not for lost phenomena.
+  EXPECT_GE(exact, 75) << exact << " of " << all << " exact; not yet:" << wrong;
 }
 
 }  // namespace

@@ -109,5 +109,17 @@ TEST_F(EsenTrn, PluralSubjectOfAKindDropsTheArticle) {
   EXPECT_EQ(u8(run_all(v, {v, d, los})), "bark[dog *]");
 }
 
+TEST_F(EsenTrn, InfinitiveAfterAVerbTakesTo) {
+  tnode* v = node(L"want", 2, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vpres) (Person . pers1) (Number . sg))");
+  tnode* s = node(L"I", 1, L"subj", kNoun);
+  tnode* c = node(L"see", 3, L"comp", L"((POS . verb) (VInfl . binf) (SSlotOpt . binf))");
+  tnode* m = node(L"can", 5, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vpres) (Person . pers1) (Number . sg))");
+  tnode* c2 = node(L"come", 6, L"comp", L"((POS . verb) (VInfl . binf) (SSlotOpt . binf))");
+  tree(v, {s}, {c});
+  tree(m, {}, {c2});
+  EXPECT_EQ(u8(run_all(v, {v, s, c})), "want[I * see[(ui to) *]]");
+  EXPECT_EQ(u8(run_all(m, {m, c2})), "can[(ui I) * come]");  // no "to" after a modal
+}
+
 }  // namespace
 }  // namespace qx::trntest

@@ -183,6 +183,16 @@ TEST_F(Out, NumberAtSentenceStartGivesNoCapital) {
   EXPECT_EQ(print(c, {n, c}), L"3 houses.");
 }
 
+TEST_F(Out, ContractedPairIsWrittenOnce) {
+  // The first node's text moves onto the second; the first is not written.
+  tnode* a = word(L"no", L"can");
+  tnode* b = word(L"puede", L"not");
+  tnode* c = word(L"ir", L"go");
+  fea(a, tf_Ctxn, a_T);
+  final(stok::dot, L".");
+  EXPECT_EQ(print(c, {a, b, c}), L"Cannot go.");
+}
+
 TEST_F(Out, HtmlEntitiesOnlyForSourceWords) {
   sgflag(g, SG_sgml) = 1;
   sgflag(g, SG_html) = 1;

@@ -470,7 +470,7 @@ TEST_F(LangData, GoldenTranslations) {
     else
       wrong += "\n  [" + group + "] " + line.substr(0, tab) + "\n     got: " + out + "\n    want: " + line.substr(tab + 1);
   }
-  // Exact today: 83 of 211; the floor leaves room for the engine's own
+  // Exact today: 87 of 211; the floor leaves room for the engine's own
   // changes, not for lost phenomena.
   EXPECT_GE(exact, 75) << exact << " of " << all << " exact; not yet:" << wrong;
 }

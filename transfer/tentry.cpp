@@ -3,6 +3,7 @@
 // term, the default target of a part, and the regrouping of compound
 // chains.
 #include <cwchar>
+#include <string>
 
 #include "base/atname.h"
 #include "base/list.h"
@@ -23,8 +24,80 @@ namespace qx {
 
 namespace {
 
+// ---- Strings in double quotes ----
+// Entries write a multiword target as a string in double quotes ("next
+// to"); the term reader cuts tokens at blanks and keeps the quotes, so the
+// pieces of a quoted string are joined again here, without the quotes.
+
+bool opens_quote(const term* t) { return isstring(t) && t->s[0] == L'"'; }
+bool closes_quote(const term* t, bool first) {
+  if (!isstring(t)) return false;
+  size_t n = std::wcslen(t->s);
+  return n >= (first ? 2u : 1u) && t->s[n - 1] == L'"';
+}
+
+// Appends the text of one piece; 1 when it closes the string.
+bool add_piece(sgh* g, std::wstring& w, const term* t, bool first) {
+  cst s = isstring(t) ? t->s : Aterm_st(g, 1, SR(g), t);
+  if (!first) w += L' ';
+  w += s;
+  return closes_quote(t, first);
+}
+
+term* quoted_string(sgh* g, std::wstring w) {
+  if (w.size() >= 2 && w.front() == L'"' && w.back() == L'"') w = w.substr(1, w.size() - 2);
+  std::wstring esc;  // S_t drops a backslash before any character
+  for (wchar_t c : w) {
+    if (c == L'\\') esc += L'\\';
+    esc += c;
+  }
+  return S_t(PR(g), SR(g), esc.c_str());
+}
+
+// The list with the pieces of its quoted strings joined, nested lists too.
+term* join_quoted(sgh* g, term* t) {
+  if (!ispair(t)) return opens_quote(t) && closes_quote(t, true) ? quoted_string(g, t->s) : t;
+  term *head = nullptr, **tail = &head;
+  for (term* l = t; ispair(l); l = l->cdr) {
+    term* e = l->car;
+    if (opens_quote(e)) {
+      std::wstring w;
+      bool done = add_piece(g, w, e, true);
+      while (!done && ispair(l->cdr) && isatomic(l->cdr->car)) {
+        l = l->cdr;
+        done = add_piece(g, w, l->car, false);
+      }
+      e = done ? quoted_string(g, w) : e;
+    } else {
+      e = join_quoted(g, e);
+    }
+    *tail = Cons(PR(g), e, nullptr);
+    tail = &(*tail)->cdr;
+  }
+  return head;
+}
+
 // One term of the entry text; 0 at its end.
-int read_term(sgh* g, cst* text, term** out) { return Sdt_to_term(g, PR(g), SR(g), text, out, 0, 1, 1); }
+int read_term(sgh* g, cst* text, term** out) {
+  if (!Sdt_to_term(g, PR(g), SR(g), text, out, 0, 1, 1)) return 0;
+  if (opens_quote(*out) && !closes_quote(*out, true)) {
+    std::wstring w;
+    add_piece(g, w, *out, true);
+    cst at = *text, start = *text;
+    term* t = nullptr;
+    bool done = false;
+    while (!done && Sdt_to_term(g, PR(g), SR(g), &at, &t, 0, 1, 1) && isatomic(t)) {
+      done = add_piece(g, w, t, false);
+      *text = at;
+    }
+    // An unclosed quote reads as the tokens stood.
+    if (done) *out = quoted_string(g, w);
+    else *text = start;
+    return 1;
+  }
+  *out = join_quoted(g, *out);
+  return 1;
+}
 
 int is_keyword(sgh* g, const term* t) { return isname(g, t, L"if") || isname(g, t, L"else"); }
 

@@ -37,6 +37,7 @@ const SlotCase kCases[] = {
     {L"Me llama Juan.", L"me", "obj"},                                 // proclitic object
     {L"\u00bfQui\u00e9n come pan?", L"qui\u00e9n", "subj"},            // wh subject
     {L"\u00bfCome Juan pan?", L"Juan", "subj"},                        // subject after the verb in a question
+    {L"\u00bfCome Juan?", L"Juan", "subj"},                            // and with the object left open
     {L"Juan mira a la ni\u00f1a.", L"ni\u00f1o", "obj/objprep"},      // personal a
     {L"Juan escribe una carta a Mar\u00eda.", L"Mar\u00eda", "iobj/objprep"},
     {L"Juan le escribe una carta a Mar\u00eda.", L"le", "vdat"},       // doubled dative clitic

@@ -57,15 +57,7 @@ int tree_inflection(sgh* g, void* top, list* firstfirst) {
   return inflection(g, Mklist(&g->ptStorage, top, nullptr), firstfirst);
 }
 
-// Sessions still write their source text: the API, host and Java checks
-// compare whole texts with their input until they expect translations.
-int staged_print(sgh* g, list* nodes, list* lastfirst) {
-  (void)nodes;
-  (void)lastfirst;
-  if (g->segsrc && *g->segsrc) write_source(g, g->segsrc);
-  return 1;
-}
-const TranOps kTransferOps = {transfer, restructure, tree_top, tree_daughters, tree_inflection, staged_print};
+const TranOps kTransferOps = {transfer, restructure, tree_top, tree_daughters, tree_inflection, print_target};
 
 }  // namespace
 

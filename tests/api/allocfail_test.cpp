@@ -8,6 +8,7 @@
 
 #include "base/alloc.h"
 #include "session/qx.h"
+#include "tests/api/passthru.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ namespace {
 int run_failing(long n, const std::string& text, std::string* why) {
   qx::fail_nth_alloc(n);
   testing::internal::CaptureStderr();  // the runs report their shortage
-  void* s = qxBeginTranslation("*format=html");
+  void* s = qx::test::begin_passthrough("*format=html");
   if (s) {
     char* r = nullptr;
     int rlen = 0;
@@ -43,7 +44,7 @@ TEST(AllocFail, EveryFailureEndsCleanOrWithTheTextWhole) {
   }
   EXPECT_GT(n, 10) << "the run makes few allocations: is the hook in the path?";
   // And the engine is whole afterwards.
-  void* s = qxBeginTranslation("*format=html");
+  void* s = qx::test::begin_passthrough("*format=html");
   ASSERT_NE(s, nullptr);
   char* r = nullptr;
   int rlen = 0;

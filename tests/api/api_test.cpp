@@ -18,6 +18,7 @@
 #include "base/sgh.h"
 #include "lexicon/lexset.h"
 #include "session/qx.h"
+#include "tests/api/passthru.h"
 #include "session/start.h"
 
 namespace {
@@ -43,7 +44,7 @@ std::string translate(void* s, const std::string& in) {
 
 struct Session {
   void* s;
-  explicit Session(const char* opts = nullptr) : s(qxBeginTranslation(opts)) {}
+  explicit Session(const char* opts = nullptr) : s(qx::test::begin_passthrough(opts)) {}
   ~Session() { qxEndTranslation(s); }
 };
 
@@ -321,7 +322,7 @@ int refused_in_child(void* s, const char* text, size_t n, long room, const std::
 // No memory for the input copy: code 12, and the session stays usable.
 TEST(Api, NoMemoryForTheInputCopy) {
   std::string big(64 << 20, 'a');
-  void* s = qxBeginTranslation(nullptr);
+  void* s = qx::test::begin_passthrough(nullptr);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(refused_in_child(s, big.data(), big.size(), 96 << 20, "Bien."), 0);
   qxEndTranslation(s);
@@ -335,7 +336,7 @@ TEST(Api, TextTooLargeToTakeIsRefused) {
   ASSERT_NE(big, MAP_FAILED);
   for (const char* opts : {"", "*charset=unicode"}) {
     SCOPED_TRACE(opts);
-    void* s = qxBeginTranslation(opts);
+    void* s = qx::test::begin_passthrough(opts);
     ASSERT_NE(s, nullptr);
     std::string ok = *opts ? utf16(u"Bien.") : "Bien.";
     EXPECT_EQ(refused_in_child(s, static_cast<const char*>(big), n, 256 << 20, ok), 0);

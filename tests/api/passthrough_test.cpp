@@ -10,13 +10,14 @@
 #include <string>
 
 #include "session/qx.h"
+#include "tests/api/passthru.h"
 #include "tests/tmpdir.h"
 
 namespace {
 
 struct Session {
   void* s;
-  explicit Session(const char* opts = nullptr) : s(qxBeginTranslation(opts)) {}
+  explicit Session(const char* opts = nullptr) : s(qx::test::begin_passthrough(opts)) {}
   ~Session() { qxEndTranslation(s); }
 };
 

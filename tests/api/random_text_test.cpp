@@ -16,6 +16,7 @@
 #include "base/latin1.h"
 #include "base/sgh.h"
 #include "session/qx.h"
+#include "tests/api/passthru.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ constexpr long kSmallSt = 2048, kSmallPt = 64 << 10;
 
 struct Session {
   void* s;
-  explicit Session(const char* opts, bool small = false) : s(qxBeginTranslation(opts)) {
+  explicit Session(const char* opts, bool small = false) : s(qx::test::begin_passthrough(opts)) {
     if (!s || !small) return;
     auto* g = static_cast<qx::sgh*>(s);
     tfree_storage(s);

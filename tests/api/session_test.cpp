@@ -27,6 +27,7 @@
 #include "session/options.h"
 #include "session/qx.h"
 #include "session/start.h"
+#include "tests/api/passthru.h"
 
 using namespace qx;
 
@@ -205,7 +206,7 @@ TEST(Threads, EightSessionsAtOnceLoadTheSharedDataOnce) {
   std::atomic<int> good{0};
   for (int i = 0; i < 8; ++i) {
     ts.emplace_back([i, &good] {
-      void* s = qxBeginTranslation(i % 2 ? "*charset=unicode" : "*format=html");
+      void* s = qx::test::begin_passthrough(i % 2 ? "*charset=unicode" : "*format=html");
       if (!s) return;
       std::string text = "Hilo " + std::to_string(i) + ". <p>Texto</p> de prueba! ";
       for (int k = 0; k < 5; ++k) {
@@ -236,13 +237,13 @@ TEST(Threads, EightSessionsAtOnceLoadTheSharedDataOnce) {
 
 TEST(SharedData, StartAfterClosingReloads) {
   ASSERT_EQ(register_shared_loader(&kCounting), 1);
-  void* s = qxBeginTranslation(nullptr);
+  void* s = qx::test::begin_passthrough(nullptr);
   ASSERT_NE(s, nullptr);
   qxEndTranslation(s);
   int loads = g_counted.load();
   closemtlexes();
   EXPECT_EQ(shared_loaded(), 0);
-  s = qxBeginTranslation(nullptr);
+  s = qx::test::begin_passthrough(nullptr);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(g_counted.load(), loads + 1);
   char* r = nullptr;
@@ -353,7 +354,7 @@ TEST(Hook, LanguageBlockFlags) {
 }
 
 TEST(Hook, StorageExhaustionWritesTheSourceTextAndSetsAbort) {
-  void* s = qxBeginTranslation(nullptr);
+  void* s = qx::test::begin_passthrough(nullptr);
   sgh* g = G(s);
   wchar_t src[] = L"Fuente sin traducir";
   g->segsrc = src;
@@ -474,7 +475,7 @@ TEST(SharedData, LexiconsLoadOnceAndServeLookup) {
 // A nested text leaves the enclosing segment's storage and output as they
 // stood, apart from the block it returns.
 TEST(Drivers, NestedTextLeavesTheEnclosingSegmentAlone) {
-  void* s = qxBeginTranslation(nullptr);
+  void* s = qx::test::begin_passthrough(nullptr);
   sgh* g = G(s);
   char* r = nullptr;
   int n = 0;
@@ -500,7 +501,7 @@ TEST(Drivers, NestedTextLeavesTheEnclosingSegmentAlone) {
 }
 
 TEST(Drivers, BuffersGrowToTheInput) {
-  void* s = qxBeginTranslation(nullptr);
+  void* s = qx::test::begin_passthrough(nullptr);
   sgh* g = G(s);
   std::string big(100000, 'a');
   for (size_t i = 50; i < big.size(); i += 51) big[i] = ' ';

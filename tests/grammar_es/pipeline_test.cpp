@@ -1,6 +1,6 @@
 // The grammar inside a real session over the mini lexicon: word analysis,
 // the multiword stage and the chosen parse's clean-up run with the Spanish
-// grammar, while the session still writes each segment unchanged.
+// grammar, and the chosen parse goes on to transfer.
 #include <string>
 
 #include "lexicon/lexicon.h"
@@ -34,12 +34,15 @@ TEST_F(EsSession, DateExpressionBecomesOnePhrase) {
   EXPECT_EQ(N(Term_st(g, SR(g), d->head->senseterm)), "(date 1 5 5 2004)");
 }
 
-TEST_F(EsSession, TextStillPassesThrough) {
+TEST_F(EsSession, ParsedTextIsTranslated) {
   const std::string text = "El ni\xf1o habla con el vecino el lunes 5 de mayo de 2004.";  // ISO-8859-1
   char* r = nullptr;
   int n = 0;
   ASSERT_EQ(qxTranslate(s, text.data(), static_cast<int>(text.size()), &r, &n), 0);
-  EXPECT_EQ(std::string(r, static_cast<size_t>(n)), text);
+  const std::string out(r, static_cast<size_t>(n));
+  // Words, date and final stop come through transfer, not as the source.
+  EXPECT_EQ(out.rfind("The child ", 0), 0u) << out;
+  EXPECT_NE(out.find("May 2004."), std::string::npos) << out;
 }
 
 }  // namespace

@@ -57,19 +57,21 @@ TEST(EsSetup, SessionStartsWithTheGrammarTablesAndNoErrors) {
   EXPECT_EQ(adjopts(g, a_nrela), nullptr);
 }
 
-TEST(EsSetup, ApiSessionHasTheGrammarAndStillPassesTextThrough) {
+TEST(EsSetup, ApiSessionHasTheGrammarAndTranslates) {
   ::testing::internal::CaptureStderr();
   void* s = qxBeginTranslation(nullptr);
   std::string err = ::testing::internal::GetCapturedStderr();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(err.find("*** Error in slot option"), std::string::npos) << err;
   EXPECT_TRUE(grammar_present(static_cast<sgh*>(s)));
-  // No transfer module yet: the text comes back as it went in.
-  const std::string text = "Mi amigo habla con el ni\xf1o del vecino, \xbfverdad? S\xed.";  // ISO-8859-1
+  // The grammar's parse reaches transfer: the text comes back in English.
+  const std::string text = "Mi amigo habla con el ni\xf1o del vecino.";  // ISO-8859-1
   char* r = nullptr;
   int n = 0;
   ASSERT_EQ(qxTranslate(s, text.data(), static_cast<int>(text.size()), &r, &n), 0);
-  EXPECT_EQ(std::string(r, static_cast<size_t>(n)), text);
+  const std::string out(r, static_cast<size_t>(n));
+  EXPECT_EQ(out.rfind("My friend ", 0), 0u) << out;
+  EXPECT_NE(out.find("neighbour."), std::string::npos) << out;
   qxEndTranslation(s);
 }
 

@@ -124,7 +124,7 @@ std::string translate(void* s, const std::string& text) {
   return out ? std::string(out, static_cast<size_t>(n)) : std::string();
 }
 
-TEST(TransferDriver, SessionsHandTheParseOverAndWriteTheSource) {
+TEST(TransferDriver, SessionsHandTheParseOverToTransfer) {
   void* s = qxBeginTranslation(nullptr);
   ASSERT_NE(s, nullptr);
   auto* g = static_cast<sgh*>(s);
@@ -147,7 +147,11 @@ TEST(TransferDriver, SessionsHandTheParseOverAndWriteTheSource) {
   for (const Case& c : cases) {
     g_calls = 0;
     g_nodes = 0;
-    EXPECT_EQ(translate(s, c.text), c.text);
+    // A transferred segment is written as its translation, any other as
+    // its source text.
+    const std::string out = translate(s, c.text);
+    if (kSpanishSource && c.transfers) EXPECT_NE(out, c.text);
+    else EXPECT_EQ(out, c.text);
     EXPECT_EQ(g_calls, kSpanishSource ? c.transfers : 0) << c.text;
     if (kSpanishSource && c.transfers) EXPECT_GT(g_nodes, 0) << c.text;
   }

@@ -9,6 +9,8 @@ import java.util.Arrays;
  * The native methods of one engine library (argument: QXesen or QXenes):
  * begin, translate, byte translate with the byte-order mark, continued
  * translation with its flush, information, ids that name no session, end.
+ * QXesen translates into English; QXenes has no grammar yet, so its text
+ * comes back as it went in.
  */
 public class QXTest {
   private static Object lib;
@@ -39,6 +41,14 @@ public class QXTest {
     check(ok, what + ": expected [" + want + "] got [" + got + "]");
   }
 
+  private static boolean english;
+
+  // What the library gives for a Spanish text: its English translation, or
+  // the text itself from the library that does not translate yet.
+  private static String out(String es, String en) {
+    return english ? en : es;
+  }
+
   private static byte[] be(String s) {
     return s.getBytes(StandardCharsets.UTF_16BE);
   }
@@ -47,12 +57,14 @@ public class QXTest {
     String cls = argv.length > 0 ? argv[0] : "QXesen";
     lib = Class.forName("com.orq.qx." + cls).getDeclaredConstructor().newInstance();
     String pfx = cls.equals("QXesen") ? "esen" : "enes";
+    english = cls.equals("QXesen");
 
     String id = (String) call("jniqxBeginTranslation", "*format=html");
     check(id != null && id.matches(pfx + "[0-9a-f]+:0X[0-9a-f]+"), "session id " + id);
 
-    String text = "Hola, se\u00f1or. <b>\u00bfQu\u00e9 tal?</b> Cuesta 5 \u20ac.";
-    checkEq(text, call("jniqxTranslate", id, text), "translate");
+    String text = "El ni\u00f1o come pan. <b>\u00bfD\u00f3nde est\u00e1 el tren?</b>";
+    String result = out(text, "The child eats bread. <b>Where is the train?</b>");
+    checkEq(result, call("jniqxTranslate", id, text), "translate");
     checkEq("", call("jniqxTranslate", id, ""), "empty translate");
     checkEq(null, call("jniqxTranslate", id, null), "null text");
 
@@ -63,12 +75,13 @@ public class QXTest {
     arr[1] = (byte) 0xFE;
     arr[2] = (byte) 0xFF;
     System.arraycopy(body, 0, arr, 3, body.length);
-    byte[] out = (byte[]) call("jniqxbTranslate", id, arr, 1, body.length + 2);
-    byte[] want = new byte[body.length + 2];
+    byte[] got = (byte[]) call("jniqxbTranslate", id, arr, 1, body.length + 2);
+    byte[] rbody = be(result);
+    byte[] want = new byte[rbody.length + 2];
     want[0] = (byte) 0xFE;
     want[1] = (byte) 0xFF;
-    System.arraycopy(body, 0, want, 2, body.length);
-    check(Arrays.equals(want, out), "byte translate with the mark");
+    System.arraycopy(rbody, 0, want, 2, rbody.length);
+    check(Arrays.equals(want, got), "byte translate with the mark");
     byte[] le = text.getBytes(StandardCharsets.UTF_16LE);
     byte[] lem = new byte[le.length + 2];
     lem[0] = (byte) 0xFF;
@@ -81,21 +94,23 @@ public class QXTest {
 
     // Continued translation: the unfinished sentence waits for the flush.
     StringBuilder joined = new StringBuilder();
-    for (String piece : new String[] {"Primera frase. Segunda ", "frase sin", " terminar"}) {
+    for (String piece : new String[] {"El perro duerme. La casa ", "es", " grande"}) {
       String r = (String) call("jniqxExtTranslate", id, piece);
       if (r != null) joined.append(r);
     }
     String last = (String) call("jniqxExtTranslate", id, null);
-    check(last != null && last.endsWith("sin terminar"), "flush returns the kept part: " + last);
+    String kept = out("La casa es grande", "The house is big");
+    check(last != null && last.endsWith(kept), "flush returns the kept part: " + last);
     if (last != null) joined.append(last);
-    checkEq("Primera frase. Segunda frase sin terminar", joined.toString(), "continued translation");
+    checkEq(out("El perro duerme. La casa es grande", "The dog sleeps. The house is big"), joined.toString(),
+        "continued translation");
     checkEq(null, call("jniqxExtTranslate", id, null), "nothing left to flush");
 
     ByteArrayJoin bj = new ByteArrayJoin();
     bj.add((byte[]) call("jniqxbExtTranslate", id, be("Uno. Do"), 0, be("Uno. Do").length));
     bj.add((byte[]) call("jniqxbExtTranslate", id, be("s"), 0, 2));
     bj.add((byte[]) call("jniqxbExtTranslate", id, null, 0, 0));
-    checkEq("Uno. Dos", bj.text(), "continued byte translation");
+    checkEq(out("Uno. Dos", "One. Two"), bj.text(), "continued byte translation");
 
     checkEq("*ISO-8859-1=ISO-8859-1 *UNICODE=UNICODE", call("jniqxInformation", id, "charset", null), "charset");
     checkEq(null, call("jniqxInformation", id, "subject", "medicina"), "empty answer");
@@ -117,7 +132,8 @@ public class QXTest {
     checkEq(null, call("jniqxTranslate", id, "x"), "ended id");
     checkEq(1, call("jniqxFile", id, "a", "b"), "file with an ended id");
     call("jniqxEndTranslation", id);  // twice: nothing
-    checkEq("Sigue.", call("jniqxTranslate", id2, "Sigue."), "other session still works");
+    checkEq(out("El perro duerme.", "The dog sleeps."), call("jniqxTranslate", id2, "El perro duerme."),
+        "other session still works");
     call("jniqxEndTranslation", id2);
 
     try {

@@ -1,0 +1,74 @@
+// The C API of a translating session: the Spanish-to-English library
+// writes each parsed segment in English with its markup in place, the
+// same whether the text comes in one call or in pieces, in ISO-8859-1 or
+// in UTF-16. (The other library has no grammar yet: its text passes
+// through, as the text-path checks show.)
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/qxconfig.h"
+#include "session/qx.h"
+
+namespace {
+
+std::string translate(void* s, const std::string& in) {
+  char* r = nullptr;
+  int n = -1;
+  EXPECT_EQ(qxTranslate(s, in.data(), static_cast<int>(in.size()), &r, &n), 0);
+  return r ? std::string(r, static_cast<size_t>(n)) : std::string();
+}
+
+std::string pieces(void* s, const std::string& in, size_t size) {
+  std::string out;
+  for (size_t at = 0; at < in.size(); at += size) {
+    char* r = nullptr;
+    int n = 0;
+    size_t k = std::min(size, in.size() - at);
+    EXPECT_EQ(qxExtTranslate(s, in.data() + at, static_cast<int>(k), &r, &n), 0);
+    if (r) out.append(r, static_cast<size_t>(n));
+  }
+  char* r = nullptr;
+  int n = 0;
+  EXPECT_EQ(qxExtTranslate(s, nullptr, 0, &r, &n), 0);
+  if (r) out.append(r, static_cast<size_t>(n));
+  return out;
+}
+
+std::string utf16(const std::string& latin1) {
+  std::string o;
+  for (unsigned char c : latin1) o += '\0', o += static_cast<char>(c);
+  return o;
+}
+
+struct Case {
+  const char* options;
+  std::string in, out;
+};
+
+TEST(Translate, SegmentsComeOutInEnglishWithTheirMarkup) {
+  if (!qx::kSpanishSource) GTEST_SKIP() << "no grammar in this library yet";
+  const Case cases[] = {
+      {nullptr, "El ni\xf1o come pan.", "The child eats bread."},
+      {"*format=html", "<p>El ni\xf1o come <b>pan</b>.</p>\n", "<p>The child eats <b>bread</b>.</p>\n"},
+      {nullptr, "Los perros ladran. La casa blanca es muy grande.", "Dogs bark. The white house is very big."},
+  };
+  for (const Case& c : cases) {
+    void* s = qxBeginTranslation(c.options);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(translate(s, c.in), c.out) << c.in;
+    // In pieces of any size the translation is the same.
+    for (size_t size : {1u, 3u, 7u}) EXPECT_EQ(pieces(s, c.in, size), c.out) << c.in << " in pieces of " << size;
+    qxEndTranslation(s);
+  }
+}
+
+TEST(Translate, Utf16SessionsTranslateToo) {
+  if (!qx::kSpanishSource) GTEST_SKIP() << "no grammar in this library yet";
+  void* s = qxBeginTranslation("*charset=unicode");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(translate(s, utf16("El ni\xf1o come pan.")), utf16("The child eats bread."));
+  qxEndTranslation(s);
+}
+
+}  // namespace

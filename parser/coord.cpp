@@ -288,6 +288,10 @@ int coordinate(sgh* g, phrase* l, phrase* c, token* p, phrase* r) {
   list* lmods = Mklist(PR(g), mkmod(g, a_lconj, nullptr, a_nop, &lf, l), nullptr);
   list* rmods = Mklist(PR(g), mkmod(g, a_rconj, nullptr, a_nop, &rf, r), nullptr);
   int lb = l->lb;
+  // The plain coordination stays beside the one with a pre-conjunction:
+  // in "A y B y C" the first "y" also joins A to "B y C".
+  list* plainl = lmods;
+  double plainscore = score;
   if (l->lb > 0) {
     st real = nullptr;
     cst rc = c ? c->head->cit : (H(g, &rf, a_comcord) && Realconj(g, r, &real) ? real : nullptr);
@@ -310,6 +314,7 @@ int coordinate(sgh* g, phrase* l, phrase* c, token* p, phrase* r) {
   list* strs = Slconc(PR(g), l->head ? l->head->cits : nullptr, r->head ? r->head->cits : nullptr);
   hw->cits = strs;
   term* xt = Tconc(PR(g), l->extra, r->extra);
+  if (lb != l->lb) addphrase(g, mkphrase(g, hw, &nf, xt, slots, plainl, rmods, credit, plainscore, sizecost, l->lb, r->rb));
   addphrase(g, mkphrase(g, hw, &nf, xt, slots, lmods, rmods, credit, score, sizecost, lb, r->rb));
   return 1;
 }

@@ -77,29 +77,26 @@ term* join_quoted(sgh* g, term* t) {
   return head;
 }
 
-// One term of the entry text; 0 at its end.
+// One term of the entry text; 0 at its end. A quoted string standing alone
+// is taken here whole: the reader would make "if" the keyword atom.
 int read_term(sgh* g, cst* text, term** out) {
-  if (!Sdt_to_term(g, PR(g), SR(g), text, out, 0, 1, 1)) return 0;
-  if (opens_quote(*out) && !closes_quote(*out, true)) {
-    std::wstring w;
-    add_piece(g, w, *out, true);
-    cst at = *text, start = *text;
-    term* t = nullptr;
-    bool done = false;
-    while (!done && Sdt_to_term(g, PR(g), SR(g), &at, &t, 0, 1, 1) && isatomic(t)) {
-      done = add_piece(g, w, t, false);
-      *text = at;
+  cst p = *text;
+  while (p && (*p == L' ' || *p == L'\t')) ++p;
+  if (p && *p == L'"') {
+    cst q = std::wcschr(p + 1, L'"');
+    if (q && q > p + 1 && (!q[1] || q[1] == L' ' || q[1] == L'\t' || q[1] == L'(' || q[1] == L')')) {
+      *out = quoted_string(g, std::wstring(p, q + 1));
+      *text = q + 1;
+      return 1;
     }
-    // An unclosed quote reads as the tokens stood.
-    if (done) *out = quoted_string(g, w);
-    else *text = start;
-    return 1;
   }
+  if (!Sdt_to_term(g, PR(g), SR(g), text, out, 0, 1, 1)) return 0;
   *out = join_quoted(g, *out);
   return 1;
 }
 
-int is_keyword(sgh* g, const term* t) { return isname(g, t, L"if") || isname(g, t, L"else"); }
+// Only the bare atoms: a target written "if" is the English word.
+int is_keyword(sgh* g, const term* t) { return isatom(t) && (isname(g, t, L"if") || isname(g, t, L"else")); }
 
 // Skips terms up to the next if or else: that keyword's atom or -1 at the end.
 int skip_to_keyword(sgh* g, cst* text) {
@@ -241,8 +238,7 @@ term* make_if_tlist(sgh* g, phrase* ph, int kw, cst* text, transres* r) {
 term* get_targ_list(sgh* g, phrase* ph, cst text, transres* r) {
   term* t = nullptr;
   if (!text || !read_term(g, &text, &t)) return nullptr;
-  if (isname(g, t, L"if")) return make_if_tlist(g, ph, a_if, &text, r);
-  if (isname(g, t, L"else")) return nullptr;
+  if (is_keyword(g, t)) return isname(g, t, L"if") ? make_if_tlist(g, ph, a_if, &text, r) : nullptr;
   return make_tlist(g, ph, t, &text);
 }
 
@@ -270,7 +266,8 @@ term* default_target(sgh* g, list* parts, term* sense) {
     if (!read_term(g, &text, &s) || std::wcscmp(lcfirst(g, part_sense(g, s)), want)) continue;
     term* t = nullptr;
     if (!read_term(g, &text, &t)) return nullptr;
-    if (!isname(g, t, L"if")) return isname(g, t, L"else") ? nullptr : t;
+    if (!is_keyword(g, t)) return t;
+    if (!isname(g, t, L"if")) return nullptr;
     for (int kw = skip_to_keyword(g, &text); kw >= 0; kw = skip_to_keyword(g, &text))
       if (kw == a_else) return read_term(g, &text, &t) ? t : nullptr;
     return nullptr;

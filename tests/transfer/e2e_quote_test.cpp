@@ -19,6 +19,8 @@ TEST(E2eQuote, QuotedTargetsReadAsOneString) {
       {L"junto", L"junto_a1", "next\\ to", "(a)"},
       // An unclosed quote stays as its token was.
       {L"roto", L"roto1", "\"broken", "nil"},
+      // A quoted "if" is the English word, not the keyword of a condition.
+      {L"si", L"si1", "if", "nil"},
   };
   for (const auto& c : kCases) {
     phrase* p = h.P(1, c.word, c.word, h.F(a_verb, {}), c.sense);

@@ -35,9 +35,11 @@ def main():
         groups[group].append((es, en))
     src = [es for g in order for es, _ in groups[g]]
     tool = os.path.join(a.build, 'tools', 'host', 'qxtrans')
-    r = subprocess.run([tool, '-d', 'esen', '-p', os.path.join(a.build, 'data'), '-o', '*linemode=1'],
-                       input='\n'.join(src) + '\n', capture_output=True, text=True)
-    out = r.stdout.split('\n')
+    # One segment a sentence: each line is followed by a blank line, which
+    # ends a segment under spacelinecut; each output block is one line.
+    r = subprocess.run([tool, '-d', 'esen', '-p', os.path.join(a.build, 'data'), '-o', '*spacelinecut=on'],
+                       input=''.join(x + '\n\n' for x in src), capture_output=True, text=True)
+    out = [' '.join(b.split('\n')) for b in r.stdout.split('\n\n')]
     k = total = right = 0
     wrong = []
     for g in order:

@@ -208,6 +208,31 @@ TEST(EnglishInflect, EveryIrregularVerb) {
   EXPECT_EQ(virreg(h.g, 1, L"swim", EM_ING, &x), 0);  // only past and participle are listed
 }
 
+// One row per kind of irregular plural, and the -sis rule the table leaves alone.
+TEST(EnglishInflect, IrregularPluralKinds) {
+  EnHandle h;
+  const struct {
+    const wchar_t* sg;
+    const wchar_t* pl;
+  } cases[] = {
+      {L"epithelium", L"epithelia"},    // -um/-a
+      {L"thrombus", L"thrombi"},        // -us/-i
+      {L"incus", L"incudes"},           // -us/-udes
+      {L"epididymis", L"epididymides"},  // -is/-ides
+      {L"apsis", L"apsides"},           // -sis that does not take -ses
+      {L"crisis", L"crises"},           // -sis/-ses by rule
+      {L"pollex", L"pollices"},         // -ex/-ices
+      {L"fornix", L"fornices"},         // -ix/-ices
+      {L"meninx", L"meninges"},         // -nx/-nges
+      {L"spermatozoon", L"spermatozoa"},  // -on/-a
+      {L"foramen", L"foramina"},        // -en/-ina
+      {L"stroma", L"stromata"},         // -ma/-mata
+      {L"topos", L"topoi"},             // -os/-oi
+      {L"vibrissa", L"vibrissae"},      // -a/-ae
+  };
+  for (auto& c : cases) EXPECT_STREQ(emorph(h.g, c.sg, 0, EM_CN | EM_PL, L""), c.pl) << c.sg;
+}
+
 TEST(EnglishInflect, PluralTableIsSortedAndFound) {
   EnHandle h;
   int n = nirregpl(h.g, 0, nullptr, nullptr);

@@ -470,9 +470,9 @@ TEST_F(LangData, GoldenTranslations) {
     else
       wrong += "\n  [" + group + "] " + line.substr(0, tab) + "\n     got: " + out + "\n    want: " + line.substr(tab + 1);
   }
-  // Exact today: 94 of 211; the floor leaves room for the engine's own
+  // Exact today: 99 of 211; the floor leaves room for the engine's own
   // changes, not for lost phenomena.
-  EXPECT_GE(exact, 85) << exact << " of " << all << " exact; not yet:" << wrong;
+  EXPECT_GE(exact, 90) << exact << " of " << all << " exact; not yet:" << wrong;
 }
 
 }  // namespace

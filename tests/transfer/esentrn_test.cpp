@@ -85,6 +85,15 @@ TEST_F(EsenTrn, FutureIsWillWithNotBetween) {
   EXPECT_EQ(u8(run_all(v, {v, no, s})), "come[train (ui will) not *]");
 }
 
+TEST_F(EsenTrn, CannotIsOneWord) {
+  tnode* v = node(L"can", 3, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vpres) (Person . pers1) (Number . sg))");
+  tnode* no = node(L"not", 2, L"vadv", L"((POS . adv))");
+  tnode* s = node(L"I", 1, L"subj", kNoun);
+  tnode* c = node(L"come", 4, L"comp", L"((POS . verb) (VInfl . binf) (SSlotOpt . binf))");
+  tree(v, {s, no}, {c});
+  EXPECT_EQ(u8(run_all(v, {v, no, s, c})), "(ui cannot)[I * come]");
+}
+
 TEST_F(EsenTrn, CliticObjectFollowsTheVerb) {
   tnode* v = node(L"see", 2, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vpres) (Person . pers1) (Number . sg))");
   tnode* lo = node(L"it", 1, L"obj", kNoun);

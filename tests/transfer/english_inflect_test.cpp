@@ -229,6 +229,17 @@ TEST(EnglishInflect, IrregularPluralKinds) {
       {L"stroma", L"stromata"},         // -ma/-mata
       {L"topos", L"topoi"},             // -os/-oi
       {L"vibrissa", L"vibrissae"},      // -a/-ae
+      {L"harvestman", L"harvestmen"},   // -man/-men
+      {L"manservant", L"menservants"},  // inner -man
+      {L"talisman", L"talismans"},      // not a compound of man
+      {L"human", L"humans"},
+      {L"great-grandchild", L"great-grandchildren"},
+      {L"clubfoot", L"clubfeet"},
+      {L"deermouse", L"deermice"},
+      {L"salesperson", L"salespeople"},
+      {L"meatloaf", L"meatloaves"},     // -f/-ves
+      {L"alewife", L"alewives"},        // -fe/-ves
+      {L"hobo", L"hoboes"},             // -o/-oes
   };
   for (auto& c : cases) EXPECT_STREQ(emorph(h.g, c.sg, 0, EM_CN | EM_PL, L""), c.pl) << c.sg;
 }

@@ -171,8 +171,6 @@ int tok_member(const token* tok, list* toks) {
   return 0;
 }
 
-namespace {
-
 int gramm_punc(const token* t, int wordpos) {
   if (!t) return 0;
   cst w = t->word;
@@ -191,8 +189,6 @@ int punc_found(sgh* g, const token* t, tnode* n) {
     if (d->p != n && punc_found(g, t, static_cast<tnode*>(d->p))) return 1;
   return 0;
 }
-
-}  // namespace
 
 void restore_puncs(sgh* g, list* topcell) {
   tnode* root = topcell ? static_cast<tnode*>(topcell->p) : nullptr;

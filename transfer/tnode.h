@@ -71,6 +71,12 @@ orphmark* mkmrkorph(sgh* g, token* tok, tnode* node, int pos);
 // after the word that are not grammatical punctuation and that the tree
 // does not already write.
 void restore_puncs(sgh* g, list* topcell);
+// Punctuation the target writes by its own grammar (a comma, semicolon,
+// bracket, apostrophe or double quote; "-" after a word).
+int gramm_punc(const token* t, int wordpos);
+// The tree writes the token already: as a node's source word or in a
+// node's markup, at the node or below it.
+int punc_found(sgh* g, const token* t, tnode* n);
 
 // Tree queries.
 tnode* gettnode(int position, list* nodes);  // the first node there, or null

@@ -34,31 +34,6 @@ constexpr int kOutMax = 499;  // characters that wait in the buffer at most
 cst tok_text(const token* t) { return t && t->word ? t->word : kEmpty; }
 tnode* nodeof(list* l) { return l ? static_cast<tnode*>(l->p) : nullptr; }
 
-// Punctuation that the target writes by its own grammar.
-int gramm_punc(const token* t, int pos) {
-  cst w = tok_text(t);
-  if (w[0] && !w[1] && std::wcschr(L",;()'\"", w[0])) return 1;
-  return pos >= 1 && t->spword && std::wcscmp(t->spword, L"-") == 0;
-}
-
-// The tree writes the token already: as a node's source word or in a
-// node's markup.
-int punc_found(sgh* g, const token* t, tnode* n) {
-  if (!n) return 0;
-  int pos = n->source && n->source->head ? n->source->head->wid : 0;
-  if (pos >= 1 && pos < kChartPos && g->chart.wtok[pos] == t) return 1;
-  if (on_markup(t, n->lsticky) || on_markup(t, n->rsticky)) return 1;
-  for (list* d = n->daughters; d; d = d->next)
-    if (d->p != n && punc_found(g, t, nodeof(d))) return 1;
-  return 0;
-}
-
-list* top_cell(list* nodes) {
-  for (list* l = nodes; l; l = l->next)
-    if (nodeof(l) && nodeof(l)->slot == a_top) return l;
-  return nodes;
-}
-
 // The nodes under n in surface order, consed onto acc (last first).
 list* surface_walk(sgh* g, list* acc, tnode* n) {
   for (list* d = n ? n->daughters : nullptr; d; d = d->next)
@@ -375,7 +350,7 @@ int print_target(sgh* g, list* nodes, list* lastfirst) {
   Orphans orph;
   for (list* o = lb->orphans; o; o = o->next) orph.m.push_back(static_cast<orphmark*>(o->p));
   orph.opened.assign(orph.m.size(), false);
-  if (list* top = top_cell(nodes)) {
+  if (list* top = nl_top(nodes)) {
     leading_punc(g, nodeof(top));
     list* seq = make_surface(g, lastfirst);
     seq = make_contrxns(g, seq);

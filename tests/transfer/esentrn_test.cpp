@@ -57,41 +57,43 @@ TEST_F(EsenTrn, DroppedSubjectComesBackFromThePerson) {
   EXPECT_EQ(u8(run_all(vivo, {vivo, aqui})), "live[(ui I) * here]");
 }
 
-TEST_F(EsenTrn, NotTakesDoAndTheVerbItsBaseForm) {
-  tnode* v = node(L"have", 3, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vpres) (Person . pers1) (Number . sg))");
-  tnode* no = node(L"not", 2, L"vadv", L"((POS . adv))");
-  tnode* s = node(L"I", 1, L"subj", kNoun);
-  tnode* o = node(L"hunger", 4, L"obj", kNoun);
-  tree(v, {s, no}, {o});
-  EXPECT_EQ(u8(run_all(v, {v, no, s, o})), "have[I do not * hunger]");
-  EXPECT_EQ(icar(car(v->features)), tf_VInfl);
-  EXPECT_TRUE(ateq(icdr(car(v->features)), a_binf));
-}
+// A negated verb: its subject, "not" and one complement (or none), and the
+// English order they come out in.
+struct Negated {
+  const wchar_t* verb;
+  const wchar_t* tense;
+  const wchar_t* comp;  // term, or null
+  const wchar_t* slot;
+  const wchar_t* compfeas;
+  const char* want;
+};
+const Negated kNegated[] = {
+    // "no tengo hambre": "do" takes the tense, the verb its base form.
+    {L"have", L"vpres", L"hunger", L"obj", kNoun, "have[I do not * hunger]"},
+    {L"be", L"vpres", L"big", L"pred", L"((POS . adj))", "be[I * not big]"},        // "no es grande"
+    {L"come", L"vfut", nullptr, nullptr, nullptr, "come[I (ui will) not *]"},        // "no vendrá"
+    {L"can", L"vpres", L"come", L"comp", L"((POS . verb) (VInfl . binf) (SSlotOpt . binf))",
+     "(ui cannot)[I * come]"},  // "no puedo venir"
+};
 
-TEST_F(EsenTrn, NotFollowsBe) {
-  tnode* v = node(L"be", 3, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vpres) (Person . pers3) (Number . sg))");
-  tnode* no = node(L"not", 2, L"vadv", L"((POS . adv))");
-  tnode* s = node(L"house", 1, L"subj", kNoun);
-  tnode* p = node(L"big", 4, L"pred", L"((POS . adj))");
-  tree(v, {s, no}, {p});
-  EXPECT_EQ(u8(run_all(v, {v, no, s, p})), "be[house * not big]");
-}
-
-TEST_F(EsenTrn, FutureIsWillWithNotBetween) {
-  tnode* v = node(L"come", 3, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vfut) (Person . pers3) (Number . sg))");
-  tnode* no = node(L"not", 2, L"vadv", L"((POS . adv))");
-  tnode* s = node(L"train", 1, L"subj", kNoun);
-  tree(v, {s, no}, {});
-  EXPECT_EQ(u8(run_all(v, {v, no, s})), "come[train (ui will) not *]");
-}
-
-TEST_F(EsenTrn, CannotIsOneWord) {
-  tnode* v = node(L"can", 3, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vpres) (Person . pers1) (Number . sg))");
-  tnode* no = node(L"not", 2, L"vadv", L"((POS . adv))");
-  tnode* s = node(L"I", 1, L"subj", kNoun);
-  tnode* c = node(L"come", 4, L"comp", L"((POS . verb) (VInfl . binf) (SSlotOpt . binf))");
-  tree(v, {s, no}, {c});
-  EXPECT_EQ(u8(run_all(v, {v, no, s, c})), "(ui cannot)[I * come]");
+TEST_F(EsenTrn, NotTakesItsEnglishPlace) {
+  for (const Negated& n : kNegated) {
+    std::wstring feas = std::wstring(L"((POS . verb) (VInfl . vfin) (Tense . ") + n.tense + L") (Person . pers1) (Number . sg))";
+    tnode* v = node(n.verb, 3, L"top", feas.c_str());
+    tnode* no = node(L"not", 2, L"vadv", L"((POS . adv))");
+    tnode* s = node(L"I", 1, L"subj", kNoun);
+    tnode* c = n.comp ? node(n.comp, 4, n.slot, n.compfeas) : nullptr;
+    if (c)
+      tree(v, {s, no}, {c});
+    else
+      tree(v, {s, no}, {});
+    std::wstring got = c ? run_all(v, {v, no, s, c}) : run_all(v, {v, no, s});
+    EXPECT_EQ(u8(got), n.want);
+    if (std::string(n.want).find(" do ") != std::string::npos) {
+      EXPECT_EQ(icar(car(v->features)), tf_VInfl);  // the verb's own base form, not do's
+      EXPECT_TRUE(ateq(icdr(car(v->features)), a_binf));
+    }
+  }
 }
 
 TEST_F(EsenTrn, CliticObjectFollowsTheVerb) {

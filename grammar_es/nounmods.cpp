@@ -287,6 +287,9 @@ int nnounfun(sgh* g, int, int punct, slot*, int, term*, int, phrase* F, phrase* 
     onemod = true;
   }
   if (!onemod && Headpfsat(g, F, a_adj, a_noattrib)) return 0;
+  // A pair opened by its pre-conjunction ("y A y B") joins the noun it
+  // follows; it does not modify it.
+  if (haslmod(F, a_pconj)) return 0;
   if (Hasmw(g, F->lb, H->rb)) return 0;
   if (citeis(F, L"son") && Npuncid(g, F->rb, kComma) && befpf(g, F, a_noun, a_cn)) return 0;
   *cost += 2.0;

@@ -240,6 +240,19 @@ TEST(EnglishInflect, IrregularPluralKinds) {
       {L"meatloaf", L"meatloaves"},     // -f/-ves
       {L"alewife", L"alewives"},        // -fe/-ves
       {L"hobo", L"hoboes"},             // -o/-oes
+      {L"zebrafish", L"zebrafish"},     // unchanged
+      {L"megahertz", L"megahertz"},
+      {L"biceps", L"biceps"},
+      {L"Portuguese", L"Portuguese"},
+      {L"gâteau", L"gâteaux"},          // French
+      {L"madame", L"mesdames"},
+      {L"cognoscente", L"cognoscenti"}, // Italian
+      {L"moshav", L"moshavim"},         // Hebrew
+      {L"lied", L"lieder"},             // German
+      {L"aide-de-camp", L"aides-de-camp"},  // inner plural
+      {L"secretary-general", L"secretaries-general"},
+      {L"diptych", L"diptychs"},        // -ch said as k
+      {L"obsequy", L"obsequies"},       // -quy
   };
   for (auto& c : cases) EXPECT_STREQ(emorph(h.g, c.sg, 0, EM_CN | EM_PL, L""), c.pl) << c.sg;
 }

@@ -251,6 +251,8 @@ TEST(EnglishInflect, IrregularPluralKinds) {
       {L"lied", L"lieder"},             // German
       {L"aide-de-camp", L"aides-de-camp"},  // inner plural
       {L"secretary-general", L"secretaries-general"},
+      {L"pied-à-terre", L"pieds-à-terre"},
+      {L"Inuk", L"Inuit"},
       {L"diptych", L"diptychs"},        // -ch said as k
       {L"obsequy", L"obsequies"},       // -quy
   };

@@ -89,11 +89,45 @@ list* order_surface(sgh* g, list* acc, void* node) {
   return acc;
 }
 
+namespace {
+
+// The parse may fill the per-segment regions up to their limits; its
+// translation then works in the room the limits keep above them, so a long
+// segment that did parse is not left in the source for want of storage.
+constexpr double kTranslateFill = 0.9;
+
+class TranslateLimits {
+ public:
+  explicit TranslateLimits(sgh* g) : g_(g), st_(g->stStorage.lim), pt_(g->ptStorage.lim) {
+    widen(g->stStorage.lim, g->stStorage.size);
+    widen(g->ptStorage.lim, g->ptStorage.size);
+  }
+  ~TranslateLimits() {
+    g_->stStorage.lim = st_;
+    g_->ptStorage.lim = pt_;
+  }
+  TranslateLimits(const TranslateLimits&) = delete;
+  TranslateLimits& operator=(const TranslateLimits&) = delete;
+
+ private:
+  template <class L, class S>
+  static void widen(L& lim, S size) {
+    L wide = static_cast<L>(kTranslateFill * static_cast<double>(size));
+    if (wide > lim) lim = wide;
+  }
+  sgh* g_;
+  decltype(sgh::stStorage.lim) st_;
+  decltype(sgh::ptStorage.lim) pt_;
+};
+
+}  // namespace
+
 int rvkhook(sgh* g, int parseno, phrase* top) {
   (void)parseno;
   ApiSt* a = apist(g);
   if (a) a->segwritten = 1;
   bool wordentry = a && a->nowordtrans;
+  TranslateLimits room(g);
   if (!okstor(g)) set_abort(g, 1);
   if (okstor(g) && !session_aborted(g) && !wordentry) {
     const TranOps* ops = tranops(g);

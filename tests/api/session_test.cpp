@@ -360,7 +360,8 @@ TEST(Hook, StorageExhaustionWritesTheSourceTextAndSetsAbort) {
   g->segsrc = src;
   g->rsmode = 1;
   g->rsfree = g->rsbase;
-  g->ptStorage.free = g->ptStorage.base + g->ptStorage.lim + 1;  // one byte past the limit
+  // One byte past the room that translation has above the parse's limit.
+  g->ptStorage.free = g->ptStorage.base + static_cast<long>(0.9 * static_cast<double>(g->ptStorage.size)) + 1;
   rvkhook(g, 1, nullptr);
   EXPECT_EQ(session_aborted(g), 1);
   std::wstring out(g->rsbase, static_cast<size_t>(g->rsfree - g->rsbase));

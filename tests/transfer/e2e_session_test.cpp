@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/list.h"
+#include "base/region.h"
 #include "base/sgh.h"
 #include "session/hook.h"
 #include "session/qx.h"
@@ -76,6 +77,26 @@ TEST(E2eSession, SentencesComeOutInEnglishOrder) {
       {"No tengo dinero.", "I do not have money."},
   };
   for (const auto& c : kCases) EXPECT_EQ(translate(s, c.in), c.out) << c.in;
+  qxEndTranslation(s);
+}
+
+// The per-parse hook as after a parse that filled the pointer storage past
+// its limit, as the longest development sentences do.
+int hook_after_full_parse(sgh* g, int parseno, phrase* top) {
+  long over = g->ptStorage.lim - static_cast<long>(g->ptStorage.used()) + 1;
+  if (over > 0) balloc(&g->ptStorage, static_cast<size_t>(over), 8);
+  return rvkhook(g, parseno, top);
+}
+
+TEST(E2eSession, ParseThatFilledTheStorageIsStillTranslated) {
+  void* s = qxBeginTranslation(nullptr);
+  ASSERT_NE(s, nullptr);
+  sgh* g = static_cast<sgh*>(s);
+  g->hooks.per_parse = hook_after_full_parse;
+  long lim = g->ptStorage.lim;
+  EXPECT_EQ(translate(s, "La casa blanca es muy grande."), "The white house is very big.");
+  // The limit the parse works under is back after the segment.
+  EXPECT_EQ(g->ptStorage.lim, lim);
   qxEndTranslation(s);
 }
 

@@ -220,6 +220,7 @@ TEST(EnglishInflect, IrregularPluralKinds) {
       {L"incus", L"incudes"},           // -us/-udes
       {L"epididymis", L"epididymides"},  // -is/-ides
       {L"apsis", L"apsides"},           // -sis that does not take -ses
+      {L"pubis", L"pubes"},             // -is/-es
       {L"crisis", L"crises"},           // -sis/-ses by rule
       {L"pollex", L"pollices"},         // -ex/-ices
       {L"fornix", L"fornices"},         // -ix/-ices

@@ -20,17 +20,6 @@
 namespace qx {
 namespace {
 
-void* tree_top(sgh*, list* nodes) {
-  list* c = nl_top(nodes);
-  return c ? c->p : nullptr;
-}
-list* tree_daughters(void* node) { return node ? static_cast<tnode*>(node)->daughters : nullptr; }
-int tree_inflection(sgh* g, void* top, list* firstfirst) {
-  return inflection(g, Mklist(&g->ptStorage, top, nullptr), firstfirst);
-}
-// The session's transfer side with the output of the translation.
-const TranOps kOps = {transfer, restructure, tree_top, tree_daughters, tree_inflection, print_target};
-
 std::wstring wide(const std::string& path) { return std::wstring(path.begin(), path.end()); }
 
 class EndToEnd : public ::testing::Test {
@@ -69,7 +58,7 @@ class EndToEnd : public ::testing::Test {
     int ok = read_tran(g, 0, wide(std::string(QX_TEST_DATA) + "/transfer/e2e.trn").c_str(), nullptr);
     std::string msgs = ::testing::internal::GetCapturedStderr();
     ASSERT_EQ(ok, 1) << msgs;
-    set_tranops(g, &kOps);
+    set_tranops(g, transfer_table());
   }
   void TearDown() override {
     LexSession* ls = lexsession(g);

@@ -55,6 +55,8 @@ enum : int {
 inline constexpr int kStoks = stok::kCount;  // 91
 
 // Made in pointer storage and released with the segment.
+// The name of a token's type ("wordtok" ...); "" for none or an unknown type.
+cst toktypename(const token* t);
 token* Mktoken(BRegion* r, int type, int id, st word, st lcword, st spword, st tagname, span* sp);
 span* Mkspan(BRegion* r, int sline, int scol, int eline, int ecol);
 

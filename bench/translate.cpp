@@ -12,6 +12,7 @@
 #include <string>
 
 #include "session/qx.h"
+#include "tools/vocab/u8.h"
 
 namespace {
 
@@ -27,14 +28,7 @@ struct DevText {
     std::stringstream ss;
     ss << f.rdbuf();
     std::string u = ss.str();
-    for (size_t i = 0; i < u.size();) {
-      unsigned c = static_cast<unsigned char>(u[i]);
-      int n = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
-      unsigned v = n == 1 ? c : n == 2 ? c & 0x1f : n == 3 ? c & 0x0f : c & 0x07;
-      for (int k = 1; k < n && i + k < u.size(); ++k) v = (v << 6) | (static_cast<unsigned char>(u[i + k]) & 0x3f);
-      latin1.push_back(v < 0x100 ? static_cast<char>(v) : '?');
-      i += n;
-    }
+    for (wchar_t c : qx::vocab::widen(u)) latin1.push_back(c < 0x100 ? static_cast<char>(c) : '?');
     std::istringstream ws(u);
     std::string w;
     while (ws >> w) ++words;

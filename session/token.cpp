@@ -58,14 +58,6 @@ const StokRow kStokTable[] = {
 };
 static_assert(sizeof(kStokTable) / sizeof(kStokTable[0]) == kStoks);
 
-const wchar_t* const kTypeNames[] = {
-    L"wordtok", L"numtok", L"symtok", L"pntok", L"littok", L"begtok", L"termtok",
-    L"septok", L"quotetok", L"lbrktok", L"rbrktok", L"lhili", L"rhili", L"stickl",
-    L"stickr", L"nametag", L"nomtag", L"prdlsstag", L"revtag", L"erevtag", L"indtag",
-    L"disptag", L"edisptag", L"disp2tag", L"edisp2tag", L"hdisptag", L"ehdisptag", L"lonetag",
-};
-static_assert(sizeof(kTypeNames) / sizeof(kTypeNames[0]) == kTokTypes);
-
 // The apostrophe forms (`apostroph`).
 const wchar_t* const kApostroph[] = {
     L"'", L"\u0092", L"&#39;", L"&#039;", L"&#146;", L"&#0146;",
@@ -147,11 +139,6 @@ cst tokiidname(sgh* g, int id) {
 }
 
 cst tokidname(sgh* g, const token* t) { return t ? tokiidname(g, t->id) : kEmpty; }
-
-cst toktypename(const token* t) {
-  if (!t || t->type < 0 || t->type >= kTokTypes) return kEmpty;
-  return kTypeNames[t->type];
-}
 
 int isuniquote(wchar_t c) { return c == 0x2018 || c == 0x2019 || c == 0x201C || c == 0x201D; }
 

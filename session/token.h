@@ -71,7 +71,6 @@ int stoklook(sgh* g, cst s);
 // "" out of range or for null.
 cst tokiidname(sgh* g, int id);
 cst tokidname(sgh* g, const token* t);
-cst toktypename(const token* t);
 
 // One of the four Unicode curly quotes.
 int isuniquote(wchar_t c);

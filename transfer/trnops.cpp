@@ -24,15 +24,6 @@ namespace qx {
 
 namespace {
 
-// Token type names by type, for the token-type tests.
-const wchar_t* const kTokTypeNames[] = {
-    L"wordtok", L"numtok", L"symtok", L"pntok", L"littok", L"begtok", L"termtok",
-    L"septok", L"quotetok", L"lbrktok", L"rbrktok", L"lhili", L"rhili", L"stickl",
-    L"stickr", L"nametag", L"nomtag", L"prdlsstag", L"revtag", L"erevtag", L"indtag",
-    L"disptag", L"edisptag", L"disp2tag", L"edisp2tag", L"hdisptag", L"ehdisptag", L"lonetag",
-};
-static_assert(sizeof(kTokTypeNames) / sizeof(kTokTypeNames[0]) == kTokTypes);
-
 // The written form of a term: a string's own characters, else its text.
 cst text_of(sgh* g, term* t) {
   if (isstring(t)) return t->s;
@@ -112,7 +103,7 @@ bool tok_has(sgh* g, list* toks, int field, cst want) {
     auto* tk = static_cast<token*>(l->p);
     if (!tk) continue;
     cst s = field == TF_TEXT ? tk->lcword : field == TF_TAG ? tk->tagname
-                                                          : (tk->type >= 0 && tk->type < kTokTypes ? kTokTypeNames[tk->type] : L"");
+                                                          : toktypename(tk);
     if (s && std::wcscmp(s, want) == 0) return true;
   }
   return false;

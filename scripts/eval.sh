@@ -2,8 +2,9 @@
 # Translates the aligned development text with qxtrans and scores it against
 # its reference: chrF2 and BLEU (scripts/score.py gives their definitions),
 # the line count (every line must come back as one line) and the speed.
-# Usage: scripts/eval.sh [BUILD_DIR] [DEV_DIR]
-# (defaults: build, ../shared/eval/dev). Spanish to English. qxtrans reads
+# Usage: scripts/eval.sh [BUILD_DIR] [DEV_DIR] [OUT]
+# (defaults: build, ../shared/eval/dev; the translation is kept in OUT when
+# one is named). Spanish to English. qxtrans reads
 # its input as one string, where a line break is white space, so each line
 # goes in followed by a blank line, which ends a segment under spacelinecut
 # (the key takes any value but "1"), and each blank-line block of the output
@@ -26,3 +27,4 @@ words=$(wc -w <"$src")
 echo "lines: $lines_in in, $lines_out out"
 awk -v w="$words" -v a="$t0" -v b="$t1" 'BEGIN { printf "speed: %d source words in %.2f s, %.0f words/s\n", w, b - a, w / (b - a) }'
 python3 "$root/scripts/score.py" "$out" "$ref"
+if [ -n "${3:-}" ]; then cp "$out" "$3"; fi

@@ -443,6 +443,7 @@ list* mods_build_checked(sgh* g, tnode* n, term* spec, term* b, int* ok) {
   list* head = nullptr;
   list** tail = &head;
   list* adopted = nullptr;
+  bool head_seen = false;
   for (term* s = spec; ispair(s); s = cdr(s)) {
     list* ns;
     bool adopt;
@@ -450,13 +451,20 @@ list* mods_build_checked(sgh* g, tnode* n, term* spec, term* b, int* ok) {
     for (list* k = ns; k; k = k->next) {
       auto* x = static_cast<tnode*>(k->p);
       if (!x) continue;
-      if (x != n || adopt) {
-        if ((adopt && above_or_self(x, n)) || (x != n && reaches(x, n))) {
-          *ok = 0;
-          return nullptr;
-        }
+      // A list variable that spans the head (*v1 standing for "A head B")
+      // gives the node itself, which keeps its place among its daughters
+      // and its own mother; twice in one list it would be under itself.
+      bool self = x == n;
+      if (self && head_seen) {
+        *ok = 0;
+        return nullptr;
       }
-      if (adopt) adopted = Mklist(PR(g), x, adopted);
+      if (self) head_seen = true;
+      if (!self && ((adopt && above_or_self(x, n)) || reaches(x, n))) {
+        *ok = 0;
+        return nullptr;
+      }
+      if (adopt && !self) adopted = Mklist(PR(g), x, adopted);
       *tail = Mklist(PR(g), x, nullptr);
       tail = &(*tail)->next;
     }

@@ -176,6 +176,19 @@ TEST_F(TrnRun, CyclesAreRefused) {
   EXPECT_EQ(u8(dump(a)), "a[b *]");
 }
 
+// A list variable may span the head: the node keeps its own place among its
+// daughters and its mother, but can stand in the list only once.
+TEST_F(TrnRun, ListVariableSpanningTheHead) {
+  term* bs = nullptr;
+  ASSERT_TRUE(app_trans(g, T(L"(tm (v1 *v2))"), m, &nodes, &bs));
+  EXPECT_FALSE(app_trans(g, T(L"(cm (*v2 *v2))"), m, &nodes, &bs));
+  EXPECT_EQ(u8(dump(m)), "m[a * b]");
+  EXPECT_TRUE(app_trans(g, T(L"(cm (*v2 v1))"), m, &nodes, &bs));
+  EXPECT_EQ(u8(dump(m)), "m[* b a]");
+  EXPECT_EQ(m->mother, nullptr);
+  EXPECT_EQ(a->mother, m);
+}
+
 }  // namespace
 }  // namespace qx::trntest
 

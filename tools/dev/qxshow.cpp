@@ -15,6 +15,8 @@
 #include "base/sgl.h"
 #include "base/term.h"
 #include "base/atom.h"
+#include "base/chart.h"
+#include "base/tokrec.h"
 #include "parser/parser.h"
 #include "parser/ptree.h"
 #include "session/hook.h"
@@ -78,6 +80,13 @@ void show_tree(sgh* g, list* nodes, const char* title) {
 int show_transfer(sgh* g, phrase* top, list** nodes) {
   showphrase(g, top, 0);
   int r = transfer(g, top, nodes);
+  std::printf("-- tokens between the words:");
+  for (int k = 0; k <= g->chart.nwords && k < kChartPos; ++k)
+    for (list* l = g->chart.after[k]; l; l = l->next) {
+      auto* tk = static_cast<token*>(l->p);
+      if (tk) std::printf(" %d:[%s|%s]", k, u8(tk->word ? tk->word : L"").c_str(), u8(tk->lcword ? tk->lcword : L"").c_str());
+    }
+  std::printf("\n");
   if (r) show_tree(g, *nodes, "after transfer");
   return r;
 }

@@ -57,10 +57,29 @@ int tran_tnl(sgh* g, tnode* mother, list* mods, list** daughters, list** nodes) 
   return 1;
 }
 
+namespace {
+bool coordination_head(const phrase* ph) {
+  for (const list* l = ph->rmods; l; l = l->next)
+    if (auto* m = static_cast<const mod*>(l->p); m && m->slotat == a_rconj) return true;
+  return false;
+}
+}  // namespace
+
 int create_tnl(sgh* g, tnode* mother, int slot, phrase* ph, tnode** node, list** nodes) {
   wordframe* w = ph ? ph->head : nullptr;
   // Word phrases carry no closing markup of their own: the chart keeps it.
-  list* cm = w ? (w->cmarkup ? w->cmarkup : w->wid >= 1 && w->wid < kChartPos ? g->chart.cmarkup[w->wid] : nullptr) : nullptr;
+  // A word split off another (an enclitic after its verb) has none in the
+  // chart; it takes that of the word it ends at, as it took that word's
+  // opening markup, so a span closes after it and not before it. A
+  // coordination head stands between its conjuncts and keeps none.
+  list* cm = nullptr;
+  if (w && w->cmarkup) {
+    cm = w->cmarkup;
+  } else if (w && w->wid >= 1 && w->wid < kChartPos) {
+    cm = g->chart.cmarkup[w->wid];
+  } else if (w && w->wid >= kChartPos && w->rb >= 1 && w->rb < kChartPos && !coordination_head(ph)) {
+    cm = g->chart.cmarkup[w->rb];
+  }
   tnode* n = mktnode(g, w ? w->wid : 0, nullptr, nullptr, nullptr, mother, slot, 0, w ? w->omarkup : nullptr, cm, ph);
   list *ld = nullptr, *lnodes = nullptr, *rd = nullptr, *rnodes = nullptr;
   if (ph) {

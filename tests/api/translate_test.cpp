@@ -52,6 +52,12 @@ TEST(Translate, SegmentsComeOutInEnglishWithTheirMarkup) {
       {nullptr, "El ni\xf1o come pan.", "The child eats bread."},
       {"*format=html", "<p>El ni\xf1o come <b>pan</b>.</p>\n", "<p>The child eats <b>bread</b>.</p>\n"},
       {nullptr, "Los perros ladran. La casa blanca es muy grande.", "Dogs bark. The white house is very big."},
+      // A quotation or a tag that closes after a verb with an enclitic
+      // pronoun closes after the pronoun, once.
+      {nullptr, "Quiero \"venderlas\".", "I want \"to sell them\"."},
+      {"*format=html", "<b>Quiero venderlas</b> ahora.", "<b>I want to sell them</b> now."},
+      // A comma after a fronted clause stays.
+      {nullptr, "Cuando llegue, te llamar\xe9.", "When I arrive, I will call you."},
   };
   for (const Case& c : cases) {
     void* s = qxBeginTranslation(c.options);

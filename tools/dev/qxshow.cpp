@@ -64,6 +64,12 @@ void show_node(sgh* g, tnode* n, int depth) {
     std::printf("%*s%s %s @%d %s", depth * 2, "", u8(atint_st(g, n->slot)).c_str(), text(g, n->term).c_str(),
                 n->position, text(g, n->features).c_str());
     if (n->xfeatures) std::printf("  xf %s", text(g, n->xfeatures).c_str());
+    for (auto [name, l] : {std::pair{"lsticky", n->lsticky}, std::pair{"rsticky", n->rsticky}}) {
+      if (!l) continue;
+      std::printf("  %s", name);
+      for (; l; l = l->next)
+        if (auto* tk = static_cast<token*>(l->p)) std::printf(" [%s]", u8(tk->spword ? tk->spword : L"").c_str());
+    }
     std::printf("\n");
   }
   if (!n->daughters) std::printf("%*s(no daughters) %s\n", depth * 2, "", text(g, n->term).c_str());

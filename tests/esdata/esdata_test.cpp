@@ -305,6 +305,9 @@ const Form kForms[] = {
     {"hay", "haber", "(sn haberex) no_have_perf"},
     {"han", "haber", "(sn have_perf) (auxcomp ena)"},
     {"doy", "dar", "(mor vpres vind vpers1 sg) vfin"},
+    {"das", "dar", "(mor vpres vind vpers2 sg) vfin"},
+    {"den", "dar", "(mor vpres vsbjnc vpers3 pl) vfin"},
+    {"dé", "dar", "(mor vpres vsbjnc vpers3 sg) vfin"},
     {"supo", "saber", "(mor vpast vind vpers3 sg) vfin"},
     {"podría", "poder", "(mor vcond vind"},
     {"quiso", "querer", "(mor vpast vind vpers3 sg) vfin"},
@@ -345,6 +348,21 @@ TEST_F(LangData, FormsAnalyseWithTheirClasses) {
     std::string all;
     for (auto& x : got) all += "\n  " + x;
     EXPECT_TRUE(ok) << f.form << " should read as " << f.stem << " with " << f.holds << "; got:" << all;
+  }
+}
+
+// Forms that Spanish writes otherwise have no reading of the verb: the
+// subjunctive of "dar" is "dé", so "de" is only the preposition.
+TEST_F(LangData, MisspeltFormsHaveNoVerbReading) {
+  const struct {
+    const char* form;
+    const char* stem;
+  } kNot[] = {{"de", "dar"}};
+  for (const auto& f : kNot) {
+    clear_storage(g);
+    std::wstring form = fromu8(f.form), stem = fromu8(f.stem);
+    for (list* a = cmorph(g, 1, form.c_str()); a && a->next; a = a->next->next)
+      EXPECT_NE(a->s, stem) << f.form << " reads as " << f.stem << ": " << u8(text(static_cast<term*>(a->next->p)));
   }
 }
 

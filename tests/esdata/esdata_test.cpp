@@ -388,6 +388,10 @@ const Sent kSentences[] = {
     {"El gobierno ha anunciado nuevas medidas económicas.", "haber"},
     {"Mi hermana se ha dado cuenta del problema.", "haber"},
     {"¿Dónde está el banco?", "estar"},
+    {"¿Qué quieres?", "querer"},
+    {"¿Quién llegó?", "llegar"},
+    {"¿Por qué no vienes?", "venir"},
+    {"El libro que compré es rojo.", "ser"},
     {"Ella puede hablar inglés.", "poder"},
     {"Ellos viven en una ciudad pequeña.", "vivir"},
     {"El tren llegó tarde.", "llegar"},
@@ -404,6 +408,37 @@ TEST_F(LangData, SentencesParseWithTheRealLexicon) {
     std::string head = p && p->head ? u8(p->head->cit) : "<no parse>";
     EXPECT_TRUE(complete && head == t.head) << t.text << ": complete " << complete << ", head " << head
                                             << ", want " << t.head;
+  }
+}
+
+// English questions: the first auxiliary, one of the verb's own or one the
+// transformations make ("will", "do"), goes before the subject; a verb with
+// none takes "do"; a wh-word subject takes none; "not" contracts with "do"
+// only in questions; a wh-word or relative pronoun leads its clause.
+TEST_F(LangData, QuestionsInvertAndTakeDo) {
+  const std::pair<const char*, const char*> kQuestions[] = {
+      {"¿Vendrás a la fiesta?", "Will you come to the party?"},
+      {"¿Has leído el libro?", "Have you read the book?"},
+      {"¿Puedes venir mañana?", "Can you come tomorrow?"},
+      {"¿Dónde vives?", "Where do you live?"},
+      {"¿Cuándo llega el tren?", "When does the train arrive?"},
+      {"¿Comiste?", "Did you eat?"},
+      {"¿Quién llegó?", "Who arrived?"},
+      {"¿Por qué no vienes?", "Why don't you come?"},
+      {"No tengo hambre.", "I am not hungry."},
+      {"No como carne.", "I do not eat meat."},
+      {"No sé qué quieres.", "I do not know what you want."},
+      {"El libro que compré es rojo.", "The book that I bought is red."},
+  };
+  for (auto& [es, en] : kQuestions) {
+    std::string in;
+    for (wchar_t c : fromu8(es)) in.push_back(static_cast<char>(c));  // ISO-8859-1
+    char* r = nullptr;
+    int n = 0;
+    ASSERT_EQ(qxTranslate(s, in.data(), static_cast<int>(in.size()), &r, &n), 0);
+    std::string out = u8(widen(std::string(r, static_cast<size_t>(n))));
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    EXPECT_EQ(out, en) << es;
   }
 }
 

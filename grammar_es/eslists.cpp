@@ -38,7 +38,7 @@ const wchar_t* const defdet[] = {L"el", L"la", L"lo", L"las", L"los", L""};
 const wchar_t* const motionpwds[] = {L"a", L"hacia", L"por", L""};
 const wchar_t* const predlikevbs[] = {L"coronar", L"estar", L"quedar", L"parecer", L"permanecer", L"resultar", L""};
 const wchar_t* const demdet[] = {L"este", L"estos", L"esta", L"estas", L""};
-const wchar_t* const nadvtmwds[] = {L"anoche", L"ayer", L"hoy", L"pronto", L"poco", L"segundo", L"fecha", L""};
+const wchar_t* const nadvtmwds[] = {L"anoche", L"ayer", L"hoy", L"ma\u00f1ana", L"pronto", L"poco", L"segundo", L"fecha", L""};
 const wchar_t* const coordwds[] = {L"y", L"e", L"u", L"o", L"ni", L"tanto", L"como", L""};
 
 }  // namespace qx

@@ -40,6 +40,7 @@ int pred_n(Pred& c) {
   if (Head2slotopt(g, c.H, a_obj, a_binf, a_subj, a_n)) *c.cost += 5.0;
   if (lmodoptph(c.F, a_ndet, a_dt, nullptr) && citeis(c.H, L"ser")) *c.cost -= 1.5;
   if (!c.fh(a_le1) && Headpf(g, c.F, a_verb, a_ving)) return kReject;
+  if (citelist(c.F, nadvtmwds) && !lmodoptph(c.F, a_ndet, a_dt, nullptr)) return kReject;  // the adverb
   if (c.P != 0 && Puncfree(g, c.F) && Lpuncfree(g, c.H, c.F)) *c.cost += 1.0;
   bool adv = Headpos(g, c.F, a_adv);
   if (!firstlmodin(c.F, a_nadj)) {

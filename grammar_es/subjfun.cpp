@@ -175,6 +175,9 @@ int right_noun_b(Fill& c) {
 int left_noun(Fill& c) {
   sgh* g = c.g;
   if (c.hh(a_le4)) return 0;
+  // "Ma\u00f1ana llover\u00e1": a time word without determiner is the adverb,
+  // but the subject of "ser" ("hoy es lunes").
+  if (citelist(c.F, nadvtmwds) && !lmodoptph(c.F, a_ndet, a_dt, nullptr) && !citeis(c.H, L"ser")) return 0;
   if (isa(g, c.F, L"notfnd")) *c.cost -= 2.0;
   if (c.P != 0) {
     if (Puncfree(g, c.F) && Lpuncfree(g, c.H, c.F)) {

@@ -186,6 +186,11 @@ int sltst(sgh* g, phrase* p, term* e, transres* r) {
   phrase* f = last[0].f;
   if (!ispair(e) || is_pre_op(g, e->car)) return slot_match(g, p, f, last[0].s, last[0].o, e, r);
   if (isname(g, e->car, L"^")) return !test_met(g, p, cadr(e), r);
+  if (isname(g, e->car, L"|")) {  // (| A B ...): one of the tests holds
+    for (term* a = e->cdr; ispair(a); a = a->cdr)
+      if (test_met(g, p, a->car, r)) return 1;
+    return 0;
+  }
   if (!is_andor(g, e)) return sltst_list(g, p, e, r);
   term* a = e->car;
   term* rest = op_rest(e);
@@ -231,6 +236,12 @@ int slot_match(sgh* g, phrase* h, phrase* f, int s, int o, term* t, transres* r)
     return slot_match(g, h, f, s, o, a, r) && slot_match(g, h, f, s, o, rest, r);
   }
   if (ispair(t) && ispair(t->car) && !t->cdr) return slot_match(g, h, f, s, o, t->car, r);
+  // (| A B ...): the or-list written bar first, as the type tests take it.
+  if (ispair(t) && isname(g, t->car, L"|")) {
+    for (term* a = t->cdr; ispair(a); a = a->cdr)
+      if (slot_match(g, h, f, s, o, a->car, r)) return 1;
+    return 0;
+  }
   if (!ispair(t)) return atom_test(g, h, f, t, r);
   return list_test(g, h, f, s, o, t, r);
 }

@@ -103,6 +103,10 @@ const Case kCases[] = {
     {L"(pth --d (sf subj))", 2, 1, "nil", false},
     {L"(pth --dr (sf subj))", 2, 0, "nil", false},
     {L"(pth --u --u (sf top))", 5, 1, "nil", false},
+    {L"(pth (--u obj) (| beber comer))", 4, 1, "nil", false},
+    {L"(pth (--u obj) (| beber tomar))", 4, 0, "nil", false},
+    {L"(| Pedro Juan)", 2, 0, "nil", false},
+    {L"(| peras manzanas)", 2, 1, "nil", false},
     // Parts of speech and features of the last filler.
     {L"(fea noun pl)", 2, 1, "nil", true},
     {L"(fea noun (^ pl))", 2, 0, "nil", true},

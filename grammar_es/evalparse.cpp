@@ -123,6 +123,11 @@ bool badverb(Tp& t) {
   phrase* c = R(L(r, a_vsubconj), a_sccomp);
   if (ph(g, c, a_vfin) && rmodoptcite(c, a_subj, a_n, L"el") && barefinal(g, r)) return true;
   if (hlo(P, a_obj, a_rflx) && hro(P, a_obj, a_thatc)) return true;
+  // A relative "que" opens its clause: after a preposition phrase of the
+  // clause it is no subject ("hace dos a\u00f1os que vive aqu\u00ed").
+  phrase* qs = LO(P, a_subj, a_n);
+  phrase* qp = L(P, a_vprep);
+  if (citeis(qs, L"que") && ph(g, qs, a_relnp) && qp && qp->lb < qs->lb) return true;
   if (hl(R(P, a_subj), a_vsubconj)) return true;
   if (hr(L(l, a_subj), a_nrel) && hl(l, a_vadjp)) return true;
   phrase* nr = R(R(l, a_pred), a_nrel);

@@ -395,6 +395,8 @@ const Sent kSentences[] = {
     {"Ella puede hablar inglés.", "poder"},
     {"Ellos viven en una ciudad pequeña.", "vivir"},
     {"El tren llegó tarde.", "llegar"},
+    {"Llegué hace una semana.", "llegar"},      // "hace" + a length of time: "ago"
+    {"Hace dos años que vive aquí.", "hacer"},  // not "que" as the subject of "vive"
 };
 
 TEST_F(LangData, SentencesParseWithTheRealLexicon) {

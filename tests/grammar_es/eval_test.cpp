@@ -62,6 +62,28 @@ TEST(Topeval, ModalWithAClimbedObjectIsAnException) {
 
 // A vocative before a comma with an infinitive object accepts at once:
 // no final step, so no 1000 for the open slot.
+// "hace dos a\u00f1os que vive aqu\u00ed": a relative "que" after a preposition
+// phrase of its own clause is no subject, and the parse is rejected;
+// opening the clause it may be one.
+TEST(Topeval, RelativeQueAfterAPrepositionPhraseIsNoSubject) {
+  for (bool after : {true, false}) {
+    G2 h;
+    h.lastpunct(stok::dot);
+    int q = after ? 3 : 1;
+    phrase* hace = h.W(after ? 1 : 3, L"hace", L"hace", a_prep);
+    phrase* anos = h.W(2, L"a\u00f1os", L"a\u00f1o", a_noun, {a_cn, a_pl});
+    phrase* pp = h.X(hace, {}, {h.M(a_objprep, a_n, anos)});
+    phrase* que = h.W(q, L"que", L"que", a_noun, {a_pron, a_relnp});
+    phrase* vive = h.W(4, L"vive", L"vivir", a_verb, {a_vfin, a_vind, a_vpers3, a_vsg, a_vpres});
+    phrase* p = after ? h.X(vive, {h.M(a_vprep, a_p, pp), h.M(a_subj, a_n, que)}, {})
+                      : h.X(vive, {h.M(a_subj, a_n, que)}, {});
+    if (after)
+      EXPECT_EQ(topeval(h.g, p), 0) << "rejected";
+    else
+      EXPECT_DOUBLE_EQ(topdelta(h, p), 0.0) << "a sentence";
+  }
+}
+
 TEST(Topeval, EarlyAcceptSkipsTheFinalStep) {
   G2 h;
   h.words(3);

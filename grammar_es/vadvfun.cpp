@@ -12,6 +12,10 @@
 namespace qx {
 
 const wchar_t* const tmprefwds[] = {L"ma\u00f1ana", L""};
+// Verbs whose object can be a stretch of time or the weather ("tengo veinte
+// a\u00f1os", "pasamos el verano", "hace buen tiempo").
+const wchar_t* const tmobjvbs[] = {L"tener", L"pasar", L"hacer", L"llevar", L"cumplir", L"durar", L"tardar",
+                                   L"dedicar", L"perder", L"gastar", L""};
 const wchar_t* const pronque[] = {L"lo que", L"Lo que", L"la que", L"el que", L"las que", L"los que", L"lo poco que", L""};
 
 using namespace vf;
@@ -37,6 +41,8 @@ int opt_n(Fillctx& c) {
   sgh* g = c.g;
   phrase *x = nullptr, *d = nullptr;
   if (c.fh(a_tmdetr) && !c.fh(a_le2)) return kReject;
+  if (c.R && c.fh(a_tm) && !c.fh(a_dy) && !c.fh(a_mo) && citelist(c.H, tmobjvbs) && eslotopt(c.H, a_obj, a_n))
+    return kReject;  // the object
   if (!c.R) {
     if (!c.fh(a_pron)) {
       if (!c.hh(a_vfin) && !c.hh(a_vinf)) return kReject;

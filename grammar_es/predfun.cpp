@@ -39,6 +39,9 @@ int pred_n(Pred& c) {
   if (firstmod(c.F, a_nadj, &x) && Headslotopt(g, x, a_aobj, a_thatc)) *c.cost += 0.5;
   if (Head2slotopt(g, c.H, a_obj, a_binf, a_subj, a_n)) *c.cost += 5.0;
   if (lmodoptph(c.F, a_ndet, a_dt, nullptr) && citeis(c.H, L"ser")) *c.cost -= 1.5;
+  // A personal pronoun beside "ser" is its subject, which the verb agrees
+  // with ("soy yo", "¿es usted médico?"), not its predicate.
+  if (c.fh(a_perspron) && citeis(c.H, L"ser")) *c.cost += 1.0;
   if (!c.fh(a_le1) && Headpf(g, c.F, a_verb, a_ving)) return kReject;
   if (citelist(c.F, nadvtmwds) && !lmodoptph(c.F, a_ndet, a_dt, nullptr)) return kReject;  // the adverb
   if (c.P != 0 && Puncfree(g, c.F) && Lpuncfree(g, c.H, c.F)) *c.cost += 1.0;

@@ -101,9 +101,15 @@ int adspecfile(sgh* g, cstr fname) {
   if (!fname) return 0;
   st name = Mks(SR(g), fname);
   long bytes = 0, lines = 0;
-  if (!filebylns(g, name, &bytes, &lines)) return 0;
+  // Session start reads the list before the options set the lexicon path,
+  // while plain names are still the rule; the list is searched for along
+  // the data search path all the same (ZJOPATH at that point).
+  int nopath = g->nopath;
+  g->nopath = 0;
   st* ar = nullptr;
-  if (!readstar(g, name, static_cast<int>(lines), bytes, &ar)) return 0;
+  bool read = filebylns(g, name, &bytes, &lines) && readstar(g, name, static_cast<int>(lines), bytes, &ar);
+  g->nopath = nopath;
+  if (!read) return 0;
   st buf = ar[0];  // the text block behind every line
   int n = 0;
   for (int i = 0; i < lines; ++i)

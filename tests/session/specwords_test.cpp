@@ -2,6 +2,8 @@
 // enumerator recognisers, the word and number tests and substitutions.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -190,6 +192,21 @@ TEST_F(Spec, SpecialWordFile) {
   EXPECT_EQ(tokst(g)->nsplower + tokst(g)->nspother, 5);
   EXPECT_EQ(adspecfile(g, "/nonexistent/dir/estoks.lx"), 0);
   EXPECT_EQ(tokst(g)->nsplower + tokst(g)->nspother, 5);
+}
+
+// Session start reads the list while plain names are still the rule and no
+// lexicon path is set: it is found along ZJOPATH all the same.
+TEST_F(Spec, SpecialWordFileAlongTheSearchPath) {
+  const char* old = std::getenv("ZJOPATH");
+  std::string keep = old ? old : "";
+  setenv("ZJOPATH", (std::string(QX_TEST_DATA) + "/session").c_str(), 1);
+  int nopath = g->nopath;
+  g->nopath = 1;
+  EXPECT_EQ(adspecfile(g, "toks_sample.lx"), 1);
+  EXPECT_EQ(isspecword(g, L"U.S.A."), 1);
+  EXPECT_EQ(g->nopath, 1);
+  g->nopath = nopath;
+  if (old) setenv("ZJOPATH", keep.c_str(), 1); else unsetenv("ZJOPATH");
 }
 
 TEST_F(Spec, WordSubstitutions) {

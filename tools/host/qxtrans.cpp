@@ -208,6 +208,9 @@ int main(int argc, char** argv) {
   // The data directory joins the session's lexicon path; UTF-8 talks to
   // the library in UTF-16.
   if (!datadir.empty()) options = "*path=" + datadir + options;
+  // The special-word list is read before the options take effect, along
+  // ZJOPATH alone: point it at the pair's data unless the caller set it.
+  if (!datadir.empty() && !std::getenv("ZJOPATH")) setenv("ZJOPATH", (datadir + "/" + dir).c_str(), 1);
   if (enc == "utf8") options = "*charset=unicode" + options;
   Api api{};
   if (!load(lib.empty() ? candidates(dir) : std::vector<std::string>{lib}, &api)) return 1;

@@ -80,6 +80,34 @@ TEST(E2eSession, SentencesComeOutInEnglishOrder) {
   qxEndTranslation(s);
 }
 
+// Tense, aspect and mood: each periphrasis, and each reading a rule keeps
+// apart from its neighbour (the preterite of ir a, the present of -amos
+// forms a condition or a language makes present, a subject of its own).
+TEST(E2eSession, VerbFormsTakeTheirEnglishTenseAndAspect) {
+  void* s = qxBeginTranslation(nullptr);
+  ASSERT_NE(s, nullptr);
+  set_tranops(static_cast<sgh*>(s), &kWritten);
+  const struct {
+    const char* in;
+    const char* out;
+  } kCases[] = {
+      {"Iba a llamar.", "I was going to call."},
+      {"Fue a comprar pan.", "He went to buy bread."},
+      {"No voy a estudiar.", "I am not going to study."},
+      {"Acab\xc3\xb3 de comer.", "He finished eating."},
+      {"Volvi\xc3\xb3 a llamarme.", "He called me again."},
+      {"No suele llegar tarde.", "He does not usually arrive late."},
+      {"Hablamos espa\xc3\xb1ol.", "We speak Spanish."},
+      {"Si trabajamos mucho, ganamos dinero.", "If we work a lot, we earn money."},
+      {"Quiero que Juan venga.", "I want Juan to come."},
+      {"Es dif\xc3\xad" "cil encontrar trabajo.", "It is difficult to find work."},
+      {"Dijo que estaba cansado.", "He said that he was tired."},
+      {"Podr\xc3\xa1 venir.", "He will be able to come."},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(translate(s, c.in), c.out) << c.in;
+  qxEndTranslation(s);
+}
+
 // The per-parse hook as after a parse that filled the pointer storage past
 // its limit, as the longest development sentences do.
 int hook_after_full_parse(sgh* g, int parseno, phrase* top) {

@@ -63,6 +63,10 @@ struct TranTable {
   int stopped;
   int depth;       // nesting of forms and daughter patterns being evaluated
   int sharedlex;   // lex is the process-wide one (never freed by the session)
+  // Entries the load check reported on, and the line the first of them
+  // starts on (the build refuses a file with any).
+  int checked;
+  long checkline;
 };
 inline constexpr long kTrnStepLimit = 2000000;
 inline constexpr long kTrnSentenceLimit = 20000000;

@@ -118,6 +118,9 @@ void check_header(Reader& r) {
 void check_msg(Reader& r, const std::string& msg) {
   check_header(r);
   std::fputs(msg.c_str(), stderr);
+  if (TranTable* t = trantable(r.g)) {
+    if (!t->checked++) t->checkline = r.first;
+  }
 }
 
 std::string entry_tag(const std::wstring& name, int run) { return narrow(name.c_str()) + "." + std::to_string(run); }
@@ -323,6 +326,8 @@ int inita_tran(sgh* g) {
   t->file = emptyst();
   t->aborted = not_aborted;
   t->running = -1;
+  t->checked = 0;
+  t->checkline = 0;
   g->tran = t;
   // The language's atoms now, right after the target features, so that
   // they get the same numbers in every session (init_trop adds the pair's

@@ -6,14 +6,36 @@
 #include <cstdio>
 #include <string>
 
+#include "base/atom.h"
 #include "base/sgh.h"
+#include "base/sgl.h"
 #include "base/storage.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
+#include "session/start.h"
 #include "tools/lexc/lxcheck.h"
 #include "transfer/trn.h"
 
 using namespace qx;
+
+namespace {
+
+// Loads the transformations as a session would, with the load check: an
+// entry the check reports on fails the build, named by file and line.
+bool trncheck(sgh* s, cst file) {
+  TranTable* t = trantable(s);
+  if (!t || !init_trop(s)) return false;
+  t->count = 0;
+  t->checked = 0;
+  t->checkline = 0;
+  if (!read_tran(s, 0, file, nullptr)) return false;
+  if (!t->checked) return true;
+  std::fprintf(stderr, "*** qxlexc: %ls line %ld: the transformation does not load (reported entries: %d).\n", file,
+               t->checkline, t->checked);
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -31,12 +53,21 @@ int main(int argc, char** argv) {
   if (out.empty() || out.back() != '/') out += '/';
   std::wstring wout(out.begin(), out.end());
   int bad = checkpair(s, argc - 2, argv + 2) ? 0 : 1;
+  // The atoms a session has (target features, the rule language) and the
+  // transformation table first, so that the operations are atoms of the
+  // language before any transformation text is read.
+  if (!init_atomtab(s) || !init_tfeas(s) || !init_sgl(s) || !inita_tran(s)) {
+    std::fprintf(stderr, "*** qxlexc: Cannot start a session.\n");
+    return 1;
+  }
   for (int i = 2; i < argc; ++i) {
     std::string in = argv[i];
     std::wstring win(in.begin(), in.end());
     bool trn = in.size() > 4 && in.compare(in.size() - 4, 4, ".trn") == 0;
     if (!(trn ? trncompile(s, 1, win.c_str(), wout.c_str()) : mkbinlex(s, 0, 0, win.c_str(), wout.c_str()))) {
       std::fprintf(stderr, "*** qxlexc: Cannot compile %s.\n", argv[i]);
+      bad = 1;
+    } else if (trn && !trncheck(s, win.c_str())) {
       bad = 1;
     }
   }

@@ -80,6 +80,8 @@ int nadj_agree_a(Fillctx& c) {
 // the noun's gender.
 int nadj_num(Fillctx& c) {
   sgh* g = c.g;
+  // "el tres por ciento": a percentage is singular whatever its number.
+  if (c.hh(a_percent) && !c.R) return kGo;
   bool sg = c.fh(a_sg) && c.hh(a_sg), pl = c.fh(a_pl) && c.hh(a_pl);
   if (!sg && !pl) return kReject;
   for (feaset* s : {c.f, c.h}) {

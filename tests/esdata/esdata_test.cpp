@@ -397,6 +397,7 @@ const Sent kSentences[] = {
     {"El tren llegó tarde.", "llegar"},
     {"Llegué hace una semana.", "llegar"},      // "hace" + a length of time: "ago"
     {"Hace dos años que vive aquí.", "hacer"},  // not "que" as the subject of "vive"
+    {"La economía creció un tres por ciento.", "crecer"},  // a singular percentage of "tres"
 };
 
 TEST_F(LangData, SentencesParseWithTheRealLexicon) {

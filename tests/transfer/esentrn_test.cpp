@@ -132,5 +132,115 @@ TEST_F(EsenTrn, InfinitiveAfterAVerbTakesTo) {
   EXPECT_EQ(u8(run_all(m, {m, c2})), "can[(ui I) * come]");  // no "to" after a modal
 }
 
+// Articles: a noun that speaks of its kind loses "the", one that names
+// something particular keeps it. Each case is one clause, the verb first.
+struct ArticleCase {
+  const wchar_t* verb;
+  const wchar_t* verbfeas;
+  const wchar_t* noun;
+  const wchar_t* slot;
+  const wchar_t* nounfeas;
+  const wchar_t* xf;  // the English word's transfer features
+  const wchar_t* after;  // a predicate adjective, or an adverb when null
+  const char* want;
+};
+const ArticleCase kArticles[] = {
+    // "la leche es buena": an uncountable subject of the simple present.
+    {L"be", L"(Tense . vpres)", L"milk", L"subj", kNoun, L"(mass)", L"good", "be[milk * good]"},
+    // "la leche subió": in the past it is particular milk.
+    {L"rise", L"(Tense . vpast)", L"milk", L"subj", kNoun, L"(mass)", nullptr, "rise[milk[the *] * again]"},
+    // "la inflación subió": an abstract uncountable noun in any tense.
+    {L"rise", L"(Tense . vpast)", L"inflation", L"subj", kNoun, L"(absmass)", nullptr, "rise[inflation * again]"},
+    // "los precios subieron": the plural of an amount.
+    {L"rise", L"(Tense . vpast)", L"price", L"subj", L"((POS . noun) (Number . pl) (Person . pers3))", L"(genpl)",
+     nullptr, "rise[price * again]"},
+    // "la puerta se abrió": a countable noun keeps its article.
+    {L"open", L"(Tense . vpast)", L"door", L"subj", kNoun, L"()", nullptr, "open[door[the *] * again]"},
+};
+
+TEST_F(EsenTrn, KindsAndUncountablesDropTheArticle) {
+  for (const ArticleCase& c : kArticles) {
+    std::wstring vf = std::wstring(L"((POS . verb) (VInfl . vfin) ") + c.verbfeas + L" (Person . pers3) (Number . sg))";
+    tnode* v = node(c.verb, 3, L"top", vf.c_str());
+    tnode* n = node(c.noun, 2, c.slot, c.nounfeas);
+    n->xfeatures = T(c.xf);
+    tnode* the = node(L"the", 1, L"ndet", L"((POS . det))");
+    tnode* adj = c.after ? node(c.after, 4, L"pred", L"((POS . adj))") : node(L"again", 4, L"vadv", L"((POS . adv))");
+    tree(n, {the}, {});
+    tree(v, {n}, {adj});
+    EXPECT_EQ(u8(run_all(v, {v, n, the, adj})), c.want) << u8(c.noun);
+  }
+}
+
+TEST_F(EsenTrn, ObjectOfLikingIsAKind) {
+  // "me gusta el café": "I like coffee"; "me gusta la casa" keeps "the".
+  for (bool mass : {true, false}) {
+    tnode* v = node(L"like", 2, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vpres) (Person . pers1) (Number . sg))");
+    tnode* s = node(L"I", 1, L"subj", kNoun);
+    tnode* o = node(mass ? L"coffee" : L"house", 4, L"obj", kNoun);
+    o->xfeatures = T(mass ? L"(mass)" : L"()");
+    tnode* the = node(L"the", 3, L"ndet", L"((POS . det))");
+    tree(o, {the}, {});
+    tree(v, {s}, {o});
+    EXPECT_EQ(u8(run_all(v, {v, s, o, the})), mass ? "like[I * coffee]" : "like[I * house[the *]]");
+  }
+}
+
+TEST_F(EsenTrn, PredicateNounOfAPersonTakesA) {
+  // "es profesor": "he is a teacher"; "es verdad" takes none.
+  for (bool person : {true, false}) {
+    tnode* v = node(L"be", 1, L"top", L"((POS . verb) (VInfl . vfin) (Tense . vpres) (Person . pers3) (Number . sg))");
+    tnode* p = node(person ? L"teacher" : L"truth", 2, L"pred",
+                    person ? L"((POS . noun) (Number . sg) (SSem h humind))" : L"((POS . noun) (Number . sg))");
+    tree(v, {}, {p});
+    std::wstring got = run_all(v, {v, p});
+    EXPECT_EQ(u8(got), person ? "be[(ui he) * teacher[a *]]" : "be[(ui it) * truth]");
+  }
+}
+
+TEST_F(EsenTrn, DeWithAPersonIsThePossessive) {
+  // "el libro de mi padre": "my father's book"; "el libro de Francia" keeps "of".
+  for (bool person : {true, false}) {
+    tnode* libro = node(L"book", 2, L"subj", kNoun);
+    tnode* el = node(L"the", 1, L"ndet", L"((POS . det))");
+    tnode* de = node(L"of", 3, L"nprep", L"((POS . prep))");
+    tnode* mi = node(L"my", 4, L"ndet", L"((POS . det))");
+    tnode* padre = node(person ? L"father" : L"France", 5, L"objprep",
+                        person ? L"((POS . noun) (Number . sg) (SSem h humind))"
+                               : L"((POS . noun) (NType . propn) (Number . sg) (SSem locn))");
+    if (person)
+      tree(padre, {mi}, {});
+    tree(de, {}, {padre});
+    tree(libro, {el}, {de});
+    std::wstring got = person ? run_all(libro, {libro, el, de, mi, padre}) : run_all(libro, {libro, el, de, padre});
+    EXPECT_EQ(u8(got), person ? "book[father[my *] *]" : "book[the * of[* France]]");
+    if (person) EXPECT_TRUE(ateq(icdr(car(padre->features)), a_gen));
+  }
+}
+
+TEST_F(EsenTrn, TitleBeforeANameDropsItsArticle) {
+  // "la señora García": "Mrs García".
+  tnode* s = node(L"lady", 2, L"subj", L"((POS . noun) (Number . sg) (SSem h humind title))");
+  tnode* la = node(L"the", 1, L"ndet", L"((POS . det))");
+  tnode* g2 = node(L"Garcia", 3, L"nprop", L"((POS . noun) (NType . propn))");
+  tree(s, {la}, {g2});
+  EXPECT_EQ(u8(run_all(s, {s, la, g2})), "(ui Mrs)[* Garcia]");
+}
+
+TEST_F(EsenTrn, HundredAloneIsAHundred) {
+  // "cien euros": "a hundred euros"; "los cien euros" keeps "the".
+  for (bool alone : {true, false}) {
+    tnode* e = node(L"euro", 3, L"obj", L"((POS . noun) (Number . pl))");
+    tnode* c = node(L"hundred", 2, L"nadj", L"((POS . noun) (NType . num))");
+    tnode* los = node(L"the", 1, L"ndet", L"((POS . det))");
+    if (alone)
+      tree(e, {c}, {});
+    else
+      tree(e, {los, c}, {});
+    std::wstring got = alone ? run_all(e, {e, c}) : run_all(e, {e, los, c});
+    EXPECT_EQ(u8(got), alone ? "euro[hundred[a *] *]" : "euro[the hundred *]");
+  }
+}
+
 }  // namespace
 }  // namespace qx::trntest

@@ -417,7 +417,9 @@ TEST_F(LangData, SentencesParseWithTheRealLexicon) {
 // English questions: the first auxiliary, one of the verb's own or one the
 // transformations make ("will", "do"), goes before the subject; a verb with
 // none takes "do"; a wh-word subject takes none; "not" contracts with "do"
-// only in questions; a wh-word or relative pronoun leads its clause.
+// only in questions; a wh-word or relative pronoun, or the phrase it is in,
+// leads its clause. A determiner of either number ("qué", "más") leaves its
+// noun's number alone.
 TEST_F(LangData, QuestionsInvertAndTakeDo) {
   const std::pair<const char*, const char*> kQuestions[] = {
       {"¿Vendrás a la fiesta?", "Will you come to the party?"},
@@ -428,10 +430,16 @@ TEST_F(LangData, QuestionsInvertAndTakeDo) {
       {"¿Comiste?", "Did you eat?"},
       {"¿Quién llegó?", "Who arrived?"},
       {"¿Por qué no vienes?", "Why don't you come?"},
+      {"¿No puedes venir?", "Can you not come?"},
+      {"¿Quién llamó?", "Who called?"},
+      {"¿A quién llamaste?", "Who did you call?"},
+      {"¿Qué libro quieres?", "What book do you want?"},
+      {"¿Es usted profesor?", "Are you a teacher?"},
       {"No tengo hambre.", "I am not hungry."},
       {"No como carne.", "I do not eat meat."},
       {"No sé qué quieres.", "I do not know what you want."},
       {"El libro que compré es rojo.", "The book that I bought is red."},
+      {"Quiero más dinero.", "I want more money."},
   };
   for (auto& [es, en] : kQuestions) {
     std::string in;

@@ -315,6 +315,11 @@ TEST(EnglishInflect, MorphTrFromFeatures) {
   list* surface = h.L({art, gone, noun});
   EXPECT_EQ(name(morph_tr(h.g, feas(L"a", {{tf_POS, a_det}}), 1, surface)), L"an");
   EXPECT_EQ(name(morph_tr(h.g, feas(L"a", {{tf_POS, a_det}}), 3, surface)), L"a");
+  // A finished word (ui X) is read as X, not as its marker.
+  for (auto [word, article] : {std::pair{L"20-year-old", L"a"}, {L"hour", L"an"}}) {
+    noun->term = Cons(PR(h.g), h.A(tf_ui), Cons(PR(h.g), S_t(PR(h.g), SR(h.g), word), nullptr));
+    EXPECT_EQ(name(morph_tr(h.g, feas(L"a", {{tf_POS, a_det}}), 1, surface)), article);
+  }
 }
 
 TEST(EnglishInflect, MortestCommand) {

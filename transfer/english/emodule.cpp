@@ -28,7 +28,8 @@ void release_tmorph(sgh* g) {
 int atom_of(term* feas, int attr) { return t_a(fea_val(feas, attr)); }
 
 // The text of the next written word after the node at pos: deleted nodes
-// (IsZero T) are not written, so the article looks past them.
+// (IsZero T) are not written, so the article looks past them, and a
+// finished word (ui X) is X ("a 30-year-old woman").
 cst next_word(sgh* g, int pos, list* surface) {
   list* c = surface;
   while (c && !(c->p && static_cast<tnode*>(c->p)->position == pos)) c = c->next;
@@ -37,7 +38,7 @@ cst next_word(sgh* g, int pos, list* surface) {
     auto* n = static_cast<tnode*>(c->p);
     if (!n || fea_is(n->features, tf_IsZero, a_T)) continue;
     term* t = n->term;
-    while (ispair(t)) t = car(t);
+    while (ispair(t)) t = ateq(car(t), tf_ui) && ispair(cdr(t)) ? cadr(t) : car(t);
     return t ? Aterm_st(g, 1, SR(g), t) : L"";
   }
   return L"";

@@ -276,7 +276,11 @@ tnode* pr_tnode(sgh* g, tnode* x) {
     cap1(g, x, 0);
     if (!keep) t = x->sense;
   }
-  if (x->capcode == 1) cap_full(g, x, t);
+  // A word whose own mode is lower case takes no capital from the source
+  // (Spanish capitals on institutions: "el Gobierno", "the government");
+  // the sentence start still capitalises it.
+  bool lowmode = ateq(cz, tf_lowerc) || ateq(cz, tf_lowerc_mid);
+  if (x->capcode == 1 && !lowmode) cap_full(g, x, t);
   else if (x->capcode == 3) do_all_cap(g, t);
   // A word with no target text is written as it stood in the source, never
   // as its term.

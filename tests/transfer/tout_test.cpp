@@ -154,6 +154,7 @@ TEST_F(Out, Capitals) {
       {L"NASA", L"nasa", 0, tf_mimics, L"X NASA."},
       {L"iPod", L"iPod", 0, tf_mimics, L"X iPod."},
       {L"mesa", L"table", 3, 0, L"X TABLE."},
+      {L"Gobierno", L"government", 1, tf_lowerc_mid, L"X government."},  // the word's own lower case
   };
   for (auto& c : kCases) {
     words.clear();
@@ -174,6 +175,15 @@ TEST_F(Out, MimickedCapitalsAtSentenceStart) {
   tnode* b = word(L"nuevo", L"new");
   final(stok::dot, L".");
   EXPECT_EQ(print(a, {a, b}), L"iPod new.");
+}
+
+TEST_F(Out, LowerCaseWordStillStartsTheSentence) {
+  tnode* a = word(L"Gobierno", L"government");
+  a->capcode = 1;
+  fea(a, tf_Cap_z, tf_lowerc_mid);
+  tnode* b = word(L"nuevo", L"new");
+  final(stok::dot, L".");
+  EXPECT_EQ(print(a, {a, b}), L"Government new.");
 }
 
 TEST_F(Out, NumberAtSentenceStartGivesNoCapital) {

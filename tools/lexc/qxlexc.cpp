@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
       bad = 1;
     }
   }
+  end_tran(s);
   end_lexsession(s);
   sghfree(s);
   return bad;

@@ -432,6 +432,8 @@ TEST_F(LangData, QuestionsInvertAndTakeDo) {
       {"¿Por qué no vienes?", "Why don't you come?"},
       {"¿No puedes venir?", "Can you not come?"},
       {"¿Quién llamó?", "Who called?"},
+      {"¿Qué pasó?", "What happened?"},
+      {"No sé qué pasó.", "I do not know what happened."},
       {"¿A quién llamaste?", "Who did you call?"},
       {"¿Qué libro quieres?", "What book do you want?"},
       {"¿Es usted profesor?", "Are you a teacher?"},

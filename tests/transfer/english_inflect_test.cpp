@@ -320,6 +320,23 @@ TEST(EnglishInflect, MorphTrFromFeatures) {
     noun->term = Cons(PR(h.g), h.A(tf_ui), Cons(PR(h.g), S_t(PR(h.g), SR(h.g), word), nullptr));
     EXPECT_EQ(name(morph_tr(h.g, feas(L"a", {{tf_POS, a_det}}), 1, surface)), article);
   }
+
+  // The article looks at the form a compared adjective will take: "a more important",
+  // "an older".
+  struct {
+    cst adj;
+    int pcs;
+    cst art;
+  } const compared[] = {{L"important", a_compar, L"a"}, {L"important", tf_posi, L"an"}, {L"old", a_compar, L"an"},
+                        {L"important", a_superl, L"a"}};
+  for (const auto& c : compared) {
+    tnode* a2 = h.N(4, a_ndet);
+    tnode* adj = h.N(5, a_nadj);
+    adj->term = S_t(PR(h.g), SR(h.g), c.adj);
+    adj->features = Cons(PR(h.g), create_fea(h.g, tf_POS, h.A(a_adj)),
+                         Cons(PR(h.g), create_fea(h.g, tf_PCS, h.A(c.pcs)), nullptr));
+    EXPECT_EQ(name(morph_tr(h.g, feas(L"a", {{tf_POS, a_det}}), 4, h.L({a2, adj}))), c.art) << c.adj;
+  }
 }
 
 TEST(EnglishInflect, MortestCommand) {

@@ -27,6 +27,8 @@ void release_tmorph(sgh* g) {
 
 int atom_of(term* feas, int attr) { return t_a(fea_val(feas, attr)); }
 
+unsigned form_mask(term* feas, int pos);
+
 // The text of the next written word after the node at pos: deleted nodes
 // (IsZero T) are not written, so the article looks past them, and a
 // finished word (ui X) is X ("a 30-year-old woman").
@@ -39,7 +41,14 @@ cst next_word(sgh* g, int pos, list* surface) {
     if (!n || fea_is(n->features, tf_IsZero, a_T)) continue;
     term* t = n->term;
     while (ispair(t)) t = ateq(car(t), tf_ui) && ispair(cdr(t)) ? cadr(t) : car(t);
-    return t ? Aterm_st(g, 1, SR(g), t) : L"";
+    if (!t) return L"";
+    // A compared adjective or adverb is written as it will be ("a more
+    // important", "an older").
+    int code = atom_of(n->features, tf_POS);
+    unsigned m = code == 2 || code == 3 ? form_mask(n->features, code) : 0;
+    if (m & (EM_COMPAR | EM_SUPERL))
+      return e_morph(g, Aterm_st(g, 1, SR(g), t), nullptr, code, m, L"");
+    return Aterm_st(g, 1, SR(g), t);
   }
   return L"";
 }

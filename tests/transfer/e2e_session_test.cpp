@@ -103,6 +103,10 @@ TEST(E2eSession, VerbFormsTakeTheirEnglishTenseAndAspect) {
       {"Es dif\xc3\xad" "cil encontrar trabajo.", "It is difficult to find work."},
       {"Dijo que estaba cansado.", "He said that he was tired."},
       {"Podr\xc3\xa1 venir.", "He will be able to come."},
+      {"No se han podido encontrar los cad\xc3\xa1veres.", "They have not been able to find the corpses."},
+      {"Al llegar, vio el coche.", "On arriving, he saw the car."},
+      {"Se neg\xc3\xb3 a hablar.", "He refused to speak."},
+      {"El KMT suele evitar dar publicidad.", "The KMT usually avoids giving advertising."},
   };
   for (const auto& c : kCases) EXPECT_EQ(translate(s, c.in), c.out) << c.in;
   qxEndTranslation(s);

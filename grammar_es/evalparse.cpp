@@ -292,7 +292,10 @@ void verbD(Tp& t) {
     if (R(R(P, a_vprep), a_objprep) && !hro(P, a_obj, a_n)) t.cost(-0.5);
     if (hro(P, a_obj, a_n)) t.cost(-1.0);
   }
-  if (senseis(P, L"have_perf") && hro(P, a_auxcomp, a_ena) && hlo(P, a_obj, a_n)) t.cost(-2.0);
+  // The bonus is for a clitic object of the perfect ("lo ha visto"); a
+  // fronted question word may as well be its subject ("¿quién ha llamado?").
+  if (senseis(P, L"have_perf") && hro(P, a_auxcomp, a_ena) && hlo(P, a_obj, a_n) && !ph(g, L(P, a_obj), a_wh))
+    t.cost(-2.0);
   phrase* vp = L(P, a_vprep) ? L(P, a_vprep) : R(P, a_vprep);
   if (citeis(P, L"ser") && isa(g, vp, L"motionp")) t.cost(1.0);
   if (hasall(g, pf, {a_vimpr2sg, a_vpers3, a_vind}) && t.isa(L"p3s")) Delffea(g, pf, a_vimpr2sg);

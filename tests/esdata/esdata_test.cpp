@@ -433,6 +433,8 @@ TEST_F(LangData, QuestionsInvertAndTakeDo) {
       {"¿No puedes venir?", "Can you not come?"},
       {"¿Quién llamó?", "Who called?"},
       {"¿Qué pasó?", "What happened?"},
+      {"¿Qué ha pasado?", "What has happened?"},
+      {"¿Quién ha llamado?", "Who has called?"},
       {"¿Cuál es tu nombre?", "What is your name?"},
       {"¿Cuál de ellos es tuyo?", "Which of them is yours?"},
       {"¿Cuántos años tienes?", "How old are you?"},

@@ -57,7 +57,13 @@ void nountop(Tp& t) {
   if (t.f(a_num) && hr(P, a_nadj)) t.cost(1.0);
   phrase* r = R(P, a_nrel);
   if (t.f(a_advnoun) && r && !ph(g, r, a_wh)) t.cost(5.0);
-  if (t.f(a_cn) && citeis(R(P, a_nprep), L"para")) t.cost(-4.0);
+  // A sentence with its full stop is no bare noun whose word is also a
+  // finite verb ("trabajo para una empresa": "I work for a company"); a
+  // heading may be ("ayuda para los pobres").
+  if (t.f(a_cn) && !hl(P, a_ndet) && hid(P) == 1 && lastpunct(g) == stok::dot && Wordpf(g, 1, a_verb, a_vfin))
+    t.cost(3.0);
+  else if (t.f(a_cn) && citeis(R(P, a_nprep), L"para"))
+    t.cost(-4.0);
 }
 
 void othertop(Tp& t) {

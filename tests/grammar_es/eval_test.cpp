@@ -117,6 +117,31 @@ TEST(Topeval, NounParseInsideANounTag) {
   }
 }
 
+// "Trabajo para una empresa.": a bare noun whose word is also a finite verb
+// is no sentence with a full stop (3 more than the 0.5 of a noun top); with
+// an article, or as a heading without the stop, it may be one.
+TEST(Topeval, BareNounThatIsAlsoAVerb) {
+  struct Case {
+    bool det, verb;
+    int punct;
+    double delta;
+  };
+  const Case cases[] = {
+      {false, true, stok::dot, 3.5}, {true, true, stok::dot, 0.5}, {false, false, stok::dot, 0.5},
+      {false, true, 0, 0.5},
+  };
+  for (const Case& c : cases) {
+    G2 h;
+    h.words(3);
+    h.lastpunct(c.punct);
+    int w = c.det ? 2 : 1;
+    phrase* n = h.W(w, L"trabajo", L"trabajo", a_noun, {a_cn, a_sg});
+    if (c.verb) h.W(w, L"trabajo", L"trabajar", a_verb, {a_vfin, a_vind, a_vpers1, a_vsg, a_vpres});
+    if (c.det) n = h.X(n, {h.M(a_ndet, a_dt, h.W(1, L"el", L"el", a_det, {a_def}))}, {});
+    EXPECT_NEAR(topdelta(h, n), c.delta, 1e-12) << c.det << c.verb << c.punct;
+  }
+}
+
 TEST(Topeval, OtherPartsOfSpeech) {
   struct {
     int pos;

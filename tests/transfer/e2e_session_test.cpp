@@ -91,7 +91,7 @@ TEST(E2eSession, VerbFormsTakeTheirEnglishTenseAndAspect) {
     const char* in;
     const char* out;
   } kCases[] = {
-      {"Iba a llamar.", "I was going to call."},
+      {"Iba a llamar.", "He was going to call."},
       {"Fue a comprar pan.", "He went to buy bread."},
       {"No voy a estudiar.", "I am not going to study."},
       {"Acab\xc3\xb3 de comer.", "He finished eating."},

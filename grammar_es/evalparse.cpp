@@ -64,6 +64,11 @@ void nountop(Tp& t) {
     t.cost(3.0);
   else if (t.f(a_cn) && citeis(R(P, a_nprep), L"para"))
     t.cost(-4.0);
+  // A question that is only "qué" and a word that is also a verb of the
+  // second person asks with the verb ("¿qué comes?": what do you eat?,
+  // not what co-months?).
+  phrase* d = L(P, a_ndet);
+  if (t.full() && ph(g, d, a_wh) && !hr(P, a_nadj) && !hr(P, a_nprep) && Headpf(g, P, a_verb, a_vpers2)) t.cost(1.5);
 }
 
 void othertop(Tp& t) {

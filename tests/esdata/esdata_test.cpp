@@ -442,6 +442,8 @@ TEST_F(LangData, QuestionsInvertAndTakeDo) {
       {"No sé qué pasó.", "I do not know what happened."},
       {"¿A quién llamaste?", "Who did you call?"},
       {"¿Qué libro quieres?", "What book do you want?"},
+      {"¿Qué comes?", "What do you eat?"},
+      {"¿Qué libro?", "What book?"},
       {"¿Es usted profesor?", "Are you a teacher?"},
       {"No tengo hambre.", "I am not hungry."},
       {"No como carne.", "I do not eat meat."},

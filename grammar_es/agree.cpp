@@ -159,6 +159,13 @@ int ndetagr(sgh* g, phrase* d, phrase* n, feaset* df, feaset* nf) {
   int ngen = genpart(g, nf);
   int gen = ngen ? (genpart(g, df) & ngen) : genpart(g, df);
   if (hasall(g, nf, {a_sg, a_pl, a_num}) && citein(d, {L"el", L"un", L"este"})) return 1;
+  // "cada" before a number counts groups: "cada diez hombres", "cada dos d\u00edas".
+  phrase* nx = nullptr;
+  if (citeis(d, L"cada") && has(g, nf, a_pl) && lmodph(n, a_nadj, &nx) && Posfea(g, nx, a_noun, a_num)) {
+    setnum(g, df, 2);
+    setnum(g, nf, 2);
+    return 1;
+  }
   if (ph(g, d, a_possdet) && has(g, df, a_sg) && nextreads(g, d, a_cn) && nextreads(g, d, a_pl)) {
     Delffea(g, df, a_sg);
     Addffea(g, df, a_pl);

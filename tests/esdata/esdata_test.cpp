@@ -398,6 +398,7 @@ const Sent kSentences[] = {
     {"Llegué hace una semana.", "llegar"},      // "hace" + a length of time: "ago"
     {"Hace dos años que vive aquí.", "hacer"},  // not "que" as the subject of "vive"
     {"La economía creció un tres por ciento.", "crecer"},  // a singular percentage of "tres"
+    {"Tres de cada diez hombres están en el paro.", "estar"},  // "cada" with a plural number
 };
 
 TEST_F(LangData, SentencesParseWithTheRealLexicon) {

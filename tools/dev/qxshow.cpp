@@ -26,6 +26,7 @@
 #include "transfer/transfer.h"
 #include "transfer/trn.h"
 #include "transfer/trnpriv.h"
+#include "tools/vocab/u8.h"
 
 namespace {
 
@@ -33,23 +34,7 @@ using namespace qx;
 
 bool g_steps = true;
 
-std::string u8(const std::wstring& w) {
-  std::string o;
-  for (wchar_t c : w) {
-    unsigned u = static_cast<unsigned>(c);
-    if (u < 0x80) {
-      o.push_back(static_cast<char>(u));
-    } else if (u < 0x800) {
-      o.push_back(static_cast<char>(0xc0 | (u >> 6)));
-      o.push_back(static_cast<char>(0x80 | (u & 0x3f)));
-    } else {
-      o.push_back(static_cast<char>(0xe0 | (u >> 12)));
-      o.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3f)));
-      o.push_back(static_cast<char>(0x80 | (u & 0x3f)));
-    }
-  }
-  return o;
-}
+std::string u8(const std::wstring& w) { return vocab::narrow(w.c_str()); }
 
 std::string text(sgh* g, const term* t) { return t ? u8(Term_st(g, SR(g), t)) : "nil"; }
 
@@ -124,14 +109,6 @@ int show_restructure(sgh* g, list** nodes) {
   return 1;
 }
 
-void* top_of(sgh*, list* nodes) {
-  list* c = nl_top(nodes);
-  return c ? c->p : nullptr;
-}
-list* daughters_of(void* node) { return node ? static_cast<tnode*>(node)->daughters : nullptr; }
-int inflect_all(sgh* g, void* top, list* ff) { return inflection(g, Mklist(&g->ptStorage, top, nullptr), ff); }
-const TranOps kShowOps = {show_transfer, show_restructure, top_of, daughters_of, inflect_all, print_target};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,19 +131,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   sgh* g = static_cast<sgh*>(s);
-  set_tranops(g, &kShowOps);
+  // The session's own transfer side, with transfer and the
+  // transformations shown as they run.
+  static TranOps ops = *transfer_table();
+  ops.transfer = show_transfer;
+  ops.restructure = show_restructure;
+  set_tranops(g, &ops);
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.empty()) continue;
     std::string in;  // UTF-8 to ISO-8859-1
-    for (size_t i = 0; i < line.size(); ++i) {
-      unsigned char c = line[i];
-      if (c >= 0xc0 && c < 0xe0 && i + 1 < line.size()) {
-        in.push_back(static_cast<char>(((c & 0x1f) << 6) | (line[++i] & 0x3f)));
-      } else {
-        in.push_back(static_cast<char>(c));
-      }
-    }
+    for (wchar_t c : vocab::widen(line)) in.push_back(static_cast<char>(c <= 0xff ? c : '?'));
     std::printf("== %s\n", line.c_str());
     std::fflush(stdout);
     char* r = nullptr;

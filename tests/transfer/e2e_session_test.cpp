@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <initializer_list>
 #include <string>
 
 #include "base/list.h"
@@ -64,33 +65,33 @@ TEST(E2eSession, SessionsHoldThePairsTransformations) {
   qxEndTranslation(b);
 }
 
-TEST(E2eSession, SentencesComeOutInEnglishOrder) {
+struct Case {
+  const char* in;
+  const char* out;
+};
+
+// Each sentence through a session of its own with the written transfer side.
+void expect_english(std::initializer_list<Case> cases) {
   void* s = qxBeginTranslation(nullptr);
   ASSERT_NE(s, nullptr);
   set_tranops(static_cast<sgh*>(s), &kWritten);
-  const struct {
-    const char* in;
-    const char* out;
-  } kCases[] = {
+  for (const Case& c : cases) EXPECT_EQ(translate(s, c.in), c.out) << c.in;
+  qxEndTranslation(s);
+}
+
+TEST(E2eSession, SentencesComeOutInEnglishOrder) {
+  expect_english({
       {"La casa blanca es muy grande.", "The white house is very big."},
       {"Los perros ladran.", "Dogs bark."},
       {"No tengo dinero.", "I do not have money."},
-  };
-  for (const auto& c : kCases) EXPECT_EQ(translate(s, c.in), c.out) << c.in;
-  qxEndTranslation(s);
+  });
 }
 
 // Tense, aspect and mood: each periphrasis, and each reading a rule keeps
 // apart from its neighbour (the preterite of ir a, the present of -amos
 // forms a condition or a language makes present, a subject of its own).
 TEST(E2eSession, VerbFormsTakeTheirEnglishTenseAndAspect) {
-  void* s = qxBeginTranslation(nullptr);
-  ASSERT_NE(s, nullptr);
-  set_tranops(static_cast<sgh*>(s), &kWritten);
-  const struct {
-    const char* in;
-    const char* out;
-  } kCases[] = {
+  expect_english({
       {"Iba a llamar.", "He was going to call."},
       {"Fue a comprar pan.", "He went to buy bread."},
       {"No voy a estudiar.", "I am not going to study."},
@@ -107,9 +108,7 @@ TEST(E2eSession, VerbFormsTakeTheirEnglishTenseAndAspect) {
       {"Al llegar, vio el coche.", "On arriving, he saw the car."},
       {"Se neg\xc3\xb3 a hablar.", "He refused to speak."},
       {"El KMT suele evitar dar publicidad.", "The KMT usually avoids giving advertising."},
-  };
-  for (const auto& c : kCases) EXPECT_EQ(translate(s, c.in), c.out) << c.in;
-  qxEndTranslation(s);
+  });
 }
 
 // The per-parse hook as after a parse that filled the pointer storage past

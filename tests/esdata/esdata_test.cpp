@@ -545,9 +545,9 @@ TEST_F(LangData, GoldenTranslations) {
     else
       wrong += "\n  [" + group + "] " + line.substr(0, tab) + "\n     got: " + out + "\n    want: " + line.substr(tab + 1);
   }
-  // Exact today: 227 of 228; the floor leaves room for the engine's own
+  // Exact today: 231 of 231; the floor leaves room for the engine's own
   // changes, not for lost phenomena.
-  EXPECT_GE(exact, 224) << exact << " of " << all << " exact; not yet:" << wrong;
+  EXPECT_GE(exact, 228) << exact << " of " << all << " exact; not yet:" << wrong;
 }
 
 }  // namespace

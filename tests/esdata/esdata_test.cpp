@@ -510,20 +510,12 @@ TEST_F(LangData, GoldenSentencesAreWellFormedAndTheirWordsAnalyse) {
 // The golden file through the whole pipeline, parse to output: a change of
 // the data or the engine that loses translations that came out exactly
 // shows here, with every line that is not translated as written.
-void* golden_top(sgh*, list* nodes) {
-  list* c = nl_top(nodes);
-  return c ? c->p : nullptr;
-}
-list* golden_daughters(void* node) { return node ? static_cast<tnode*>(node)->daughters : nullptr; }
-int golden_inflection(sgh* g, void* top, list* ff) { return inflection(g, Mklist(&g->ptStorage, top, nullptr), ff); }
-const TranOps kGoldenOps = {transfer, restructure, golden_top, golden_daughters, golden_inflection, print_target};
-
 TEST_F(LangData, GoldenTranslations) {
   if (!trantable(g)) ASSERT_TRUE(inita_tran(g) && init_trop(g));
   trantable(g)->count = 0;
   std::string trn = std::string(QX_TEST_DATA) + "/../../data/esen/esen.trn";
   ASSERT_TRUE(read_tran(g, 0, std::wstring(trn.begin(), trn.end()).c_str(), nullptr));
-  set_tranops(g, &kGoldenOps);
+  set_tranops(g, transfer_table());
   std::ifstream f(std::string(QX_TEST_DATA) + "/esdata/golden_esen.txt", std::ios::binary);
   std::string line, group, wrong;
   int exact = 0, all = 0;

@@ -20,17 +20,6 @@
 namespace qx {
 namespace {
 
-void* top_of(sgh*, list* nodes) {
-  list* c = nl_top(nodes);
-  return c ? c->p : nullptr;
-}
-list* daughters_of(void* node) { return node ? static_cast<tnode*>(node)->daughters : nullptr; }
-int inflect_all(sgh* g, void* top, list* firstfirst) {
-  return inflection(g, Mklist(&g->ptStorage, top, nullptr), firstfirst);
-}
-// The session's own steps with the translation written out.
-const TranOps kWritten = {transfer, restructure, top_of, daughters_of, inflect_all, print_target};
-
 bool has_entry(const TranTable* t, const wchar_t* name) {
   for (int i = 0; i < t->count; ++i)
     if (std::wcscmp(t->names[i], name) == 0) return true;
@@ -74,7 +63,7 @@ struct Case {
 void expect_english(std::initializer_list<Case> cases) {
   void* s = qxBeginTranslation(nullptr);
   ASSERT_NE(s, nullptr);
-  set_tranops(static_cast<sgh*>(s), &kWritten);
+  set_tranops(static_cast<sgh*>(s), transfer_table());
   for (const Case& c : cases) EXPECT_EQ(translate(s, c.in), c.out) << c.in;
   qxEndTranslation(s);
 }

@@ -63,7 +63,7 @@ void throwException(JNIEnv* env, int n) {
   jclass c = env->FindClass("java/lang/RuntimeException");
   if (!c) return;
   char msg[32];
-  std::snprintf(msg, sizeof msg, "errono=%d", n);
+  std::snprintf(msg, sizeof msg, "errno=%d", n);
   env->ThrowNew(c, msg);
 }
 

@@ -6,7 +6,7 @@ public class QXenes {
     System.loadLibrary("QXenes");
   }
 
-  /** Opens a UTF-16 session; its id, or a RuntimeException "errono=N". */
+  /** Opens a UTF-16 session; its id, or a RuntimeException "errno=N", the number the bridge library reads too. */
   public native String jniqxBeginTranslation(String options);
 
   public native void jniqxEndTranslation(String id);

@@ -140,7 +140,7 @@ public class QXTest {
       call("jniqxBeginTranslation", "*sentlen=abc");
       check(false, "a failed start throws");
     } catch (RuntimeException e) {
-      check(e.getMessage().startsWith("errono="), "message " + e.getMessage());
+      check(e.getMessage().startsWith("errno="), "message " + e.getMessage());
     }
 
     if (failures > 0) {

@@ -10,6 +10,7 @@
 #include "base/output.h"
 #include "base/region.h"
 #include "base/storage.h"
+#include "base/wstr.h"
 #include "parser/parser.h"
 #include "session/markup.h"
 #include "session/segment.h"
@@ -120,6 +121,34 @@ class TranslateLimits {
   decltype(sgh::ptStorage.lim) pt_;
 };
 
+// Where the segment's output begins in the result or held buffer (an
+// offset: the buffer may move as it grows); -1 writing to a stream.
+long output_mark(sgh* g) {
+  if (sgflag(g, SG_holdrs)) return g->hrsbase ? g->hrsfree - g->hrsbase : 0;
+  if (g->rsmode) return g->rsbase ? g->rsfree - g->rsbase : 0;
+  return -1;
+}
+
+bool has_word_char(const wchar_t* b, const wchar_t* e) {
+  for (; b < e; ++b)
+    if (Lizalpha(*b) || qx_iswdigit(*b)) return true;
+  return false;
+}
+
+// A translation that wrote no word of a segment that has words lost the
+// segment: it is taken back and the source text written instead.
+bool lost_words(sgh* g, long mark) {
+  if (mark < 0 || !g->segsrc) return false;
+  const wchar_t* src = g->segsrc;
+  if (!has_word_char(src, src + std::wcslen(src))) return false;
+  bool held = sgflag(g, SG_holdrs);
+  wchar_t* base = held ? g->hrsbase : g->rsbase;
+  wchar_t*& free = held ? g->hrsfree : g->rsfree;
+  if (!base || has_word_char(base + mark, free)) return false;
+  free = base + mark;
+  return true;
+}
+
 }  // namespace
 
 int rvkhook(sgh* g, int parseno, phrase* top) {
@@ -140,7 +169,8 @@ int rvkhook(sgh* g, int parseno, phrase* top) {
         void* t = ops->nl_top(g, nodes);
         list* lastfirst = order_surface(g, nullptr, t);
         ops->inflection(g, t, Reverse(&g->ptStorage, lastfirst));
-        if (okstor(g) && ops->print_target(g, nodes, lastfirst)) return 1;
+        long mark = output_mark(g);
+        if (okstor(g) && ops->print_target(g, nodes, lastfirst) && !lost_words(g, mark)) return 1;
       }
       if (g->segsrc && *g->segsrc) write_source(g, g->segsrc);
       return 1;

@@ -97,6 +97,9 @@ int set_key1(sgh* g, cstr key, cstr v) {
       if (LangBlock* lb = langblock(g)) lb->showunfound = 1;
   } else if (str_eq(key, "linemode")) {
     if (std::strcmp(v, "0") != 0) sgflag(g, SG_linemode) = 1;
+  } else if (str_eq(key, "linemodesep")) {
+    // Every line a segment, and sentences inside a line still apart.
+    if (std::strcmp(v, "0") != 0) sgflag(g, SG_linemodesep) = 1;
   } else if (str_eq(key, "bilingual")) {
     if (std::strcmp(v, "on") == 0) {
       sgflag(g, SG_holdrs) = 1;

@@ -114,6 +114,13 @@ bool blank_line(Rd& r) {
   return false;
 }
 
+// A text in memory has no lines of its own: under linemode or linemodesep
+// every line break ends the segment, as the end of a read line does.
+bool line_break(Rd& r) {
+  sgh* g = r.g;
+  return *r.p == L'\n' && (sgflag(g, SG_linemode) || sgflag(g, SG_linemodesep));
+}
+
 // The refid= value after a colon revision tag's name, lower-cased into
 // permanent storage; "none" when absent.
 st rev_refid(Rd& r, cst q) {
@@ -182,7 +189,7 @@ Aside set_aside(Rd& r, int index_flag) {
       continue;
     }
     if (tk_space(c)) {
-      bool brk = r.strmode && r.ntoks > 0 && blank_line(r);
+      bool brk = r.strmode && r.ntoks > 0 && (blank_line(r) || line_break(r));
       tk_consume(r, 1);
       if (brk) return A_BREAK;
       continue;

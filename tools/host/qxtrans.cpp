@@ -2,7 +2,12 @@
 // through the engine's C API, loading the library of the chosen direction.
 //
 //   qxtrans [-d esen|enes | -l library.so] [-p datadir] [-o options]
-//           [-e utf8|latin1] [-r bytes] [file ...]
+//           [-e utf8|latin1] [-r bytes] [-j] [file ...]
+//
+// Plain text keeps its lines: every input line is one output line (a line
+// break ends a segment, sentences inside a line are still apart), unless
+// -j joins the lines of a paragraph (a blank line ends it) for hard-wrapped
+// prose. Markup formats (-o '*format=html') keep the engine's own rules.
 //
 // Text is UTF-8 both ways by default: decoded here, handed to the library
 // as UTF-16 ("*charset=unicode") and its answer encoded back, in pieces,
@@ -31,7 +36,7 @@ struct Api {
 
 const char kUsage[] =
     "usage: qxtrans [-d esen|enes | -l library.so] [-p datadir] [-o options]\n"
-    "               [-e utf8|latin1] [-r bytes] [file ...]\n"
+    "               [-e utf8|latin1] [-r bytes] [-j] [file ...]\n"
     "Translates the named files, or standard input, to standard output.\n"
     "  -d esen|enes    direction: Spanish to English (default) or English to Spanish\n"
     "  -l library.so   load this engine library instead of the direction's\n"
@@ -40,9 +45,20 @@ const char kUsage[] =
     "  -e utf8|latin1  encoding of input and output (default utf8; latin1 passes\n"
     "                  the bytes as they stand)\n"
     "  -r bytes        size of each read of the input (default 65536)\n"
+    "  -j              join the lines of a paragraph (a blank line ends one);\n"
+    "                  by default every line is translated as a line of its own\n"
     "  -h              this help\n";
 
 void usage(FILE* to) { std::fputs(kUsage, to); }
+
+// Whether the option string picks a markup format, whose lines are not
+// segments (a tag or a paragraph may run over several).
+bool markup_format(const std::string& options) {
+  std::string o;
+  for (char c : options)
+    if (c != ' ' && c != '\t') o += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return o.find("*format=html") != std::string::npos || o.find("*format=otext") != std::string::npos;
+}
 
 // The library of a direction lies next to this program's build tree
 // (../../libQX<dir>.so), else it is found by the dynamic loader.
@@ -162,9 +178,13 @@ bool run(Run& r, FILE* f, const char* name) {
 int main(int argc, char** argv) {
   std::string dir = "esen", lib, options, datadir = default_datadir(), enc = "utf8";
   long piece = 1 << 16;
+  bool join = false;
   int opt;
-  while ((opt = getopt(argc, argv, "d:l:o:p:e:r:h")) != -1) {
+  while ((opt = getopt(argc, argv, "d:l:o:p:e:r:jh")) != -1) {
     switch (opt) {
+      case 'j':
+        join = true;
+        break;
       case 'd':
         dir = optarg;
         if (dir != "esen" && dir != "enes") {
@@ -208,6 +228,9 @@ int main(int argc, char** argv) {
   // The data directory joins the session's lexicon path; UTF-8 talks to
   // the library in UTF-16.
   if (!datadir.empty()) options = "*path=" + datadir + options;
+  // Keys that take the rest of the string as their value go first.
+  if (join) options = "*spacelinecut=on" + options;
+  else if (!markup_format(options)) options = "*linemodesep=on" + options;
   // The special-word list is read before the options take effect, along
   // ZJOPATH alone: point it at the pair's data unless the caller set it.
   if (!datadir.empty() && !std::getenv("ZJOPATH")) setenv("ZJOPATH", (datadir + "/" + dir).c_str(), 1);

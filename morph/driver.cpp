@@ -2,7 +2,9 @@
 // consultation, the application of affixes to senses, the supplementary
 // lexicon of a segment and the case variants of a token. It knows nothing
 // of the language: the module's fixed names peel and apply the affixes.
-#ifdef QX_SRC_ES
+// The English-source library differs where marked: it keeps the first
+// candidate that reads, and its irregular forms come from the English
+// inflection tables beside the lexicon's own senses.
 #include <cwchar>
 
 #include "base/atname.h"
@@ -17,6 +19,9 @@
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
 #include "morph/morph.h"
+#ifdef QX_SRC_EN
+#include "morph/enmorph.h"
+#endif
 
 namespace qx {
 
@@ -26,14 +31,31 @@ namespace {
 // of base forms is followed this far at most.
 constexpr int kMaxInflDepth = 8;
 
+#ifdef QX_SRC_ES
 bool nomorph(sgh* g) { return g->srclang == 13 || g->srclang == 1; }
+#endif
 
+#ifdef QX_SRC_ES
 // The value of the first lexicon of the list that holds the word.
 term* firstsenses(sgh* g, list* lexes, cst word) {
   for (; lexes; lexes = lexes->next)
     if (term* s = slooklex(g, word, static_cast<lexicon*>(lexes->p))) return s;
   return nullptr;
 }
+#else
+// The value of the first lexicon of the list that holds the word, followed
+// by the word's irregular-form senses that the value does not hold already:
+// the tables stand in for inflection elements of the main lexicon.
+term* firstsenses(sgh* g, list* lexes, cst word) {
+  term* s = nullptr;
+  for (; lexes && !s; lexes = lexes->next) s = slooklex(g, word, static_cast<lexicon*>(lexes->p));
+  term* irr = en::irregsenses(g, word);
+  if (!irr) return s;
+  for (term* l = irr; ispair(l); l = l->cdr)
+    if (!tmember(l->car, s)) s = Tapp(PR(g), s, l->car);
+  return s;
+}
+#endif
 
 list* mainlexes(sgh* g) {
   LexSession* ls = lexsession(g);
@@ -48,17 +70,27 @@ list* affixops_at(sgh* g, int pos, list* affixes, st stem, term* senses, int sup
 
 // One sense of a candidate: its readings appended at *tail.
 void one_sense(sgh* g, int pos, list* affixes, st stem, term* sense, int supmode, int depth, list*** tail) {
+#ifdef QX_SRC_ES
   int keep = 1;
   term* feas = lbasefeas(g, pos, stem, sense, affixes, &keep);
   if (!keep) return;
   if (feas) sense = Tconc(PR(g), sense, feas);
+#endif
   st base = nullptr;
   const affix* e = nullptr;
   if (!inflectelem(g, sense, &base, &e)) {
+#ifdef QX_SRC_ES
     if (ateq(car(sense), a_sup) || ateq(car(sense), a_sup1)) {
       if (pos != 0) addsuplex(g, stem, cdr(sense), ateq(car(sense), a_sup1));
       return;
     }
+#else
+    // A derived form's sup sense is read like any other sense.
+    if (ateq(car(sense), a_sup) && allinfl(affixes)) {
+      if (pos != 0) addsuplex(g, stem, cdr(sense), 0);
+      return;
+    }
+#endif
     st s = stem;
     for (list* l = affixes; l; l = l->next) {
       list* rest = l->next;
@@ -170,13 +202,19 @@ list* lmorph(sgh* g, int pos, int mode, lexicon* lex, list* cands) {
       if (isatom(car(static_cast<term*>(l->next->p)))) plain = true;
     }
     if (m && (mode || plain)) m->found = 1;
+#ifdef QX_SRC_EN
+    // English keeps the first candidate that reads.
+    if (mode || plain) break;
+#endif
   }
   return head;
 }
 
 list* morph(sgh* g, int pos, cst word) {
   if (!word || !okstor(g)) return nullptr;
+#ifdef QX_SRC_ES
   if (nomorph(g)) return xmorph(g, pos, word);
+#endif
   list* cands = nullptr;
   list** ct = &cands;
   peelaffixes(g, pos, word, &ct);
@@ -202,14 +240,20 @@ list* cmorph(sgh* g, int pos, cst word) {
   if (!(sgflag(g, SG_allcapprop) && caps && !g->ucseg && longw)) rd = morph(g, pos, d);
   list* out = Conc(PR(g), r, rd);
   if (!r && sgflag(g, SG_allcappropl) && caps && longw && !g->ucseg) out = Conc(PR(g), rd, propmorph(g, pos, word));
+#ifdef QX_SRC_ES
   if (!out && caps) return morph(g, pos, Rdecapitalize(SR(g), word));
+#endif
   return out;
 }
 
 int addsuplex(sgh* g, cst stem, term* def, int sup1) {
   MorphSt* m = morphst(g);
   int rvk = sgflag(g, SG_rvk);
+#ifdef QX_SRC_ES
   if (!m || (!sup1 && !sgflag(g, SG_dosupwords) && !rvk)) return 0;
+#else
+  if (!m) return 0;
+#endif
   if (!ispair(def) || !ispair(cdr(def))) return 0;
   st W = Aterm_st(g, 0, SR(g), car(def));
   m->supflag = 1;
@@ -264,7 +308,9 @@ list* tsuplook(sgh* g, cst word) {
 }
 
 list* supmorph(sgh* g, int pos, cst word) {
+#ifdef QX_SRC_ES
   if (nomorph(g)) return xsupmorph(g, pos, word);
+#endif
   MorphSt* m = morphst(g);
   if (!m || !word) return nullptr;
   list* cands = nullptr;
@@ -274,6 +320,9 @@ list* supmorph(sgh* g, int pos, cst word) {
   list** tail = &head;
   for (list* c = cands; c; c = c->next) {
     auto* w = static_cast<wordstruct*>(c->p);
+#ifdef QX_SRC_EN
+    if (!allinfl(w->affixes)) continue;
+#endif
     bool cap = qx_iswupper(w->stem[0]);
     st lc = cap ? Mdecap(SR(g), w->stem) : nullptr;
     for (list* l = m->suplex; l && l->next; l = l->next->next) {
@@ -328,5 +377,23 @@ int prmorfl(sgh* g, const list* ws) {
   return Prs(g, "\n");
 }
 
+#ifdef QX_SRC_EN
+int verb_adj(sgh* g, term* feas, term** out) {
+  if (!amember(a_ed, feas)) return 0;
+  *out = Cons(PR(g), A_t(PR(g), a_adj), nullptr);
+  return 1;
+}
+
+// A complement slot element is an atom or a list headed by one.
+int tranverb(term* frame) {
+  bool obj = false;
+  for (term* l = frame; ispair(l); l = l->cdr) {
+    term* e = ispair(l->car) ? car(l->car) : l->car;
+    if (ateq(e, a_p1)) return 0;
+    if (ateq(e, a_obj) || ateq(e, a_obj1)) obj = true;
+  }
+  return obj;
+}
+#endif
+
 }  // namespace qx
-#endif  // QX_SRC_ES

@@ -1,8 +1,7 @@
 // The morphology subsystem's interface: the analysis driver that the parser
 // and the segmenter call, and the fixed names of the language's morphology
 // module that the driver calls. The Spanish-source library binds the
-// Spanish module; the English-source library keeps a stand-in
-// (morph_stub.cpp) until its own module lands.
+// Spanish module, the English-source library the English one.
 #pragma once
 
 #include <cstdint>
@@ -104,5 +103,15 @@ int sgorplnoun(const list* affixes);
 // Empty modules of source languages without morphology.
 list* xmorph(sgh* g, int pos, cst word);
 list* xsupmorph(sgh* g, int pos, cst word);
+
+#ifdef QX_SRC_EN
+// For the English module's affixop: 1 and *out = (adj) when the feature
+// list holds ed; 1 when a frame element is obj or obj1 and none is p1.
+int verb_adj(sgh* g, term* feas, term** out);
+int tranverb(term* frame);
+// The English word substitutions (b4 -> before), ended by an empty pair,
+// for the session's substitution table.
+const struct StSt* morphsubst();
+#endif
 
 }  // namespace qx

@@ -37,20 +37,19 @@ struct Session {
     known_words();
   }
   // The words the segmenter's tests expect the morphology to know, as the
-  // session's main lexicon (the English build's stand-in knows them itself).
+  // session's main lexicon.
   lexicon* words = nullptr;
   list* wordlist = nullptr;
   void known_words() {
-#ifdef QX_SRC_ES
-    static const wchar_t* const kWords[] = {L"a", L"al", L"casa", L"con", L"conmigo", L"contigo", L"de", L"del",
-                                            L"e-mail", L"el", L"en", L"es", L"gato", L"la", L"las", L"los",
-                                            L"Madrid", L"niño", L"pero", L"perro", L"que", L"un", L"una", L"y"};
+    static const wchar_t* const kWords[] = {L"a",     L"al",  L"casa",   L"con",  L"conmigo", L"contigo", L"de",
+                                            L"del",   L"e-mail", L"el",  L"en",   L"es",      L"gato",    L"la",
+                                            L"las",   L"los", L"Madrid", L"niño", L"pero",    L"perro",   L"que",
+                                            L"un",    L"una", L"y",      L"the",  L"dog",     L"house",   L"is"};
     if (!mkzerolex(g, L"segwords", 64, &words)) return;
     for (const wchar_t* w : kWords) addentry(g, w, L"n", words, 0);
     lexsort(g, words);
     wordlist = newlist(nullptr, words, nullptr);
     if (LexSession* ls = lexsession(g)) ls->mlexes = wordlist;
-#endif
   }
   ~Session() {
     if (LexSession* ls = wordlist ? lexsession(g) : nullptr) ls->mlexes = nullptr;

@@ -8,7 +8,7 @@
 
 #include "base/output.h"
 #include "tests/transfer/entest.h"
-#include "transfer/english/entables.h"
+#include "morph/entables.h"
 #include "transfer/tfeas.h"
 
 namespace qx {

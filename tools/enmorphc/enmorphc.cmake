@@ -1,6 +1,6 @@
 # Compiles the English inflection tables of data/en into a C++ source of
-# static arrays for the English module (QXesen only); the tool checks the
-# tables and stops the build on a fault.
+# static arrays for the English generator and the English analysis; the
+# tool checks the tables and stops the build on a fault.
 add_executable(qxenmorphc ${CMAKE_SOURCE_DIR}/tools/enmorphc/enmorphc.cpp)
 file(GLOB qx_en_txt CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/en/*.txt)
 set(QX_EN_TABLES ${CMAKE_BINARY_DIR}/generated/en_tables.cpp)

@@ -7,7 +7,7 @@
 #include "base/sgh.h"
 #include "base/term.h"
 #include "base/wstr.h"
-#include "transfer/english/entables.h"
+#include "morph/entables.h"
 #include "transfer/english/english.h"
 #include "transfer/english/epriv.h"
 

@@ -2,6 +2,7 @@
 // qxenmorphc. Every table ends with a row whose first string is empty;
 // the irregular plurals, the irregular verbs and the British verbs are
 // sorted by their first column (code-point order) for binary search.
+// Both the English generator and the English analysis read them.
 #pragma once
 
 namespace qx::en {

@@ -118,6 +118,9 @@ struct sgh {
   // The special-word test the multiword code consults; answers 0 until the
   // token block installs the real one.
   int (*isspecword)(sgh*, cst word);
+  // Adds a grammar's special words (an array ended by "") to that table;
+  // answers 0 until the token block installs the real one.
+  int (*adspecwords)(sgh*, const wchar_t* const* words);
   // The developer command the console's "-lacmd" hands to the target
   // module (argument count and words); answers 0 until a module sets it.
   int (*lacmd)(sgh*, int argc, cst* argv);

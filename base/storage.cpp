@@ -32,6 +32,7 @@ void init_flag_defaults(sgh* g) {
 
 static void no_block_op(sgh*) {}
 static int no_specword(sgh*, cst) { return 0; }
+static int no_specwords(sgh*, const wchar_t* const*) { return 0; }
 static int no_lacmd(sgh*, int, cst*) { return 0; }
 
 void reset_block_ops(sgh* g, int slot) {
@@ -97,6 +98,7 @@ sgh* getsgh() {
   g->linecap = 20000;
   for (int i = 0; i < kBlockSlots; ++i) reset_block_ops(g, i);
   g->isspecword = no_specword;
+  g->adspecwords = no_specwords;
   g->lacmd = no_lacmd;
   init_flag_defaults(g);
   return g;

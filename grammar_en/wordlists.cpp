@@ -1,61 +1,53 @@
-// STAND-IN English word lists for the English-source library: a few common
-// abbreviations and contractions so that shared text-input code links and
-// behaves sensibly until the English grammar supplies its own tables.
+// English abbreviations and particles for the tokenizer, the segmenter and
+// the word-phrase builder.
 #include "base/wordlists.h"
 
 #include <cwchar>
 
 #include "base/list.h"
+#include "base/wstr.h"
+#include "grammar_en/enlists.h"
 
 namespace qx {
 
-namespace {
-
-const wchar_t* const kAbbrevs[] = {L"Mr", L"Mrs", L"Ms", L"Dr", L"Prof", L"St", L"etc", L"e.g", L"i.e", L"vs"};
-const wchar_t* const kPrefAbbrevs[] = {L"Mr.", L"Mrs.", L"Ms.", L"Dr.", L"Prof.", L"St."};
-
-bool in_list(cst s, size_t n, const wchar_t* const* list, size_t count) {
-  for (size_t i = 0; i < count; ++i)
-    if (std::wcslen(list[i]) == n && std::wmemcmp(list[i], s, n) == 0) return true;
-  return false;
+// "J" or "U.S" before the point: a capital, then pairs of a point and one
+// letter.
+static bool capital_initials(cst s, cst end) {
+  if (s >= end || !qx_iswupper(*s)) return false;
+  for (++s; s < end; s += 2)
+    if (s[0] != L'.' || s + 1 >= end || !qx_iswalpha(s[1])) return false;
+  return true;
 }
 
-}  // namespace
-
+// The point stays in the token only after initials followed by a blank and
+// a letter: "J. Smith", "the U.S. economy".
 int isabbrev(cst start, cst end, cst after) {
-  size_t n;
-  if (end) {
-    n = static_cast<size_t>(end - start);
-  } else {
-    n = std::wcslen(start);
-    if (n == 0 || start[n - 1] != L'.') return 0;
-    --n;
-  }
-  return in_list(start, n, kAbbrevs, sizeof(kAbbrevs) / sizeof(kAbbrevs[0]));
+  if (!start || !end || !after) return 0;
+  if (!qx_iswspace(after[0]) || !qx_iswalpha(after[1])) return 0;
+  return capital_initials(start, end) ? 1 : 0;
 }
 
-int isprefabbrev(cst word) {
-  return in_list(word, std::wcslen(word), kPrefAbbrevs, sizeof(kPrefAbbrevs) / sizeof(kPrefAbbrevs[0]));
-}
+int isprefabbrev(cst word) { return word && llmemstar(word, prefabbrev); }
 
-int endabbrev(cst word) { return std::wcscmp(word, L"etc.") == 0; }
+int endabbrev(cst word) { return word && memstar(word, eabbrev); }
 
 int isapword(cst start, cst end) { return 0; }
-const wchar_t* const preppart[] = {L""};
-const wchar_t* const advpart[] = {L""};
-int isprepparticle(cst word) { return memstar(word, preppart); }
-int isadvparticle(cst word) { return memstar(word, advpart); }
 
-// STAND-IN: the Spanish "que" prepositions are never consulted with an
-// English source; the shared frame builder only needs the name.
+const wchar_t* const preppart[] = {
+    L"aboard", L"about",   L"above", L"across",  L"along",   L"around", L"behind",     L"below",
+    L"beneath", L"beside", L"between", L"by",    L"down",    L"from behind", L"in",    L"inside",
+    L"near",   L"off",     L"on",    L"on board", L"out",    L"outside", L"over",      L"past",
+    L"round",  L"through", L"under", L"underneath", L"up",   L""};
+const wchar_t* const advpart[] = {
+    L"abreast",  L"abroad",   L"ahead",     L"aloft",    L"apart",     L"aside",     L"away",
+    L"back",     L"backward", L"backwards", L"clockwise", L"counterclockwise", L"downstairs", L"downward",
+    L"downwards", L"forth",   L"forward",   L"forwards", L"home",      L"in back",   L"in front",
+    L"inward",   L"inwards",  L"outward",   L"outwards", L"over backward", L"over backwards", L"together",
+    L"upstairs", L"upward",   L"upwards",   L""};
+int isprepparticle(cst word) { return word && memstar(word, preppart); }
+int isadvparticle(cst word) { return word && memstar(word, advpart); }
+
+// No English preposition takes a "que" clause.
 const wchar_t* const es_quepreps[] = {L""};
-
-const Cntrct2Row cntrct2[] = {{L"ll", L"will"}, {L"re", L"are"}, {L"ve", L"have"}, {L"m", L"am"}, {L"", L""}};
-const Cntrct3Row cntrct3[] = {{L"cannot", L"can", L"not"}, {L"", L"", L""}};
-const Cntrct4Row cntrct4[] = {
-    {L"can", L"t", L"can", L"not"}, {L"won", L"t", L"will", L"not"}, {L"don", L"t", L"do", L"not"},
-    {L"", L"", L"", L""}};
-const Cntrct3Row cntrct5[] = {{L"gonna", L"going", L"to"}, {L"", L"", L""}};
-const Cntrct2Row nocntrct2[] = {{L"o", L"clock"}, {L"", L""}};
 
 }  // namespace qx

@@ -83,6 +83,7 @@ TokSt* tokst(sgh* g) {
   g->tokst->markupon = 1;
   g->blockops[BLK_TOKST] = BlockOps{clear_markup_state, tokst_free};
   g->isspecword = isspecword;
+  g->adspecwords = adspecwords;
   return g->tokst;
 }
 

@@ -19,6 +19,9 @@
 #include "session/textin.h"
 #include "session/token.h"
 #include "session/tokenize.h"
+#ifndef QX_SRC_ES
+#include "grammar_en/engram.h"
+#endif
 
 namespace qxtest {
 
@@ -32,6 +35,9 @@ struct Session {
     tallocate_storage(g);
     pallocate_storage(g);
     init_stoks(g);
+#ifndef QX_SRC_ES
+    init_specwords(g);  // as session start registers the English grammar's
+#endif
     out = std::tmpfile();
     g->out = out;
     known_words();

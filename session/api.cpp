@@ -20,7 +20,7 @@ using namespace qx;
 
 namespace {
 
-constexpr int kNoSession = 1, kBadFile = 2, kNoMemory = 12;
+constexpr int kNoSession = 1, kBadFile = 2, kSessionOpen = 3, kNoMemory = 12;
 constexpr size_t kFileNameMax = 255;
 
 sgh* H(void* p) { return static_cast<sgh*>(p); }
@@ -250,10 +250,7 @@ QX_EXPORT int qxSFile(void* s, const char* in, const char* out) { return qxFile(
 QX_EXPORT void qxSEndTranslation(void* s) { qxEndTranslation(s); }
 
 QX_EXPORT int closemtlexes(void) {
-  return guarded(0, [] {
-    closemtlexes_impl();
-    return 0;
-  });
+  return guarded(0, [] { return closemtlexes_impl() ? 0 : kSessionOpen; });
 }
 
 QX_EXPORT int tallocate_storage(void* session) {

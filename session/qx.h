@@ -61,8 +61,8 @@ QX_EXPORT int qxSRBTranslate(void* session, const char* text, int len, char* buf
 QX_EXPORT int qxSFile(void* session, const char* in, const char* out);
 QX_EXPORT void qxSEndTranslation(void* session);
 
-/* Frees the data shared by all sessions; call only when no session is
- * open. A later session start loads it again. Answers 0. */
+/* Frees the data shared by all sessions. A later session start loads it
+ * again. Answers 0, or 3 (nothing freed) while a session is open. */
 QX_EXPORT int closemtlexes(void);
 /* Allocates / frees the session's temporary storage regions. 1, or 0. */
 QX_EXPORT int tallocate_storage(void* session);

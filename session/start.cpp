@@ -269,14 +269,21 @@ const SharedLoader kTrnLoader = {"transformations", trn_shared_load, trn_shared_
 int shared_loads() { return g_loads.load(); }
 int shared_loaded() { return g_initialized.load(std::memory_order_acquire); }
 
-void closemtlexes_impl() {
+// Sessions that attached (or are attaching) to the shared data; guarded
+// by g_startmu. Freeing the data under an open session would leave it
+// reading freed lexicons.
+int g_open_sessions = 0;
+
+int closemtlexes_impl() {
   std::lock_guard<std::mutex> lk(g_startmu);
+  if (g_open_sessions > 0) return 0;
   for (int i = g_nloaders - 1; i >= 0; --i)
     if (g_loaders[i]->release) g_loaders[i]->release();
   g_base_ulx.clear();
   // Cleared, not left set: a later session start loads the data again
   // instead of attaching to freed lexicons.
   g_initialized.store(0, std::memory_order_release);
+  return 1;
 }
 
 static void base_ulx_locked(sgh* g);
@@ -326,9 +333,9 @@ static int initsgm(sgh* g) {
     std::fputs("*** Insufficient memory for working storage.\n", stderr);
     return 0;
   }
-  // The special-word lexicon is optional: without it no abbreviation is
-  // kept whole by the table.
-  adspecfile(g, specfilename());
+  // Read along ZJOPATH now; failing that, along the lexicon path once the
+  // options have set it (init2a_sgh).
+  a->specread = adspecfile(g, specfilename());
   if (!initamorph(g)) {
     g->err |= ERR_MEMORY;
     return 0;
@@ -461,7 +468,12 @@ sgh* init1_sgh(long stcap, long ptsize, int sentlen) {
 static st with_bulk(sgh* g, st names, cst kind) {
   std::wstring dflt = std::wstring(kPair) + kind + L".lx";
   std::wstring bulk = std::wstring(kPair) + kind + L"b.lx";
-  if (!names || dflt != names || !lexfindable(g, bulk.c_str())) return names;
+  // Any file of the bulk lexicon brings it in, so that one missing or
+  // damaged file fails the load with its name instead of leaving the
+  // vocabulary out unnoticed; none at all is a build without it.
+  bool any = lexfindable(g, bulk.c_str());
+  for (cst ext : {L"i", L"v"}) any = any || lexfindable(g, (bulk + ext).c_str());
+  if (!names || dflt != names || !any) return names;
   return pcopy(g, (dflt + L"," + bulk).c_str());
 }
 
@@ -493,9 +505,20 @@ static void compile_base_ulx(sgh* g) {
   g->lexpath = path;
 }
 
+// The special-word list is part of the pair's data: a session without it
+// would keep no abbreviation whole, so it does not start.
+static int need_specwords(sgh* g) {
+  ApiSt* a = apist(g);
+  if (!a || a->specread) return 1;
+  if ((a->specread = adspecfile(g, specfilename()))) return 1;
+  std::fprintf(stderr, "*** The special-word list %s cannot be found or read.\n", specfilename());
+  return 0;
+}
+
 int init2a_sgh(sgh* g, cst tlexnames, cst trnfile) {
   (void)tlexnames;
   (void)trnfile;
+  if (!need_specwords(g)) return 0;
   if (!init_language(g)) return 0;
   LexSession* lb = ulxblock(g);
   if (!lb) return 0;
@@ -506,6 +529,10 @@ int init2a_sgh(sgh* g, cst tlexnames, cst trnfile) {
   lb->alexnames = session_lexname(g, LN_ADDENDA);
   lb->shared = 1;
   std::lock_guard<std::mutex> lk(g_startmu);
+  if (ApiSt* a = apist(g); a && !a->usesshared) {
+    a->usesshared = 1;
+    ++g_open_sessions;
+  }
   if (!g_initialized.load(std::memory_order_acquire) && !load_shared(g)) return 0;
   // Every session: its own copy of the base names, its active list, and the
   // shared data attached with private handles.
@@ -649,6 +676,10 @@ static void free_blocks(sgh* g) {
   end_lexsession(g);
   g->lexset = nullptr;
   if (ApiSt* a = apist(g)) {
+    if (a->usesshared) {
+      std::lock_guard<std::mutex> lk(g_startmu);
+      --g_open_sessions;
+    }
     safefree(a->segtext);
     for (wchar_t* n : a->lexopt) safefree(n);
     safefree(a);

@@ -25,6 +25,8 @@ struct ApiSt {
   int hasodd;       // a continued UTF-16 text ended inside a unit:
   char oddbyte;     // its first byte waits for the next piece
   wchar_t* lexopt[3];  // lexicon names of this session's options (heap), by LexNameKind
+  int usesshared;      // counted among the sessions on the shared data
+  int specread;        // the special-word list has been read
 };
 
 ApiSt* apist(sgh* g);  // null for a handle not made by init1_sgh
@@ -109,6 +111,7 @@ extern const SharedLoader kTrnLoader;  // the pair's transformations
 int shared_loads();
 int shared_loaded();
 // Frees the shared data; the next session start loads it again.
-void closemtlexes_impl();
+// Frees the shared data: 1, or 0 (nothing freed) while a session is open.
+int closemtlexes_impl();
 
 }  // namespace qx

@@ -2,6 +2,8 @@
 // starts on them and looks words up through the C API.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -63,5 +65,50 @@ TEST(BuiltData, UserDictionaryEntriesComeFirst) {
   }
   qxEndTranslation(a);
   qxEndTranslation(b);
+  closemtlexes();
+}
+
+// A pair folder with one file taken away or damaged: the start fails and
+// names the file; a folder built without the bulk vocabulary starts.
+TEST(BuiltData, MissingOrDamagedFilesFailTheStartByName) {
+  const std::string pair = qx::kSpanishSource ? "esen" : "enes";
+  const std::string bulk = pair + "sb.lxw";
+  const bool hasbulk = std::ifstream(pair + "/" + bulk).good();
+  struct Case {
+    const char* what;
+    std::string change;  // shell commands run in the copy's pair folder
+    std::string named;   // "" when the start must succeed
+    bool needsbulk;
+  };
+  const std::string toks = qx::kSpanishSource ? "estoks.lx" : "entoks.lx";
+  const Case cases[] = {
+      {"special-word list missing", "rm " + toks, toks, false},
+      {"bulk word file missing", "rm " + pair + "sb.lxw", pair + "sb.lxw", true},
+      {"bulk transfer values missing", "rm " + pair + "tb.lxv", pair + "tb.lxv", true},
+      {"bulk values truncated", "head -c 100 " + pair + "sb.lxv > x && mv x " + pair + "sb.lxv", pair + "sb.lxv", true},
+      {"no bulk vocabulary at all", "rm -f " + pair + "sb.* " + pair + "tb.*", "", false},
+  };
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  const std::string root = qx_tmpdir() + "pairfiles";
+  for (const Case& c : cases) {
+    if (c.needsbulk && !hasbulk) continue;
+    const std::string cmd = "rm -rf " + root + " && mkdir -p " + root + " && cp -r " + pair + " " + root +
+                            "/ && cd " + root + "/" + pair + " && " + c.change;
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << c.what;
+    ASSERT_EQ(chdir(root.c_str()), 0);
+    closemtlexes();
+    testing::internal::CaptureStderr();
+    void* s = qxBeginTranslation(nullptr);
+    std::string msg = testing::internal::GetCapturedStderr();
+    if (c.named.empty()) {
+      EXPECT_NE(s, nullptr) << c.what << ": " << msg;
+    } else {
+      EXPECT_EQ(s, nullptr) << c.what;
+      EXPECT_NE(msg.find(c.named), std::string::npos) << c.what << ": " << msg;
+    }
+    if (s) qxEndTranslation(s);
+    ASSERT_EQ(chdir(here), 0);
+  }
   closemtlexes();
 }

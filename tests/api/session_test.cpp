@@ -543,3 +543,36 @@ TEST(Drivers, HtmlFileRunsBeginWithTheMetaLine) {
     qxEndTranslation(s);
   }
 }
+
+namespace {
+
+// Freeing the shared data under an open session would leave the session
+// reading freed lexicons: the call is refused until the last session ends.
+TEST(SharedData, FreeingIsRefusedWhileASessionIsOpen) {
+  void* s = qxBeginTranslation(nullptr);
+  ASSERT_NE(s, nullptr);
+  void* t = qxBeginTranslation("*charset=unicode");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(closemtlexes(), 3);
+  EXPECT_EQ(shared_loaded(), 1);
+  qxEndTranslation(s);
+  EXPECT_EQ(closemtlexes(), 3);
+  // The session left open still translates with its data.
+  char* r = nullptr;
+  int n = 0;
+  EXPECT_EQ(qxTranslate(t, "", 0, &r, &n), 0);
+  qxEndTranslation(t);
+  EXPECT_EQ(closemtlexes(), 0);
+  EXPECT_EQ(shared_loaded(), 0);
+  // A start that fails counts no open session.
+  const std::string dir = qx_tmpdir() + "qxnodata";
+  ASSERT_EQ(std::system(("mkdir -p " + dir + " && rm -f " + dir + "/qxdata.trn").c_str()), 0);
+  ASSERT_EQ(register_shared_loader(&kNeedsFile), 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(qxBeginTranslation(("*path=" + dir).c_str()), nullptr);
+  testing::internal::GetCapturedStderr();
+  unregister_shared_loader(&kNeedsFile);
+  EXPECT_EQ(closemtlexes(), 0);
+}
+
+}  // namespace

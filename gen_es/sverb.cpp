@@ -239,13 +239,14 @@ void imper_tu(int cls, const char* L, VerbForm* out) {
 
 // The affirmative imperative: tú and vosotros have their own forms.
 void gen_imper(int cls, const char* L, int col, VerbForm* out) {
+  // Verbs of existence, of the weather and of third persons only, and
+  // soler, are not commanded.
+  if (cls == 50 || (cls >= 78 && cls <= 87) || cls == 89) return;
   if (col == 1) {
     imper_tu(cls, L, out);
     return;
   }
   if (col == 4) {
-    // Verbs of the weather and of third persons only have no vosotros.
-    if (cls == 50 || (cls >= 78 && cls <= 87)) return;
     Buf b;
     stem(&b, L, 1);
     b.add("d");

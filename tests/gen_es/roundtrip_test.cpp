@@ -1,0 +1,239 @@
+// Generation against analysis: every form that the conjugation makes for a
+// sample verb of each class is read by the Spanish morphology back to the
+// same infinitive and the same tense, person and number (gerunds as
+// gerunds, participles with their gender and number). The verb classes are
+// one table for both sides; this shows that the two agree on it.
+#ifdef QX_SRC_ES
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/atname.h"
+#include "base/atom.h"
+#include "base/list.h"
+#include "base/sgh.h"
+#include "base/term.h"
+#include "base/wstr.h"
+#include "gen_es/sverb.h"
+#include "gentest.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexset.h"
+#include "morph/morph.h"
+#include "session/qx.h"
+
+namespace {
+
+using namespace qx;
+using qx::test::latin1;
+using qx::test::utf8;
+
+// A sample verb of each class (UTF-8), index = class.
+const char* const kSample[108] = {
+    "",          "cantar",    "comer",     "vivir",     "pensar",    "entender",  "perder",     "discernir",
+    "contar",    "mover",     "adquirir",  "pedir",     "sentir",    "dormir",    "conocer",    "lucir",
+    "asir",      "huir",      "leer",      "oír",       "caer",      "abrir",     "escribir",   "romper",
+    "ver",       "volver",    "morir",     "andar",     "conducir",  "traer",     "ser",        "ir",
+    "erguir",    "errar",     "caber",     "estar",     "reír",      "hacer",     "decir",      "bendecir",
+    "predecir",  "poner",     "tener",     "sobrevenir", "valer",    "salir",     "querer",     "poder",
+    "saber",     "haber",     "haber",     "dar",       "averiguar", "buscar",    "esparcir",   "vencer",
+    "pagar",     "coger",     "dirigir",   "distinguir", "cazar",    "agorar",    "avergonzar", "cocer",
+    "empezar",   "negar",     "forzar",    "rogar",     "colgar",    "volcar",    "jugar",      "oler",
+    "elegir",    "seguir",    "tañer",     "gruñir",    "reñir",     "argüir",    "constar",    "ocurrir",
+    "acontecer", "atañer",    "concernir", "lloviznar", "granizar",  "amanecer",  "llover",     "nevar",
+    "abolir",    "soler",     "pudrir",    "podrir",    "actuar",    "enviar",    "aullar",     "aislar",
+    "enraizar",  "reunir",    "prohibir",  "decir",     "venir",     "prever",    "componer",   "obtener",
+    "rehacer",   "balbucir",  "delinquir", "yacer",
+};
+
+std::wstring widen(const std::string& l1) {
+  std::wstring w;
+  for (unsigned char c : l1) w.push_back(c);
+  return w;
+}
+
+// What one reading says of a verb form: its infinitive, its inflection
+// bits (the analysis's, with person and number atoms folded in) and atoms.
+struct Reading {
+  std::wstring stem;
+  uint32_t bits = 0;
+  std::set<int> atoms;
+};
+
+// Inflection bits as the analysis writes them.
+constexpr uint32_t kTenseBits[7] = {0x20200, 0x20400, 0x20800, 0x40200, 0xc0000, 0x21000, 0x28000};
+const char* const kTenses[7] = {"pr", "pa", "im", "su", "is", "fu", "co"};
+
+class RoundTrip : public ::testing::Test {
+ protected:
+  void* s = nullptr;
+  sgh* g = nullptr;
+  lexicon* fix = nullptr;
+  list node{};
+  list* keepm = nullptr;
+  void SetUp() override {
+    s = qxBeginTranslation(nullptr);
+    ASSERT_NE(s, nullptr);
+    g = static_cast<sgh*>(s);
+    ASSERT_TRUE(mkzerolex(g, L"sample", 64, &fix));
+    LexSession* ls = lexsession(g);
+    keepm = ls->mlexes;
+    node.p = fix;
+    node.next = keepm;
+    ls->mlexes = &node;  // the sample verb's class first, the lexicons behind
+  }
+  void TearDown() override {
+    lexsession(g)->mlexes = keepm;
+    freelex(fix);
+    qxEndTranslation(s);
+  }
+  void sample(int cls, const std::wstring& lemma) {
+    std::wstring v = L"v (mor_code " + std::to_wstring(cls) + L") (sn rt_sample)";
+    addentry(g, lemma.c_str(), v.c_str(), fix, 0);
+    lexsort(g, fix);
+  }
+  std::vector<Reading> analyse(const std::string& form) {
+    std::vector<Reading> out;
+    std::wstring w = widen(form);
+    for (list* a = cmorph(g, 1, w.c_str()); a && a->next; a = a->next->next) {
+      Reading r;
+      r.stem = a->s;
+      for (term* l = static_cast<term*>(a->next->p); ispair(l); l = l->cdr) {
+        term* e = l->car;
+        if (isxint(e) || isint(e)) r.bits |= static_cast<uint32_t>(e->n);
+        int at = t_a(e);
+        if (at < 0) continue;
+        r.atoms.insert(at);
+        if (at == a_vpers1) r.bits |= 1;
+        if (at == a_vpers2) r.bits |= 2;
+        if (at == a_vpers3) r.bits |= 4;
+        if (at == a_sg) r.bits |= 8;
+        if (at == a_pl) r.bits |= 16;
+      }
+      out.push_back(r);
+    }
+    return out;
+  }
+  std::string show(const std::vector<Reading>& rs) {
+    std::string o;
+    for (const Reading& r : rs) {
+      char b[16];
+      std::snprintf(b, sizeof b, "%x", r.bits);
+      o += " [" + qx::test::utf8(std::string(r.stem.begin(), r.stem.end())) + " " + b;
+      for (int a : r.atoms) {
+        std::wstring n = atint_st(g, a);
+        o += " " + std::string(n.begin(), n.end());
+      }
+      o += "]";
+    }
+    return o.empty() ? " none" : o;
+  }
+};
+
+// Forms the analysis does not read back yet, by class ("*": every finite
+// form, the gerund and the imperative). The lexicon-inflected classes (24, 27, 30-38, 41-48, 50)
+// read only the forms the lexicon lists, and the lexicon lists those of
+// few verbs; the others are gaps of the analysis's endings. Each entry is
+// a fault on the analysis side: when it is mended the test asks for the
+// entry to go.
+struct Gap {
+  int cls;
+  const char* names;
+};
+const Gap kGaps[] = {
+    {18, "ptfs ptmp ptfp"},
+    {19, "ip2 ip5"},
+    {24, "*"},
+    {27, "pr1 pr2 pr3 pr4 pr5 pr6 im1 im2 im3 im4 im5 im6 su1 su2 su3 su4 su5 su6 fu1 fu2 fu3 fu4 fu5 fu6 "
+         "co1 co2 co3 co4 co5 co6 ge ptms ptfs ptmp ptfp ip2 ip5"},
+    {29, "ge"},
+    {30, "ip2 ip5"},
+    {31, "ip2 ip5"},
+    {32, "pr1 pr2 pr3 pr6 su1 su2 su3 su4 su5 su6 ip2"},
+    {34, "pr2 pr3 pr4 pr5 pr6 im1 im2 im3 im4 im5 im6 ge ptms ptfs ptmp ptfp ip2 ip5"},
+    {35, "ip2 ip5"},
+    {36, "ip5"},
+    {37, "*"},
+    {38, "*"},
+    {40, "pr1 pr2 pr3 pr6 pa1 pa2 pa3 pa4 pa5 pa6 su1 su2 su3 su4 su5 su6 is1 is2 is3 is4 is5 is6 ge ptfs ptmp "
+         "ptfp ip2"},
+    {41, "*"},
+    {42, "* ptms ptfs ptmp ptfp"},
+    {43, "* ptms ptfs ptmp ptfp"},
+    {44, "pr2 pr3 pr4 pr5 pr6 pa1 pa2 pa3 pa4 pa5 pa6 im1 im2 im3 im4 im5 im6 is1 is2 is3 is4 is5 is6 ge ptms ptfs "
+         "ptmp ptfp ip2 ip5"},
+    {45, "pr2 pr3 pr4 pr5 pr6 pa1 pa2 pa3 pa4 pa5 pa6 im1 im2 im3 im4 im5 im6 is1 is2 is3 is4 is5 is6 ge ptms ptfs "
+         "ptmp ptfp ip2 ip5"},
+    {46, "pr1 pr2 pr3 pr4 pr5 pr6 im1 im2 im3 im4 im5 im6 su1 su2 su3 su4 su5 su6 ge ptms ptfs ptmp ptfp ip2 ip5"},
+    {47, "pr1 pr2 pr3 pr4 pr5 pr6 im1 im2 im3 im4 im5 im6 su1 su2 su3 su4 su5 su6 ptms ptfs ptmp ptfp ip2 ip5"},
+    {48, "pr2 pr3 pr4 pr5 pr6 im1 im2 im3 im4 im5 im6 ge ptms ptfs ptmp ptfp ip2 ip5"},
+    {49, "pr1 pr2 pr3 pr4 pr6 pa1 pa2 pa3 pa4 pa5 pa6 su1 su2 su3 su4 su5 su6 is1 is2 is3 is4 is5 is6 fu1 fu2 fu3 "
+         "fu4 fu5 fu6 co1 co2 co3 co4 co5 co6 ip2"},
+    {50, "pr4"},
+    {75, "pa3 pa6 is1 is2 is3 is4 is5 is6"},
+    {82, "su6"},
+    {97, "pr2"},
+    {101, "pr5 pa1 pa3 ip2"},
+    {102, "ip2"},
+    {103, "ip2"},
+    {104, "pa1 pa3 ptms ptfs ptmp ptfp"},
+    {107, "pr1 su1 su2 su3 su4 su5 su6"},
+};
+
+bool is_gap(int cls, const std::string& name) {
+  for (const Gap& g : kGaps)
+    if (g.cls == cls) {
+      std::string n = std::string(" ") + g.names + " ";
+      if (n.find(" * ") != std::string::npos && name.substr(0, 2) != "pt") return true;
+      return n.find(" " + name + " ") != std::string::npos;
+    }
+  return false;
+}
+
+TEST_F(RoundTrip, EveryClassReadsBack) {
+  for (int cls = 1; cls <= 107; ++cls) {
+    std::string lemma = latin1(kSample[cls]);
+    std::wstring wl = widen(lemma);
+    // Podrir conjugates on pudr-, so its forms read as pudrir.
+    std::wstring same = cls == 91 ? L"pudrir" : wl;
+    sample(cls, wl);
+    auto check = [&](const std::string& name, const sgen::VerbForm& f, auto&& ok) {
+      if (!f.made) return;
+      std::vector<Reading> rs = analyse(f.form);
+      bool found = false;
+      for (const Reading& r : rs) found = found || ((r.stem == wl || r.stem == same) && ok(r));
+      if (is_gap(cls, name)) {
+        EXPECT_FALSE(found) << "class " << cls << " " << kSample[cls] << " " << name << " " << utf8(f.form)
+                            << " now reads back: drop it from the gaps";
+      } else {
+        EXPECT_TRUE(found) << "class " << cls << " " << kSample[cls] << " " << name << " " << utf8(f.form)
+                           << " reads as" << show(rs);
+      }
+      g->stStorage.free = g->stStorage.base;
+      g->ptStorage.free = g->ptStorage.base;
+    };
+    sgen::VerbForm f;
+    for (int t = 0; t < 7; ++t)
+      for (int p = 1; p <= 6; ++p) {
+        std::string name = std::string(kTenses[t]) + char('0' + p);
+        qx::test::vform(cls, kSample[cls], name, &f);
+        uint32_t want = kTenseBits[t] | ((p == 1 || p == 4) ? 1u : (p == 2 || p == 5) ? 2u : 4u) | (p <= 3 ? 8u : 16u);
+        check(name, f, [&](const Reading& r) { return (r.bits & want) == want; });
+      }
+    qx::test::vform(cls, kSample[cls], "ge", &f);
+    check("ge", f, [&](const Reading& r) { return r.atoms.count(a_ving) || (r.bits & 0x20); });
+    for (const char* pt : {"ptms", "ptfs", "ptmp", "ptfp"}) {
+      qx::test::vform(cls, kSample[cls], pt, &f);
+      int gen = f.gender == 'f' ? a_f : a_m, num = f.number == 'p' ? a_pl : a_sg;
+      check(pt, f, [&](const Reading& r) { return r.atoms.count(a_ven) && r.atoms.count(num) && (gen == a_m ? !r.atoms.count(a_f) || r.atoms.count(a_m) : r.atoms.count(a_f)); });
+    }
+    qx::test::vform(cls, kSample[cls], "ip2", &f);
+    check("ip2", f, [&](const Reading& r) { return (r.bits & 0x200000) != 0; });
+    qx::test::vform(cls, kSample[cls], "ip5", &f);
+    check("ip5", f, [&](const Reading& r) { return (r.bits & 0x1000000) != 0; });
+  }
+}
+
+}  // namespace
+#endif  // QX_SRC_ES

@@ -269,7 +269,9 @@ void process(sgh* g, PChart& c, ParserSt* p, list* tokens, list* ranked) {
   if (!ranked) {
     inc = incomplete_parse(g);
     ++p->stats.nincomplete;
-    processparse(g, 1, inc);
+    // Without a single piece nothing can be handed on: the segment is left
+    // to its source text, as when no parse is tried.
+    if (inc->rmods) processparse(g, 1, inc);
   } else if (fl(g, SG_all) && !fl(g, SG_linesyn)) {
     int k = 1;
     for (list* l = ranked; l && k <= fl(g, SG_limitall); l = l->next, ++k)

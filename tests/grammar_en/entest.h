@@ -12,6 +12,9 @@
 #include "base/atom.h"
 #include "base/feas.h"
 #include "base/list.h"
+#include "base/records.h"
+#include "base/region.h"
+#include "base/wstr.h"
 #include "base/sgh.h"
 #include "base/storage.h"
 #include "grammar_en/engram.h"
@@ -57,6 +60,17 @@ struct EnHandle {
     for (int a : atoms) Addffea(g, &f, a);
     return f;
   }
+  st S(cst s) { return Mkst(SR(g), s); }
+  // A one-word phrase of word id wid with that citation form.
+  phrase* P(int wid, cst cit, const feaset& f) {
+    wordframe* w = mkwordframe(g, wid, 0, 0, S(cit), S(cit), S(cit), nullptr, S(cit), S(cit), nullptr, &f, nullptr,
+                               nullptr, nullptr, wid - 1, wid, nullptr, nullptr, nullptr);
+    return mkphrase(g, w, &f, nullptr, nullptr, nullptr, nullptr, 0.0, 0.0, 0.0, wid - 1, wid);
+  }
+  mod* M(int slotat, int optat, phrase* f) { return mkmod(g, slotat, nullptr, optat, &f->fea, f); }
+  // Adds m as the rightmost right / leftmost left modifier of h.
+  void right(phrase* h, mod* m) { h->rmods = Mklist(PR(g), m, h->rmods); }
+  void left(phrase* h, mod* m) { h->lmods = Mklist(PR(g), m, h->lmods); }
 };
 
 }  // namespace qx::entest

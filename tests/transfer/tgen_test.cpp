@@ -69,7 +69,7 @@ TEST(TargetGen, DefaultFeaturesFromTheSource) {
       {a_noun, {a_pl}, a_subj, tf_Number, a_pl},
       {a_noun, {a_acc}, a_obj, tf_Case, a_acc},  // the slot decides
       {a_noun, {a_pers1}, a_subj, tf_Person, a_pers1},
-      {a_verb, {a_vpl}, a_top, tf_Number, kSpanishSource ? a_pl : a_sg},
+      {a_verb, {a_vpl}, a_top, tf_Number, a_pl},
       {a_verb, {a_vpast}, a_top, tf_Tense, a_vpast},
       {a_verb, {a_vpass}, a_top, tf_Voice, a_vpass},
       {a_noun, {a_propn}, a_subj, tf_NType, a_propn},

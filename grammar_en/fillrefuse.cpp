@@ -1,0 +1,79 @@
+// Fillers whose rules are not written yet: each refuses every fill, so its
+// slot stays closed (rather than falling to the parser's generic test)
+// until the filler's own file replaces its line here.
+#include "grammar_en/fillers.h"
+
+namespace qx {
+
+#define QX_REFUSE(name)                                                                                          \
+  int name(sgh*, int, int, slot*, int, term*, int, phrase*, phrase*, feaset*, feaset*, phrase**, list**, list**, \
+           list**, list**, double*, double*) {                                                                    \
+    return 0;                                                                                                     \
+  }
+
+QX_REFUSE(subjfun)
+QX_REFUSE(objfun)
+QX_REFUSE(iobjfun)
+QX_REFUSE(compfun)
+QX_REFUSE(predfun)
+QX_REFUSE(auxcompfun)
+QX_REFUSE(objprepfun)
+QX_REFUSE(sccompfun)
+QX_REFUSE(tocompfun)
+QX_REFUSE(subinfcompfun)
+QX_REFUSE(forcompfun)
+QX_REFUSE(thatcompfun)
+QX_REFUSE(vextrafun)
+QX_REFUSE(vadvfun)
+QX_REFUSE(vprepfun)
+QX_REFUSE(vsubconjfun)
+QX_REFUSE(vnfvpfun)
+QX_REFUSE(vfvpfun)
+QX_REFUSE(vfortofun)
+QX_REFUSE(vcommentfun)
+QX_REFUSE(vsothatfun)
+QX_REFUSE(vadjpfun)
+QX_REFUSE(vvocfun)
+QX_REFUSE(vadjfun)
+QX_REFUSE(vdetfun)
+QX_REFUSE(vnounfun)
+QX_REFUSE(vrelfun)
+QX_REFUSE(advinffun)
+QX_REFUSE(nidfun)
+QX_REFUSE(nadvfun)
+QX_REFUSE(ndetfun)
+QX_REFUSE(nadjfun)
+QX_REFUSE(nnounfun)
+QX_REFUSE(npossfun)
+QX_REFUSE(nperfun)
+QX_REFUSE(npropfun)
+QX_REFUSE(napposfun)
+QX_REFUSE(nobjfun)
+QX_REFUSE(nadjpfun)
+QX_REFUSE(nprepfun)
+QX_REFUSE(nrelfun)
+QX_REFUSE(nrelafun)
+QX_REFUSE(nnfvpfun)
+QX_REFUSE(nsubconjfun)
+QX_REFUSE(ncomparfun)
+QX_REFUSE(aobjfun)
+QX_REFUSE(avobjfun)
+QX_REFUSE(forsubjfun)
+QX_REFUSE(adjprefun)
+QX_REFUSE(anounfun)
+QX_REFUSE(adjpostfun)
+QX_REFUSE(asothatfun)
+QX_REFUSE(acomparfun)
+QX_REFUSE(aprepfun)
+QX_REFUSE(arelfun)
+QX_REFUSE(advprefun)
+QX_REFUSE(advpostfun)
+QX_REFUSE(avsothatfun)
+QX_REFUSE(avcomparfun)
+QX_REFUSE(padvfun)
+QX_REFUSE(scadvfun)
+QX_REFUSE(toadvfun)
+
+#undef QX_REFUSE
+
+}  // namespace qx

@@ -278,8 +278,14 @@ list* getsegment(sgh* g, int strflag, wchar_t* linestart, wchar_t** pos, int* co
   }
   Gather s{g, t, strflag, linestart, pos};
   s.boundary = boundary;
+  t->heldtail = 0;
   Stop stop = gather(s);
   bool strmode = strflag || t->strmode;
+  // A token too near the end of a continued text: the whole segment waits.
+  if (t->heldtail && g->contin && !g->flush) {
+    g->endofinput = 1;
+    return nullptr;
+  }
   if (stop == ST_NOTOKEN) {
     if (strmode && s.status != TS_BREAK) g->endofinput = 1;
     if (g->contin && !g->flush && g->endofinput) return nullptr;

@@ -57,6 +57,7 @@ struct TextIn {
   int revboundary;
   int tokstatus;    // status of the last gettoken call
   st trail;         // set-aside text a null gettoken answer left unclaimed
+  int heldtail;     // a token came too near the end of a continued text
   long lastprefix;  // length of the set-aside prefix of the last token read
 
   // Tokens held for the next segment(s): the tail past the 100-token cut,

@@ -301,6 +301,10 @@ TokKind read_start(Rd& r, int prevhook) {
     tk_take(r, len);
     return K_WORD;
   }
+  if (long n = literal_run(p)) {
+    tk_take(r, n);
+    return K_LITERAL;
+  }
   if ((specsymbol(g, p, &len, &sep) || specasymbol(g, p, &len)) && len > 0) {
     tk_take(r, len);
     return K_SYMBOL;
@@ -357,6 +361,8 @@ bool closes_token(Rd& r) {
   sgh* g = r.g;
   wchar_t c = *r.p;
   if (!c || tk_space(c) || isclosechr(c) || isuniquote(c)) return true;
+  // An inverted mark opens the next sentence: "Hola.¿Vienes?"
+  if (c == 0xBF || c == 0xA1) return true;
   if (kSpanishSource && c == L'|' && sgflag(g, SG_wiki)) return true;
   int len, sep;
   return tk_specpeek(g, r.p, &len, &sep) && sep;
@@ -434,6 +440,7 @@ int kind_type(TokKind kind) {
     case K_RHILI: return rhili;
     case K_TAG: return lonetag;
     case K_ENTITY: return nametag;
+    case K_LITERAL: return littok;
     default: return symtok;
   }
 }
@@ -444,7 +451,7 @@ void classify(Rd& r, token& k, TokKind kind, int afteropen) {
   cst w = k.word;
   if (kind == K_SYMBOL && iswordst(g, w)) kind = K_WORD;
   else if (kind == K_SYMBOL && isnumst(g, w)) kind = K_NUMBER;
-  if (kind == K_WORD || kind == K_NUMBER) {
+  if (kind == K_WORD || kind == K_NUMBER || kind == K_LITERAL) {
     k.type = kind_type(kind), k.id = 0;
     return;
   }
@@ -558,6 +565,15 @@ token* hook_token(Rd& r, wchar_t* spstart, int* hookout) {
   return k;
 }
 
+// The most text the segment rules look at after a token.
+constexpr size_t kLookahead = 8;
+
+bool near_end(cst p) {
+  for (size_t i = 0; i < kLookahead; ++i)
+    if (!p[i]) return true;
+  return false;
+}
+
 token* element_token(Rd& r, wchar_t* spstart) {
   sgh* g = r.g;
   int sline = static_cast<int>(g->lineno), scol = static_cast<int>(r.p - r.ls);
@@ -610,6 +626,15 @@ token* gettoken(sgh* g, int strflag, int afteropen, int* status, wchar_t* linest
   int sline = static_cast<int>(g->lineno), scol = static_cast<int>(r.p - r.ls);
   long pre = ropenlen(&g->stStorage, spstart);
   TokKind kind = read_start(r, prevhook);
+  // What follows a token decides its type and the segment's end (a ":"
+  // or "." before a letter, an abbreviation before a capital): near the end
+  // of a continued text that is not known yet, so the segment waits for the
+  // next piece, and any cut gives what one call gives.
+  if (r.strmode && g->contin && !g->flush && near_end(r.p)) {
+    t->heldtail = 1;
+    *pos = r.p;
+    return nullptr;
+  }
   int eline = static_cast<int>(g->lineno), ecol = static_cast<int>(r.p - r.ls);
   st sp = rterm(&g->stStorage, spstart);
   st text = sp + pre;

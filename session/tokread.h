@@ -9,7 +9,7 @@
 namespace qx {
 
 // Provisional token kinds, before classification.
-enum TokKind { K_WORD, K_NUMBER, K_SYMBOL, K_BEGTOK, K_TERMTOK, K_SEPTOK, K_LHILI, K_RHILI, K_TAG, K_ENTITY };
+enum TokKind { K_WORD, K_NUMBER, K_SYMBOL, K_BEGTOK, K_TERMTOK, K_SEPTOK, K_LHILI, K_RHILI, K_TAG, K_ENTITY, K_LITERAL };
 
 struct Rd {
   sgh* g;
@@ -30,6 +30,9 @@ bool tk_letter(wchar_t c);
 bool tk_digit(wchar_t c);
 // Case-insensitive prefix test of an ASCII key against text.
 bool tk_cinit(cst key, cst text);
+// Length of a web or e-mail address, dotted number, code or path at p,
+// read as one literal token; 0 when none starts there.
+long literal_run(cst p);
 
 // Set-aside text: collected into string storage inside a segment, else
 // echoed under echosegext.

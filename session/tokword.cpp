@@ -293,6 +293,8 @@ void tk_readelement(Rd& r) {
   }
 }
 
+bool inverted_mark(wchar_t c) { return c == 0xBF || c == 0xA1; }
+
 // Words and numbers: one long scan whose stop rules are tried in order.
 TokKind tk_readword(Rd& r) {
   sgh* g = r.g;
@@ -322,6 +324,9 @@ TokKind tk_readword(Rd& r) {
       continue;
     }
     if (!c || tk_space(c)) break;
+    // An inverted mark always opens a new sentence or clause, and the
+    // sentence mark before it is not part of the word.
+    if (inverted_mark(c) || ((c == L'.' || c == L'!' || c == L'?') && inverted_mark(r.p[1]))) break;
     if (c == L'%' && tk_space(r.p[1])) {
       tk_take(r, 1);
       kind = K_SYMBOL;

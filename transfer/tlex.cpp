@@ -108,6 +108,17 @@ void take_items(sgh* g, term* items, transres* r) {
   }
 }
 
+// S_t reads a backslash as an escape: a source word (a path) keeps its own.
+cst escape_backslashes(sgh* g, cst word) {
+  if (!std::wcschr(word, L'\\')) return word;
+  std::wstring e;
+  for (cst p = word; *p; ++p) {
+    if (*p == L'\\') e += L'\\';
+    e += *p;
+  }
+  return Mkst(SR(g), e.c_str());
+}
+
 // Unfound: the source word as a string term; with no transfer lexicons at
 // all a lone bracket gets no term.
 void set_unfound(sgh* g, transres* r, wordframe* w, int nolexicons) {
@@ -117,7 +128,7 @@ void set_unfound(sgh* g, transres* r, wordframe* w, int nolexicons) {
   if (nolexicons && (!std::wcscmp(word, L"(") || !std::wcscmp(word, L")")))
     r->term = nullptr;
   else
-    r->term = S_t(PR(g), SR(g), word);
+    r->term = S_t(PR(g), SR(g), escape_backslashes(g, word));
 }
 
 // A source citation form of 1 or $1, or one beginning so before a point.

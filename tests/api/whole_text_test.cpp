@@ -56,6 +56,44 @@ TEST(WholeText, EverySegmentHasOutput) {
       {"a clitic alone between sentences", nullptr, "El perro come. Se. El gato duerme.",
        "The dog eats. Se. The cat sleeps."},
       {"a clitic alone in a link", kHtml, "<a href=\"x\">se</a>", "<a href=\"x\">se</a>"},
+      // An inverted mark opens a new sentence even with no blank before it.
+      {"a question glued to a sentence", nullptr, "Hola.\xbfVienes?", "Hola.Do you come?"},
+      {"an exclamation glued to a word", nullptr, "El perro\xa1" "come!", "The dog eats!"},
+  };
+  for (const Case& c : cases) check(c);
+}
+
+// Addresses, numbers, codes and paths are not words: they come back byte
+// for byte, never re-spaced, split or re-punctuated.
+TEST(WholeText, TextThatIsNotWordsComesBackByteForByte) {
+  if (!qx::kSpanishSource) GTEST_SKIP() << "no grammar in this library yet";
+  const Case cases[] = {
+      {"a web address", nullptr, "Escribe a http://www.ejemplo.es hoy.", "He writes http://www.ejemplo.es today."},
+      {"an address before the full stop", nullptr, "Visite www.ejemplo.es.", "Visit www.ejemplo.es."},
+      {"an e-mail address with a hyphen", nullptr, "Escribe a ana@mi-correo.es hoy.",
+       "He writes ana@mi-correo.es today."},
+      {"an IP number", nullptr, "La IP es 192.168.0.1 hoy.", "The IP is 192.168.0.1 today."},
+      {"a code with a hyphen", nullptr, "El c\xf3" "digo es ABC-123.", "The code is ABC-123."},
+      {"a drive path", nullptr, "El fichero es C:\\datos\\a.txt hoy.", "The file is C:\\datos\\a.txt today."},
+      {"a path with backslashes", nullptr, "Abre datos\\a.txt ahora.", "He opens datos\\a.txt now."},
+      {"a link around an address", kHtml, "Visite <a href=\"http://www.ejemplo.es\">http://www.ejemplo.es</a> hoy.",
+       "Visit <a href=\"http://www.ejemplo.es\">http://www.ejemplo.es</a> today."},
+      // A number with its thousands grouped is still a number.
+      {"thousands", nullptr, "Tiene 1.000.000 de euros.", "He has 1,000,000 of euros."},
+  };
+  for (const Case& c : cases) check(c);
+}
+
+// Every cut of these once changed the translation: a "." or ":" at the
+// end of a piece was taken for the end of a sentence. (Every row of every
+// table here is also run in pieces of 1 to 16 bytes.)
+TEST(WholeText, PiecesGiveWhatOneCallGives) {
+  if (!qx::kSpanishSource) GTEST_SKIP() << "no grammar in this library yet";
+  const Case cases[] = {
+      {"an ordinal with a full stop", nullptr, "Tiene 2.o premio.", "He has 2.o prize."},
+      {"a special word", nullptr, "Vive en EE.UU. desde 2001.", "He has lived in US since 2001."},
+      {"a time with a colon", nullptr, "Son las 10:30 de la noche.", "They are the 10:30 of the night."},
+      {"a number ending a sentence", nullptr, "Lleg\xf3 a las 3. Luego se fue.", "He arrived at 3. Then he went."},
   };
   for (const Case& c : cases) check(c);
 }

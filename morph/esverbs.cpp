@@ -16,11 +16,19 @@ namespace qx::es {
 namespace {
 
 // Per-code views of the small tables, built once: every verb-step call
-// asks them for each code of a range.
+// asks them for each code of a range, so each code also keeps the first
+// letter of its reversed ending (0: an empty ending, which every word
+// has), and a word whose last letter differs skips the code at once.
+constexpr wchar_t kNoEnding = static_cast<wchar_t>(-1);  // code never applies
+
 struct CodeIndex {
   cst vend[kVerbLast + 1] = {};
   bool borrowed_end[kVerbLast + 1] = {};
   const StemNEnd* borrow[kVerbLast + 1] = {};  // by stem code
+  wchar_t sfx_lead[kVerbLast + 1] = {};        // add_v_suffs: kNoEnding when borrowed
+  int stem_row[kVerbLast + 1] = {};            // add_v_stems: finst row of the (borrowed) ending
+  int stem_inf[kVerbLast + 1] = {};            // its infinitive's code, -1: the range start
+  wchar_t stem_lead[kVerbLast + 1] = {};       // kNoEnding when the code changes no stem
   CodeIndex() {
     for (const VendRow* v = vend_starts; v->start >= 0; ++v)
       if (v->start <= kVerbLast) vend[v->start] = v->rev;
@@ -28,12 +36,24 @@ struct CodeIndex {
       borrowed_end[s->end] = true;
       borrow[s->stem] = s;
     }
+    for (int k = kVerbFirst; k <= kVerbLast; ++k) {
+      sfx_lead[k] = borrowed_end[k] ? kNoEnding : lead(verb_ends[k - kVerbFirst].end);
+      const StemNEnd* b = borrow[k];
+      stem_row[k] = verb_ends[(b ? b->end : k) - kVerbFirst].end;
+      stem_inf[k] = b ? b->inf : -1;
+      bool changes = k >= kStemFirst && stemv_code[k - kStemFirst].row >= 0;
+      stem_lead[k] = changes ? lead(stem_row[k]) : kNoEnding;
+    }
   }
+  static wchar_t lead(int row) { return finst[row].len ? finst[row].rev[0] : 0; }
 };
 const CodeIndex& codeindex() {
   static const CodeIndex idx;
   return idx;
 }
+
+// The reversed word may end in the code's ending (rmatch decides).
+inline bool may_end(wchar_t lead, cst r) { return lead == 0 || lead == r[0]; }
 
 }  // namespace
 
@@ -105,8 +125,9 @@ void add_v_suffs(sgh* g, list*** tail, int, list* affixes, cst r, int first, int
   if (excluded(r)) return;
   cst e = get_vend(first);
   if (!e) return;
+  const CodeIndex& ix = codeindex();
   for (int k = first; k <= last; ++k) {
-    if (end_has_stem_chng(k)) continue;
+    if (ix.sfx_lead[k] == kNoEnding || !may_end(ix.sfx_lead[k], r)) continue;
     int row = verb_ends[k - kVerbFirst].end;
     if (!rmatch(r, row)) continue;
     add_cand(g, tail, stem_plus(g, r + finst[row].len, e), k, affixes, 1);
@@ -132,16 +153,16 @@ static int unchange(cst x, const StemvChange& c, wchar_t (&buf)[100]) {
 
 void add_v_stems(sgh* g, list*** tail, int, list* affixes, cst r, int first, int last) {
   if (excluded(r)) return;
+  const CodeIndex& ix = codeindex();
+  cst vfirst = get_vend(first);
   for (int k = first; k <= last; ++k) {
-    int e = k, i = first;
-    end_ch(k, &e, &i);
-    cst inf = get_vend(i);
+    cst inf = ix.stem_inf[k] < 0 ? vfirst : get_vend(ix.stem_inf[k]);
     if (!inf) return;
-    int row = verb_ends[e - kVerbFirst].end;
+    if (ix.stem_lead[k] == kNoEnding || !may_end(ix.stem_lead[k], r)) continue;
+    int row = ix.stem_row[k];
     if (!rmatch(r, row) || !r[finst[row].len]) continue;
     wchar_t buf[100];
-    int ch = stemv_code[k - kStemFirst].row;
-    if (ch < 0 || !unchange(r + finst[row].len, stemv_change[ch], buf)) continue;
+    if (!unchange(r + finst[row].len, stemv_change[stemv_code[k - kStemFirst].row], buf)) continue;
     add_cand(g, tail, stem_plus(g, buf, inf), k, affixes, 1);
   }
 }

@@ -15,12 +15,6 @@
 
 namespace qx {
 
-namespace {
-
-const feaset kZeroFea{};
-
-}  // namespace
-
 int init_gramtabs(sgh* g) {
   if (g->gtabs) return 1;
   auto* t = static_cast<GramTabs*>(safemalloc(sizeof(GramTabs)));
@@ -49,16 +43,6 @@ int setfeacode(sgh* g, int atom, const feaset* test, const feaset* set) {
   return 1;
 }
 
-const feaset* ftestmask(sgh* g, int atom) {
-  if (!g->gtabs || atom < 0 || atom >= kFeaAtoms) return &kZeroFea;
-  return &g->gtabs->ftest[atom];
-}
-
-const feaset* fsetmask(sgh* g, int atom) {
-  if (!g->gtabs || atom < 0 || atom >= kFeaAtoms) return &kZeroFea;
-  return &g->gtabs->fset[atom];
-}
-
 void Feacpy(feaset* to, const feaset* from) {
   for (int i = 0; i < kFeaWords; ++i) to->w[i] = from->w[i];
 }
@@ -76,35 +60,6 @@ int Feaeq(const feaset* s, uint32_t v) {
 }
 
 int Isdeffea(sgh* g, int atom) { return !Feaeq(ftestmask(g, atom), 0); }
-
-// A subset test word by word: the bits must be present, not a field value.
-int Hasffea(sgh* g, const feaset* s, int atom) {
-  const feaset* m = ftestmask(g, atom);
-  for (int i = 0; i < kFeaWords; ++i)
-    if (m->w[i] && (s->w[i] & m->w[i]) == m->w[i]) return 1;
-  return 0;
-}
-
-int Haszffea(sgh* g, const feaset* s, int atom) { return !fein(g, atom, s); }
-
-int fein(sgh* g, int atom, const feaset* s) {
-  const feaset* m = ftestmask(g, atom);
-  for (int i = 0; i < kFeaWords; ++i)
-    if (s->w[i] & m->w[i]) return 1;
-  return 0;
-}
-
-int Addffea(sgh* g, feaset* s, int atom) {
-  const feaset* m = fsetmask(g, atom);
-  for (int i = 0; i < kFeaWords; ++i) s->w[i] |= m->w[i];
-  return 1;
-}
-
-int Delffea(sgh* g, feaset* s, int atom) {
-  const feaset* m = fsetmask(g, atom);
-  for (int i = 0; i < kFeaWords; ++i) s->w[i] &= ~m->w[i];
-  return 1;
-}
 
 int Hasefea(sgh*, const feaset*, int) { return 0; }
 int Dellfea(sgh*, feaset*, int) { return 0; }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "base/qxconfig.h"
+#include "base/sgh.h"
 #include "base/types.h"
 
 namespace qx {
@@ -61,13 +62,14 @@ int feasteq(const feaset* a, const feaset* b);
 int Feaeq(const feaset* s, uint32_t v);  // every word equals v
 int Isdeffea(sgh* g, int atom);          // the atom has a nonzero test mask
 // 1 when, in some word, the test mask is nonzero and all its bits are set.
-int Hasffea(sgh* g, const feaset* s, int atom);
+// (Inline below: the parser asks these millions of times a text.)
+inline int Hasffea(sgh* g, const feaset* s, int atom);
 // fein: some bit of the test mask is set; Haszffea: none is.
-int Haszffea(sgh* g, const feaset* s, int atom);
-int fein(sgh* g, int atom, const feaset* s);
+inline int Haszffea(sgh* g, const feaset* s, int atom);
+inline int fein(sgh* g, int atom, const feaset* s);
 // Set or clear the atom's set-mask bits; always 1 (no-op for an unknown atom).
-int Addffea(sgh* g, feaset* s, int atom);
-int Delffea(sgh* g, feaset* s, int atom);
+inline int Addffea(sgh* g, feaset* s, int atom);
+inline int Delffea(sgh* g, feaset* s, int atom);
 // No extended features are kept: always 0, the set unchanged.
 int Hasefea(sgh* g, const feaset* s, int atom);
 int Dellfea(sgh* g, feaset* s, int atom);
@@ -80,8 +82,40 @@ feaset* Mkfeast(BRegion* r, uint32_t w0, uint32_t w1);
 inline int feapos(const feaset* s) { return static_cast<int>(s->w[0] & kPosMask); }
 
 // The masks of an atom (an all-zero entry outside the tables).
-const feaset* ftestmask(sgh* g, int atom);
-const feaset* fsetmask(sgh* g, int atom);
+inline constexpr feaset kZeroFea{};
+inline const feaset* ftestmask(sgh* g, int atom) {
+  if (!g->gtabs || atom < 0 || atom >= kFeaAtoms) return &kZeroFea;
+  return &g->gtabs->ftest[atom];
+}
+inline const feaset* fsetmask(sgh* g, int atom) {
+  if (!g->gtabs || atom < 0 || atom >= kFeaAtoms) return &kZeroFea;
+  return &g->gtabs->fset[atom];
+}
+
+// A subset test word by word: the bits must be present, not a field value.
+inline int Hasffea(sgh* g, const feaset* s, int atom) {
+  const feaset* m = ftestmask(g, atom);
+  for (int i = 0; i < kFeaWords; ++i)
+    if (m->w[i] && (s->w[i] & m->w[i]) == m->w[i]) return 1;
+  return 0;
+}
+inline int fein(sgh* g, int atom, const feaset* s) {
+  const feaset* m = ftestmask(g, atom);
+  for (int i = 0; i < kFeaWords; ++i)
+    if (s->w[i] & m->w[i]) return 1;
+  return 0;
+}
+inline int Haszffea(sgh* g, const feaset* s, int atom) { return !fein(g, atom, s); }
+inline int Addffea(sgh* g, feaset* s, int atom) {
+  const feaset* m = fsetmask(g, atom);
+  for (int i = 0; i < kFeaWords; ++i) s->w[i] |= m->w[i];
+  return 1;
+}
+inline int Delffea(sgh* g, feaset* s, int atom) {
+  const feaset* m = fsetmask(g, atom);
+  for (int i = 0; i < kFeaWords; ++i) s->w[i] &= ~m->w[i];
+  return 1;
+}
 
 // Text of a set: appended to the open string in stStorage, or new. The
 // part of speech, then its displayed features as the flags showposonly,

@@ -9,8 +9,8 @@
 
 namespace qx {
 
-// A key with a set of words per key, both sorted: relation tests cost two
-// binary searches.
+// A key with a set of words per key, both sorted: relation tests find the
+// key by hash and the word by binary search.
 struct starlex {
   int count;
   st* keys;
@@ -18,6 +18,8 @@ struct starlex {
   int* wordcounts;
   wchar_t* text;  // block of every key and word text
   st* wordptrs;   // block of every word pointer
+  int* slots;     // open-addressed key hash: key index + 1, 0 empty; null: search
+  unsigned mask;  // slot count - 1 (a power of two)
 };
 
 // Cipher state of one stream: position within a key slot's key.

@@ -22,6 +22,39 @@ void sort_words(st* a, int n) {
       for (int j = i; j >= gap && wcscmp(a[j - gap], a[j]) > 0; j -= gap) std::swap(a[j], a[j - gap]);
 }
 
+unsigned keyhash(cst w) {
+  unsigned h = 2166136261u;
+  for (; *w; ++w) h = (h ^ static_cast<unsigned>(*w)) * 16777619u;
+  return h;
+}
+
+// The key hash over the current key order, at most half full; without
+// memory for it the keys are searched as before.
+void index_keys(starlex* s) {
+  safefree(s->slots);
+  s->slots = nullptr;
+  unsigned size = 16;
+  while (size < 2u * static_cast<unsigned>(s->count)) size *= 2;
+  auto* slots = static_cast<int*>(safemalloc(size * sizeof(int)));
+  if (!slots) return;
+  for (unsigned i = 0; i < size; ++i) slots[i] = 0;
+  for (int k = 0; k < s->count; ++k) {
+    unsigned h = keyhash(s->keys[k]) & (size - 1);
+    while (slots[h]) h = (h + 1) & (size - 1);
+    slots[h] = k + 1;
+  }
+  s->slots = slots;
+  s->mask = size - 1;
+}
+
+// The index of key w, or -1.
+int findkey(cst w, const starlex* s) {
+  if (!s->slots) return lx_bsearch(w, s->keys, s->count);
+  for (unsigned h = keyhash(w) & s->mask; s->slots[h]; h = (h + 1) & s->mask)
+    if (wcscmp(s->keys[s->slots[h] - 1], w) == 0) return s->slots[h] - 1;
+  return -1;
+}
+
 // Builds the starlex from (key, words) pairs.
 int build(sgh* g, const std::vector<std::pair<std::wstring, std::vector<std::wstring>>>& rows, starlex** out) {
   size_t chars = 0, nwords = 0;
@@ -58,7 +91,8 @@ int build(sgh* g, const std::vector<std::pair<std::wstring, std::vector<std::wst
     for (auto& w : rows[i].second) *p++ = copy(w);
     sort_words(words[i], counts[i]);
   }
-  *s = starlex{n, keys, words, counts, text, ptrs};
+  *s = starlex{n, keys, words, counts, text, ptrs, nullptr, 0};
+  index_keys(s);
   *out = s;
   return 1;
 }
@@ -108,11 +142,11 @@ int ar_starlex(sgh* g, const char* const (*pairs)[2], starlex** out) {
   return build(g, rows, out);
 }
 
-int instarlex(cst word, starlex* s) { return s && s->count > 0 && lx_bsearch(word, s->keys, s->count) >= 0; }
+int instarlex(cst word, starlex* s) { return s && s->count > 0 && findkey(word, s) >= 0; }
 
 int relstarlex(cst w1, cst w2, starlex* s) {
   if (!s) return 0;
-  int k = lx_bsearch(w1, s->keys, s->count);
+  int k = findkey(w1, s);
   return k >= 0 && lx_bsearch(w2, s->words[k], s->wordcounts[k]) >= 0;
 }
 
@@ -126,6 +160,7 @@ int sortstarlex(sgh* g, starlex* s) {
         std::swap(s->words[j], s->words[j - gap]);
         std::swap(s->wordcounts[j], s->wordcounts[j - gap]);
       }
+  if (s) index_keys(s);
   return 1;
 }
 
@@ -149,6 +184,7 @@ int freestarlex(starlex* s) {
   safefree(s->keys);
   safefree(s->words);
   safefree(s->wordcounts);
+  safefree(s->slots);
   safefree(s);
   return 1;
 }

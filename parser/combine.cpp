@@ -272,6 +272,26 @@ void fresh(const phrase* f, const phrase* h, feaset& fw, feaset& hw) {
   hw = h->fea;
 }
 
+// The sets an option of complements or adjuncts starts from (the
+// phrases' own, a Spanish verb head without relvp on the left), kept while
+// options fail the plain mask test: most do, and that test changes
+// nothing. Once one passes, the tests and fillers after it may change the
+// phrases, so the next option reads them again.
+struct Start {
+  feaset fw, hw;
+  bool stale = true;
+  bool masks01(sgh* g, int side, const slotopt* op, const phrase* f, const phrase* h) {
+    if (stale) {
+      fresh(f, h, fw, hw);
+      if (kSpanishSource && side == 0 && feapos(&hw) == a_verb) Delffea(g, &hw, a_relvp);
+      stale = false;
+    }
+    if (!qx::masks01(op, fw, hw)) return false;
+    stale = true;
+    return true;
+  }
+};
+
 // Step 5a: fronted complements; 1 when one was filled.
 bool fronted(sgh* g, int k, double base, phrase* f, phrase* h, Work& wk) {
   const GramOps& o = gops(g);
@@ -315,13 +335,13 @@ void complements(sgh* g, int side, int k, double base, phrase* f, phrase* h, Wor
     if (kSpanishSource ? (owners && side == 0 && s->owner != hid(h)) : s->owner != hid(h)) continue;
     if (k == stok::lparen && s->oblig) continue;
     wk.added = nullptr;
+    Start st;
     for (list* ol = s->opts; ol; ol = ol->next) {
       auto* op = static_cast<slotopt*>(ol->p);
-      feaset fw, hw;
-      fresh(f, h, fw, hw);
-      if (kSpanishSource && side == 0 && feapos(&hw) == a_verb) Delffea(g, &hw, a_relvp);
+      if (!st.masks01(g, side, op, f, h)) continue;
+      feaset fw = st.fw, hw = st.hw;
       double cost = 0.0, credit = 0.0;
-      if (!masks01(op, fw, hw) || !ofilltest(g, op, f, h, &wk.added, &cost, &credit) ||
+      if (!ofilltest(g, op, f, h, &wk.added, &cost, &credit) ||
           !filltest(g, s->ftest, f, h, &wk.added, &cost, &credit) || !mask2(op, fw, hw))
         continue;
       if (!call_filler(g, side, k, s, s->slotat, op, s->oblig, f, h, fw, hw, wk, cost, credit)) continue;
@@ -337,13 +357,13 @@ void complements(sgh* g, int side, int k, double base, phrase* f, phrase* h, Wor
 void adjuncts(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk) {
   for (const int* a = adjslots(g, feapos(&h->fea)); *a >= 0; ++a) {
     wk.added = nullptr;
+    Start st;
     for (list* ol = adjopts(g, *a); ol; ol = ol->next) {
       auto* op = static_cast<slotopt*>(ol->p);
-      feaset fw, hw;
-      fresh(f, h, fw, hw);
-      if (kSpanishSource && side == 0 && feapos(&hw) == a_verb) Delffea(g, &hw, a_relvp);
+      if (!st.masks01(g, side, op, f, h)) continue;
+      feaset fw = st.fw, hw = st.hw;
       double cost = 0.0, credit = 0.0;
-      if (!masks01(op, fw, hw) || !ofilltest(g, op, f, h, &wk.added, &cost, &credit) || !mask2(op, fw, hw)) continue;
+      if (!ofilltest(g, op, f, h, &wk.added, &cost, &credit) || !mask2(op, fw, hw)) continue;
       cost = 1.0;
       credit = 0.0;
       if (!call_filler(g, side, k, nullptr, *a, op, 0, f, h, fw, hw, wk, cost, credit)) continue;

@@ -113,15 +113,19 @@ void gen_ger(int cls, const char* L, VerbForm* out) {
 }
 
 // Participle: the lemma without n letters, an infix, and the ending of the
-// gender and number unless the class always gives the masculine singular.
+// gender and number unless the class always gives the masculine singular
+// (verbs without a passive: ser, estar, poder, those of third persons
+// only). The transitive classes 5, 67 and 105 agree: las luces encendidas,
+// fue rogada, palabras balbucidas.
 // Class 39 (bendecir, maldecir) has the regular participle bendecido and
 // class 40 (predecir) the contracted predicho, as decir.
 void gen_part(int cls, const char* L, char gender, char number, VerbForm* out) {
   struct P { std::initializer_list<int> cls; int n; const char* infix; bool agree; };
   static const P rows[] = {
-      {{1, 4, 8, 27, 33, 51, 52, 53, 56, 60, 61, 62, 64, 65, 66, 68, 69, 70, 83, 84, 87, 92, 93, 94, 95, 96}, 2, "ad", true},
-      {{35, 67, 78}, 2, "ad", false},
-      {{5, 30, 47, 79, 80, 81, 82, 85, 89, 105}, 2, "id", false},
+      {{1, 4, 8, 27, 33, 51, 52, 53, 56, 60, 61, 62, 64, 65, 66, 67, 68, 69, 70, 83, 84, 87, 92, 93, 94, 95, 96},
+       2, "ad", true},
+      {{35, 78}, 2, "ad", false},
+      {{30, 47, 79, 80, 81, 82, 85, 89}, 2, "id", false},
       {{18, 19, 20, 29, 36}, 2, L1I "d", true},
       {{21}, 3, "iert", true},
       {{22}, 3, "t", true},

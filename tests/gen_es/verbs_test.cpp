@@ -31,7 +31,7 @@ const Row kRows[] = {
     {3, "vivir", "pr4 vivimos, pr5 vivís, pa3 vivió, im5 vivíais, su6 vivan, co1 viviría, ge viviendo, ptfs vivida, "
                  "ip2 vive, ip5 vivid"},
     {4, "pensar", "pr1 pienso, pr4 pensamos, pr6 piensan, su2 pienses, su4 pensemos, pa1 pensé, ip2 piensa"},
-    {5, "entender", "pr1 entiendo, pr5 entendéis, su3 entienda, ptms entendido"},
+    {5, "encender", "pr1 enciendo, pr5 encendéis, su3 encienda, ptms encendido, ptfp encendidas"},
     {6, "perder", "pr3 pierde, pr4 perdemos, su6 pierdan, ptfs perdida"},
     {7, "discernir", "pr1 discierno, pr4 discernimos, su1 discierna, pa3 discernió"},
     {8, "contar", "pr1 cuento, pr4 contamos, su6 cuenten, ip2 cuenta"},
@@ -111,7 +111,7 @@ const Row kRows[] = {
     {64, "empezar", "pr1 empiezo, su1 empiece, su4 empecemos, pa1 empecé"},
     {65, "negar", "pr1 niego, pa1 negué, su1 niegue, su4 neguemos"},
     {66, "forzar", "pr1 fuerzo, su3 fuerce, pa1 forcé"},
-    {67, "rogar", "pr1 ruego, su1 ruegue, pa1 rogué"},
+    {67, "rogar", "pr1 ruego, su1 ruegue, pa1 rogué, ptfs rogada"},
     {68, "colgar", "pr3 cuelga, su1 cuelgue, ptfs colgada"},
     {69, "volcar", "pr1 vuelco, su1 vuelque, pa1 volqué"},
     {70, "jugar", "pr1 juego, pr4 jugamos, su1 juegue, su4 juguemos, pa1 jugué"},
@@ -155,7 +155,7 @@ const Row kRows[] = {
     {102, "componer", "pr1 compongo, pa1 compuse, pa3 compuso, fu1 compondré, ptms compuesto, ip2 compón"},
     {103, "obtener", "pr1 obtengo, pr2 obtienes, pa6 obtuvieron, co1 obtendría, ip2 obtén"},
     {104, "rehacer", "pr1 rehago, pa1 rehíce, pa3 rehízo, pa6 rehicieron, fu1 reharé, ptms rehecho, ip2 rehaz"},
-    {105, "balbucir", "pr1 -, su1 -, pr2 balbuces, pa3 balbució"},
+    {105, "balbucir", "pr1 -, su1 -, pr2 balbuces, pa3 balbució, ptfp balbucidas"},
     {106, "delinquir", "pr1 delinco, pr2 delinques, su1 delinca"},
     {107, "yacer", "pr1 yazgo, pr2 yaces, su1 yazga, pa3 yació"},
 };
@@ -192,6 +192,7 @@ TEST(Conjugation, ResultFields) {
   EXPECT_EQ(vform(35, "estar", "ptfp", &f), "estado");
   EXPECT_EQ(f.gender, 'm');
   EXPECT_EQ(f.number, 's');
+  EXPECT_EQ(vform(47, "poder", "ptfp", &f), "podido");
   vform(83, "lloviznar", "fu1", &f);
   EXPECT_EQ(f.made, 0);
   EXPECT_STREQ(f.form, "lloviznar");

@@ -262,7 +262,12 @@ phrase* wordphrase(sgh* g, int skipdup, int n, int lb, int rb, int readno, token
   if (cat < 0 || !category(b, cat)) return nullptr;
   if (tok->word && qx_iswlower(tok->word[0])) Addffea(g, &b.fea, a_lcase);
   b.marks = initmarks(g, b.marks.pos, b.marks.modal, stem, sense);
-  if (!walk(b, cdr(sense), testsas) || !defaults(b)) return nullptr;
+  if (!walk(b, cdr(sense), testsas)) return nullptr;
+#ifdef QX_SRC_EN
+  if (b.reject) return nullptr;
+  if (!wpbot(g, n, b.lctext, b.cit, b.sname, b.marks.pos, &b.fea, b.infl, b.marks.modal, &b.cost)) return nullptr;
+#endif
+  if (!defaults(b)) return nullptr;
   b.slots = compframe(g, b.slots, stem, &b.fea, n, &b.marks);
   b.fea.w[0] |= ftestmask(g, a_unitph)->w[0];
   if (clitics) *clitics = b.clitics;
@@ -270,11 +275,48 @@ phrase* wordphrase(sgh* g, int skipdup, int n, int lb, int rb, int readno, token
   return make(b);
 }
 
+#ifdef QX_SRC_EN
+namespace {
+
+// The finite past of be: was is singular, were plural.
+void past_of_be(sgh* g, feaset* fea, cst stem, cst lctext) {
+  auto is = [&](cst w) { return (stem && !std::wcscmp(stem, w)) || (lctext && !std::wcscmp(lctext, w)); };
+  if (is(L"was")) Delffea(g, fea, a_pl);
+  else if (is(L"were")) Delffea(g, fea, a_sg);
+}
+
+// English verb-form atoms: the feature codes give each its combination of
+// finite, tense, participle and number bits; ain't is finite present of
+// either number. 1 when the atom was one of them.
+bool verb_form(sgh* g, int a, feaset* fea, cst stem, cst lctext) {
+  if (a != a_vsg && a != a_ved && a != a_ving && a != a_ven && a != a_veden) return false;
+  if (stem && !std::wcscmp(stem, L"aintbe")) {
+    for (int f : {a_vfin, a_vpres, a_sg, a_pl}) Addffea(g, fea, f);
+    return true;
+  }
+  Addffea(g, fea, a);
+  if (a == a_ved) past_of_be(g, fea, stem, lctext);
+  return true;
+}
+
+}  // namespace
+#endif
+
 int wplexfea(sgh* g, term* e, cst text, cst lctext, cst stem, cst sensename, feaset* fea, term** terms, int* infl,
              double* cost, int* inflel, int* reject) {
-  (void)reject;  // never set in this library
   int a = isatom(e) ? e->n : -1;
   bool inflatom = a >= a_sg && a <= a_vpast;
+#ifdef QX_SRC_EN
+  // After an inflection element the base's own inflection atoms are
+  // ignored; a second inflection of any other sense refuses the reading.
+  if (inflatom && *inflel) return 0;
+  if (inflatom && *infl) {
+    *reject = 1;
+    return 0;
+  }
+#else
+  (void)reject;  // never set in this library
+#endif
   if (!inflatom) {
     *terms = Adterm(PR(g), *terms, e);
     if (sgflag(g, SG_rvk) || sgflag(g, SG_zjo)) {
@@ -295,6 +337,9 @@ int wplexfea(sgh* g, term* e, cst text, cst lctext, cst stem, cst sensename, fea
     }
   } else if (g->srclang == kLangIt && a == a_gerund) {
     Addffea(g, fea, a_ving);
+#ifdef QX_SRC_EN
+  } else if (verb_form(g, a, fea, stem, lctext)) {
+#endif
   } else if (a <= a_possmk) {
     Addffea(g, fea, a);
   } else {

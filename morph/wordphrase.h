@@ -32,6 +32,15 @@ phrase* tspecwph(sgh* g, int pos, token* tok, cst sensetext);
 // returned; without one, a (propn) phrase.
 phrase* propwph(sgh* g, int pos);
 
+#ifdef QX_SRC_EN
+// The English grammar's word-phrase filter (a fixed name the grammar
+// defines): after the sense's features are read, 0 drops the reading; it
+// may complete *fea and raise *cost. pos is the part-of-speech atom, infl
+// 1 when the sense named a number or verb-form feature, modal 1 for a
+// modal reading.
+int wpbot(sgh* g, int n, cst lcword, cst cit, cst sname, int pos, feaset* fea, int infl, int modal, double* cost);
+#endif
+
 // One plain feature element of a sense: the term list, the sense feature
 // list, the feature set and the flags change as described in the .cpp.
 // 1 for a feature atom, 0 for a string or an atom past the feature atoms.

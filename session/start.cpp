@@ -340,6 +340,11 @@ static int initsgm(sgh* g) {
     g->err |= ERR_MEMORY;
     return 0;
   }
+#ifdef QX_SRC_EN
+  // The morphology's word substitutions (b4 -> before); without the table
+  // the words stay as written.
+  initsubst(g, morphsubst());
+#endif
   if (!init_atomtab(g) || !init_stoks(g) || !setlex(g)) {
     g->err |= ERR_MEMORY;
     std::fputs("*** Insufficient memory for working storage.\n", stderr);

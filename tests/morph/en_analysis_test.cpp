@@ -18,6 +18,7 @@
 #include "morph/enmorph.h"
 #include "morphtest.h"
 #include "session/qx.h"
+#include "session/token.h"
 
 namespace {
 
@@ -210,6 +211,15 @@ TEST_F(EnAnalysis, ReadingsOverTheFixture) {
       {L"Went", {"go  (v (sn go1) (comp lo) ved)"}},
   };
   for (const Case& c : cases) EXPECT_EQ(readings(c.word), c.want) << U8(c.word);
+}
+
+// The session's substitution table is the morphology's: b4 reads before.
+TEST_F(EnAnalysis, SessionSubstitutions) {
+  TokSt* t = tokst(g);
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->nsubst, 1);
+  EXPECT_EQ(U8(t->subst[0].a), "b4");
+  EXPECT_EQ(U8(t->subst[0].b), "before");
 }
 
 TEST_F(EnAnalysis, IrregularFormsComeFromTheInflectionTables) {

@@ -124,10 +124,20 @@ TEST_F(WordPhrase, ReadingsTable) {
       {L"casas", L"casa", L"(n f pl)", 0, "casas/casa casa noun: cn pl lcase unitph f"},
       {L"Casa", L"casa", L"(n f)", 1, "Casa/casa casa1 noun: cn sg unitph f"},
       {L"casa", L"casa", L"(n (sn house1))", 2, "casa/casa house1 noun: cn sg lcase unitph"},
+#ifdef QX_SRC_ES
       {L"es", L"ser", L"(v vpres vsg vpers3)", 0, "es/ser ser verb: lcase unitph | subj: 0 1 2 12 5"},
+#else
+      // English: a sense that names two inflections is refused.
+      {L"es", L"ser", L"(v vpres vsg vpers3)", 0, "refused"},
+#endif
       {L"visto", L"ver", L"(v ven (obj n))", 0,
        "visto/ver ver verb: ven lcase unitph | subj: 0 1 2 12 5 24 | obj: 25 26 28 40 29"},
+#ifdef QX_SRC_ES
       {L"puede", L"poder", L"(modal)", 0, "puede/poder poder verb: lcase unitph | subj: 20 21 22 19 | auxcomp: 48"},
+#else
+      // English: a bare modal is finite present of either number.
+      {L"puede", L"poder", L"(modal)", 0, "puede/poder poder verb: sg pl lcase unitph | subj: 20 21 22 19 | auxcomp: 48"},
+#endif
       {L"de", L"de", L"(prep)", 0, "de/de de prep: lcase unitph | objprep!: 106 108 109 110 111 115 117"
 #ifdef QX_SRC_ES
                                                                        " 112"
@@ -458,8 +468,12 @@ TEST_F(WordPhrase, AgreementWithAdjectiveParts) {
     const char* want;
   } rows[] = {
       {L"(adj m sg)", L"((n () ((aj tinto))) m sg)", "vino tinto/vino tinto vino tinto noun: cn sg lcase unitph m [0,2]"},
+#ifdef QX_SRC_ES
       {L"(adj m f sg pl)", L"((n () ((aj tinto))) m sg pl)",
        "vino tinto/vino tinto vino tinto noun: cn pl lcase unitph m [0,2]"},
+#else
+      {L"(adj m f sg pl)", L"((n () ((aj tinto))) m sg pl)", "refused"},  // two numbers
+#endif
       {L"(adj f sg)", L"((n () ((aj tinto))) m sg)", "refused"},
       {L"(adj m pl)", L"((n () ((aj tinto))) m sg)", "refused"},
       {L"(n m sg)", L"((n () ((aj tinto))) m sg)", "refused"},  // not an adjective

@@ -2,6 +2,7 @@
 // source-language code, the adjunct slots of each part of speech and the
 // filler table.
 #include "grammar_en/engram.h"
+#include "grammar_en/enmw.h"
 #include "grammar_en/fillers.h"
 
 #include "base/atname.h"
@@ -64,14 +65,13 @@ const FillerRow kFillers[] = {
 static_assert(sizeof(kFillers) / sizeof(kFillers[0]) == 62);
 
 // Hooks left null keep the parser's defaults until their rules are
-// written: phrase evaluation, coordination, the multiword recognisers and
-// the fronted-phrase fillers.
+// written: phrase evaluation, coordination and the fronted-phrase fillers.
 const GramModule kEnglish = {
     "English",
     {
         initsource, init_xatoms, init_feature_codes, init_slots, init_gramfuns,
         isprepparticle, isadvparticle,
-        /*conames=*/nullptr, /*sgdates=*/nullptr, /*litnum=*/nullptr,
+        conames, sgdates, litnum,
         ishumtitle, /*clfill=*/nullptr, evalfeature, /*moreopts=*/nullptr, satixception,
         xmodifier, extslot, /*extfun=*/nullptr, nonwhxmod,
         xamodifier, /*xadjfun=*/nullptr, /*lxadjfun=*/nullptr, /*rxadjfun=*/nullptr,

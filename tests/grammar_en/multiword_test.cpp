@@ -66,7 +66,7 @@ TEST(EnNumbers, RunsJoinWithTheirValue) {
     SCOPED_TRACE(seg_name(jc.words));
     std::vector<phrase*> before;
     for (int k = 1; k <= h.g->chart.nwords; ++k) before.push_back(h.reading(k));
-    litnum(h.g);
+    gops(h.g).litnum(h.g);
     expect_join(h, jc, before);
   }
 }
@@ -102,7 +102,7 @@ TEST(EnDates, ExpressionsJoinIntoOneDatePhrase) {
     SCOPED_TRACE(seg_name(jc.words));
     std::vector<phrase*> before;
     for (int k = 1; k <= h.g->chart.nwords; ++k) before.push_back(h.reading(k));
-    sgdates(h.g);
+    gops(h.g).sgdates(h.g);
     expect_join(h, jc, before);
     if (!jc.first) continue;
     phrase* d = h.reading(jc.last);
@@ -122,7 +122,7 @@ TEST(EnDates, SlashDatesAreMarkedWhateverTheSwitch) {
     Segment h;
     h.segment({r.word});
     pst(h.g)->dateswitch = 0;
-    sgdates(h.g);
+    gops(h.g).sgdates(h.g);
     EXPECT_EQ(Hasffea(h.g, &h.reading(1)->fea, a_tma) != 0, r.tma) << N(r.word);
     EXPECT_EQ(Hasffea(h.g, &h.reading(1)->head->fea, a_tma) != 0, r.tma) << N(r.word);
   }
@@ -168,7 +168,7 @@ TEST(EnCompanies, CapitalisedWordsBeforeADesignationAreProperNouns) {
     h.g->chart.lcseg = c.lcseg;
     SCOPED_TRACE(seg_name(c.words));
     int n = h.g->chart.nwords;
-    conames(h.g);
+    gops(h.g).conames(h.g);
     for (int k = 1; k < n; ++k) {
       bool want = false;
       for (int p : c.propn) want = want || p == k;

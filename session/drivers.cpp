@@ -44,7 +44,7 @@ bool segmenter_holds_tail(sgh* g) { return segment_held(g) == 2; }
 // keeps the segment for later.
 struct MarkSave {
   DisplayState disp[3];
-  int ntags, storeused;
+  int ntags, storeused, brkdepth;
   st pending;
 };
 
@@ -57,6 +57,7 @@ void save_markup(sgh* g, MarkSave* s) {
   TokSt* k = g->tokst;
   s->ntags = k ? k->ntags : 0;
   s->storeused = k ? k->storeused : 0;
+  s->brkdepth = k ? k->brkdepth : 0;
 }
 
 void restore_markup(sgh* g, const MarkSave* s) {
@@ -67,12 +68,13 @@ void restore_markup(sgh* g, const MarkSave* s) {
   if (TokSt* k = g->tokst) {
     k->ntags = s->ntags;
     k->storeused = s->storeused;
+    k->brkdepth = s->brkdepth;
   }
 }
 
 void clear_segment_markup(sgh* g) {
   if (TextIn* t = g->textin) std::memset(t->disp, 0, sizeof(t->disp));
-  if (TokSt* k = g->tokst) k->ntags = k->storeused = 0;
+  if (TokSt* k = g->tokst) k->ntags = k->storeused = k->brkdepth = 0;
 }
 
 void write_pending(sgh* g, bool stream) {
@@ -365,7 +367,9 @@ int sgdo_st(sgh* g, int contin, cst text, long len, wchar_t** result, long* rlen
   if (out) *result = g->rsbase;
   *rlen = out * static_cast<long>(sizeof(wchar_t));
   if (!contin || !text) {
-    if (contin) clear_segment_markup(g);
+    // A complete text leaves nothing open for the next one: its result
+    // never depends on what the session translated before.
+    clear_segment_markup(g);
     g->segment = 1;
     g->nsegs = 0;
     if (ApiSt* a = apist(g)) a->nsegs2 = 0;

@@ -98,6 +98,31 @@ TEST(WholeText, PiecesGiveWhatOneCallGives) {
   for (const Case& c : cases) check(c);
 }
 
+// A complete text comes out the same in a fresh session and after any
+// earlier text, whatever that left open.
+TEST(WholeText, ACompleteTextDoesNotDependOnEarlierCalls) {
+  if (!qx::kSpanishSource) GTEST_SKIP() << "no grammar in this library yet";
+  const char* const earlier[] = {"Dijo (algo.", "((((", "<b>Hola", "<pre>x", "Hola \"amigo.", "<!-- nota", "*"};
+  const char* const later[] = {"Es la tabla 1).", "<p>La casa es grande.</p>", "El perro come. El gato duerme."};
+  for (const char* opt : {static_cast<const char*>(nullptr), kHtml}) {
+    for (const char* text : later) {
+      void* fresh = qxBeginTranslation(opt);
+      ASSERT_NE(fresh, nullptr);
+      const std::string want = whole(fresh, text);
+      qxEndTranslation(fresh);
+      void* s = qxBeginTranslation(opt);
+      ASSERT_NE(s, nullptr);
+      for (const char* e : earlier) {
+        whole(s, e);
+        EXPECT_EQ(whole(s, text), want) << text << " after " << e;
+        pieces(s, e, 3);
+        EXPECT_EQ(whole(s, text), want) << text << " after " << e << " in pieces";
+      }
+      qxEndTranslation(s);
+    }
+  }
+}
+
 TEST(WholeText, LineModesKeepEveryLine) {
   if (!qx::kSpanishSource) GTEST_SKIP() << "no grammar in this library yet";
   const Case cases[] = {

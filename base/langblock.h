@@ -56,6 +56,7 @@ struct LangBlock {
   int transformUDF;
   int fascii, fwdisp, flink, foutoff;  // the language-block flags
   int skiprestructure;  // rvkhook leaves out the transformations
+  list* tsuplist;  // Spanish target: the morphology lexicons ("esmrf.lx"), shared read-only
   int w592;        // 2 from session start
   int dispmode;
   cst entities[65];        // HTML entity names of U+00BF..U+00FF

@@ -91,3 +91,18 @@ int look_up(sgh* g, const char* word, entry* e);
 void read_class(const char* value, entry* e);
 
 }  // namespace qx::sgen
+
+namespace qx::sgen {
+
+// ---- Built-in irregular words and the default plural (snoun.cpp).
+// The form of a personal pronoun, irregular noun or irregular adjective
+// when src's lemma is one (and its pos allows it): r filled, true.
+bool gen_irregular(entry* r, const entry* src);
+// The gender letter of a noun of the irregular tables: 'm' or 'f', 0 for a
+// row without one, 'b' (both) for a four-form noun, -1 when not there.
+int irregular_noun_gender(const char* lemma);
+// The plural of a word that no class covers, in place (feliz -> felices,
+// alemán -> alemanes, gris -> grises, casa -> casas).
+void default_plural(char* form);
+
+}  // namespace qx::sgen

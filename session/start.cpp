@@ -82,8 +82,8 @@ std::atomic<int> g_loads{0};
 constexpr int kMaxLoaders = 16;
 // The lexicon set, the transfer lexicons and the transformations load by
 // default; tests and tools may register others or remove these.
-const SharedLoader* g_loaders[kMaxLoaders] = {&kLexiconLoader, &kTransferLoader, &kTrnLoader};
-int g_nloaders = 3;
+const SharedLoader* g_loaders[kMaxLoaders] = {&kLexiconLoader, &kTransferLoader, &kTrnLoader, &kTsupLoader};
+int g_nloaders = 4;
 std::wstring g_base_ulx;  // base user dictionary names (under g_startmu)
 std::wstring g_base_path;  // the lexicon path they were named along (under g_startmu)
 
@@ -262,6 +262,49 @@ int attach_transfer(sgh* g) {
 
 const SharedLoader kTransferLoader = {"transfer lexicons", load_transfer, attach_transfer, release_transfer,
                                       nullptr};
+// ---- The Spanish morphology lexicon (a Spanish target only) ----
+
+namespace {
+
+list* g_tsuplist = nullptr;  // "esmrf.lx", process-wide (under g_startmu)
+constexpr wchar_t kTsupName[] = L"esmrf.lx";
+
+void release_tsup() {
+  while (g_tsuplist) {
+    list* n = g_tsuplist;
+    g_tsuplist = n->next;
+    freelex(static_cast<lexicon*>(n->p));
+    safefree(n);
+  }
+}
+
+int load_tsup(sgh* g) {
+  if (g->tgtlang != 21) return 1;
+  LangBlock* lb = langblock(g);
+  lexicon* lex = nullptr;
+  int ok = lb && lb->textlex ? filetolex(g, kTsupName, &lex) : lexload(g, kTsupName, &lex, 1, 1, 2);
+  list* node = ok && lex ? heap_node(lex) : nullptr;
+  if (!node) {
+    if (lex) freelex(lex);
+    return 0;
+  }
+  g_tsuplist = node;
+  return 1;
+}
+
+// Read-only after the load: every session reads the one list.
+int attach_tsup(sgh* g) {
+  LangBlock* lb = langblock(g);
+  if (!lb) return 0;
+  lb->tsuplist = g_tsuplist;
+  return 1;
+}
+
+}  // namespace
+
+const SharedLoader kTsupLoader = {"Spanish morphology lexicon", load_tsup, attach_tsup, release_tsup,
+                                  "*** Cannot load the Spanish morphology lexicon esmrf.lx.\n"};
+
 // The pair's compiled transformations (their load prints its own message).
 const SharedLoader kTrnLoader = {"transformations", trn_shared_load, trn_shared_attach, trn_shared_release,
                                  nullptr};

@@ -107,6 +107,9 @@ extern const SharedLoader kLexiconLoader;
 // tlexicons option), attached to every session's language block.
 extern const SharedLoader kTransferLoader;
 extern const SharedLoader kTrnLoader;  // the pair's transformations
+// The Spanish morphology lexicon "esmrf.lx" of a Spanish target, attached
+// to every session's language block (tsuplist); nothing for other targets.
+extern const SharedLoader kTsupLoader;
 // Number of completed loads of the shared data in this process.
 int shared_loads();
 int shared_loaded();

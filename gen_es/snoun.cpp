@@ -246,7 +246,49 @@ char unaccent(unsigned char c) {
     default: return 0;
   }
 }
-bool vowel(unsigned char c) { return std::strchr("aeiou", c) || unaccent(c); }
+bool vowel(unsigned char c) { return c && (std::strchr("aeiou", c) || unaccent(c)); }
+
+// Where the stress of a word falls, from its letters: its vowel groups
+// (runs of vowels) and the group with a written accent, if any.
+struct Stress {
+  int groups = 0;      // number of vowel groups
+  int accented = -1;   // index of the group with an accent, or -1
+  int penult_at = -1;  // the vowel to accent in the group before the last
+};
+
+Stress scan(const char* w) {
+  Stress st;
+  int starts[kTextMax], ends[kTextMax];
+  size_t n = std::strlen(w);
+  for (size_t i = 0; i < n && st.groups < kTextMax;) {
+    if (!vowel(static_cast<unsigned char>(w[i]))) {
+      ++i;
+      continue;
+    }
+    starts[st.groups] = static_cast<int>(i);
+    for (; i < n && vowel(static_cast<unsigned char>(w[i])); ++i)
+      if (unaccent(static_cast<unsigned char>(w[i]))) st.accented = st.groups;
+    ends[st.groups++] = static_cast<int>(i);
+  }
+  if (st.groups >= 2) {
+    // In a diphthong the strong vowel (a, e, o) takes the accent.
+    int g = st.groups - 2;
+    for (int k = starts[g]; k < ends[g]; ++k)
+      if (st.penult_at < 0 || std::strchr("aeo", w[k])) st.penult_at = k;
+  }
+  return st;
+}
+
+char accented(char c) {
+  switch (c) {
+    case 'a': return static_cast<char>(0xE1);
+    case 'e': return static_cast<char>(0xE9);
+    case 'i': return static_cast<char>(0xED);
+    case 'o': return static_cast<char>(0xF3);
+    case 'u': return static_cast<char>(0xFA);
+    default: return c;
+  }
+}
 
 }  // namespace
 
@@ -254,6 +296,8 @@ void default_plural(char* form) {
   size_t n = std::strlen(form);
   if (n == 0) return;
   unsigned char last = static_cast<unsigned char>(form[n - 1]);
+  Stress st = scan(form);
+  bool last_stressed = st.accented == st.groups - 1 || (st.accented < 0 && st.groups <= 1);
   // An accented last syllable ending in n or s loses its accent (alemán,
   // cortés): the plural adds a syllable and the stress needs no mark.
   if (n >= 2 && (last == 'n' || last == 's') && unaccent(static_cast<unsigned char>(form[n - 2]))) {
@@ -264,8 +308,16 @@ void default_plural(char* form) {
     add_text(form, "es");
   } else if (vowel(last)) {
     add_text(form, "s");
+  } else if ((last == 's' || last == 'x') && !last_stressed) {
+    // Stressed before the last syllable: the same in the plural (la
+    // crisis, las crisis; el tórax, los tórax).
+  } else if (last == 'n' && st.accented < 0 && st.groups >= 2 && st.penult_at >= 0) {
+    // An unmarked word in n is stressed on the syllable before the last;
+    // with the added syllable that stress needs its accent (exámenes).
+    form[st.penult_at] = accented(form[st.penult_at]);
+    add_text(form, "es");
   } else {
-    add_text(form, "es");  // a consonant: papel, motor, gris, rey
+    add_text(form, "es");  // a consonant: papel, motor, gris, rey, tren
   }
 }
 

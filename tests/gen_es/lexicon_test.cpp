@@ -9,11 +9,14 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "base/atname.h"
 #include "base/langblock.h"
 #include "base/sexpr.h"
 #include "base/sgh.h"
+#include "base/storage.h"
 #include "base/term.h"
 #include "gen_es/sentry.h"
 #include "gen_es/spanish.h"
@@ -290,6 +293,37 @@ TEST(SpanishBuiltLexicon, LemmasAcrossTheClasses) {
       {"cualquiera", 'p', {"cualquiera", "cualquiera", "cualesquiera", "cualesquiera"}},
   };
   for (auto& l : kCases) check_built(s.g, l);
+}
+
+// Sessions on several threads inflect at once: each call has its own
+// entry pool and the lexicon is only read.
+TEST(SpanishThreads, SessionsInflectSideBySide) {
+  const struct {
+    cst word;
+    int pos;
+    const char* want;
+  } kWords[] = {{L"casa", a_noun, "casas"}, {L"blanco", a_adj, "blancas"}, {L"el", a_det, "las"},
+                {L"naci\xF3n", a_noun, "naciones"}};
+  std::vector<std::thread> ts;
+  std::vector<int> bad(4, 0);
+  for (int t = 0; t < 4; ++t)
+    ts.emplace_back([&, t] {
+      sgh* g = static_cast<sgh*>(qxBeginTranslation(nullptr));
+      if (!g) {
+        bad[t] = -1;
+        return;
+      }
+      for (int i = 0; i < 400; ++i) {
+        auto& w = kWords[(i + t) % 4];
+        Feats f{g};
+        f.add(tf_TName, S_t(PR(g), SR(g), w.word)).at(tf_POS, w.pos).at(tf_Gender, a_f).at(tf_Number, a_pl);
+        if (name_of(g, smorph(g, f.list)) != w.want) ++bad[t];
+        if (i % 50 == 0) clear_storage(g);
+      }
+      qxEndTranslation(g);
+    });
+  for (auto& th : ts) th.join();
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(bad[t], 0) << "thread " << t;
 }
 
 }  // namespace

@@ -169,6 +169,26 @@ TEST(SpanishWords, Fallbacks) {
   CHECK_TABLE(kCases);
 }
 
+// The plural of a word no class covers keeps the stress where it was.
+TEST(SpanishWords, DefaultPlural) {
+  const struct {
+    const char *in, *want;
+  } kCases[] = {
+      {"casa", "casas"},           {"champ\xFA", "champ\xFAs"},   {"feliz", "felices"},
+      {"alem\xE1n", "alemanes"},   {"cort\xE9s", "corteses"},     {"autob\xFAs", "autobuses"},
+      {"gris", "grises"},          {"rey", "reyes"},              {"azul", "azules"},
+      {"mes", "meses"},            {"tren", "trenes"},            {"examen", "ex\xE1menes"},
+      {"desorden", "des\xF3rdenes"}, {"certamen", "cert\xE1menes"}, {"lunes", "lunes"},
+      {"crisis", "crisis"},        {"t\xF3rax", "t\xF3rax"},       {"motor", "motores"},
+  };
+  for (auto& c : kCases) {
+    char f[kTextMax];
+    set_text(f, c.in);
+    default_plural(f);
+    EXPECT_STREQ(f, c.want) << c.in;
+  }
+}
+
 // Every text field is bounded: a 300-letter lemma is cut, not overrun, and
 // the class syntax stops at five numbers or at a character outside it.
 TEST(SpanishWords, BoundedRecords) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -293,6 +294,34 @@ TEST(SpanishBuiltLexicon, LemmasAcrossTheClasses) {
       {"cualquiera", 'p', {"cualquiera", "cualquiera", "cualesquiera", "cualesquiera"}},
   };
   for (auto& l : kCases) check_built(s.g, l);
+}
+
+// Verbs are keyed by their stem; the class whose infinitive ending fits
+// the lemma is the one conjugated.
+TEST(SpanishBuiltLexicon, VerbsByTheirStem) {
+  Session s;
+  const struct {
+    const char *lemma, *tense;
+    char person, number;
+    const char* want;
+  } kCases[] = {
+      {"hablar", "pr", '3', 's', "habla"},  {"comer", "pa", '1', 's', "com\xED"},
+      {"vivir", "fu", '3', 'p', "vivir\xE1n"}, {"o\xEDr", "pr", '1', 's', "oigo"},
+      {"ir", "pr", '1', 's', "voy"},        {"ordenar", "pr", '3', 's', "ordena"},
+      {"zzzar", "pr", '3', 's', "zzzar"},
+  };
+  for (auto& c : kCases) {
+    EntryPool pool;
+    entry src{};
+    set_text(src.lemma, c.lemma);
+    src.pos = 'v';
+    src.gender = 'm';
+    src.number = c.number;
+    src.person = c.person;
+    src.cas = 'p';
+    std::memcpy(src.tense, c.tense, 3);
+    EXPECT_STREQ(get_morph(s.g, pool, &src)->form, c.want) << c.lemma << " " << c.tense;
+  }
 }
 
 // Sessions on several threads inflect at once: each call has its own

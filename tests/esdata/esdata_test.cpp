@@ -507,9 +507,9 @@ TEST_F(LangData, GoldenSentencesAreWellFormedAndTheirWordsAnalyse) {
   for (auto& [name, count] : per) EXPECT_GE(count, 3) << name;
 }
 
-// The golden file through the whole pipeline, parse to output: a change of
-// the data or the engine that loses translations that came out exactly
-// shows here, with every line that is not translated as written.
+// The golden file through the whole pipeline, parse to output: every
+// sentence must come out exactly as written, unless it is listed below as
+// a known failure; the message shows each line that differs.
 TEST_F(LangData, GoldenTranslations) {
   if (!trantable(g)) ASSERT_TRUE(inita_tran(g) && init_trop(g));
   trantable(g)->count = 0;
@@ -517,8 +517,11 @@ TEST_F(LangData, GoldenTranslations) {
   ASSERT_TRUE(read_tran(g, 0, std::wstring(trn.begin(), trn.end()).c_str(), nullptr));
   set_tranops(g, transfer_table());
   std::ifstream f(std::string(QX_TEST_DATA) + "/esdata/golden_esen.txt", std::ios::binary);
-  std::string line, group, wrong;
-  int exact = 0, all = 0;
+  // Sentences known to come out differently, by their Spanish side; each
+  // must still differ, so a mended one leaves this list.
+  const std::set<std::string> known = {};
+  std::string line, group, wrong, mended;
+  int all = 0;
   while (std::getline(f, line)) {
     if (line.rfind("## ", 0) == 0) group = line.substr(3);
     size_t tab = line.find('\t');
@@ -532,14 +535,14 @@ TEST_F(LangData, GoldenTranslations) {
     std::string out = u8(widen(std::string(r, static_cast<size_t>(n))));
     while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
     ++all;
-    if (out == line.substr(tab + 1))
-      ++exact;
-    else
+    bool same = out == line.substr(tab + 1), listed = known.count(line.substr(0, tab)) > 0;
+    if (!same && !listed)
       wrong += "\n  [" + group + "] " + line.substr(0, tab) + "\n     got: " + out + "\n    want: " + line.substr(tab + 1);
+    if (same && listed) mended += "\n  " + line.substr(0, tab);
   }
-  // Exact today: 231 of 231; the floor leaves room for the engine's own
-  // changes, not for lost phenomena.
-  EXPECT_GE(exact, 228) << exact << " of " << all << " exact; not yet:" << wrong;
+  EXPECT_GE(all, 100);
+  EXPECT_TRUE(wrong.empty()) << "golden_esen.txt: translated otherwise than written:" << wrong;
+  EXPECT_TRUE(mended.empty()) << "golden_esen.txt: listed as known failures but now exact:" << mended;
 }
 
 }  // namespace

@@ -3,13 +3,12 @@
 // encode Spanish preferences (auxiliaries and modals, clitic placement,
 // "qué" questions, comma coordination, names among common nouns); each
 // adds to the filler's cost (lower is better) or rejects the fill.
-#include <cwctype>
-
 #include "base/atname.h"
 #include "base/feas.h"
 #include "base/list.h"
 #include "base/term.h"
 #include "base/tokrec.h"
+#include "base/wstr.h"
 #include "grammar_es/eslists.h"
 #include "grammar_es/esmods.h"
 #include "grammar_es/esrules.h"
@@ -248,7 +247,8 @@ Verdict step2(Ev& e) {
   }
 }
 
-bool lowerinitial(cst s) { return s && s[0] && std::iswlower(static_cast<wint_t>(s[0])) && !std::iswupper(s[0]); }
+// By the engine's own letter classes, so the cost is the same in every locale.
+bool lowerinitial(cst s) { return s && s[0] && qx_iswlower(s[0]); }
 
 // Step 4, a noun: markup and proper-name readings of common nouns.
 void noun4(Ev& e) {

@@ -4,6 +4,8 @@
 // parse for the same sentence twice in one session.
 #include "tests/grammar_es/g2fixture.h"
 
+#include <clocale>
+#include <string>
 #include <vector>
 
 #include "base/sgflags.h"
@@ -277,6 +279,28 @@ TEST(Evalphrase, CommonNounThatCouldBeAName) {
   phrase* rosa = h.W(2, L"rosa", L"rosa", a_noun, {a_cn, a_sg});
   EXPECT_DOUBLE_EQ(evalp(h, a_obj, a_n, rosa, v).delta, 4.0);
   EXPECT_DOUBLE_EQ(evalp(h, a_nnoun, a_n, rosa, v).delta, 0.0);
+}
+
+// A name whose sense begins with a lower-case letter costs 4; an accented
+// or Spanish letter counts as the ASCII ones do, whatever the locale.
+TEST(Evalphrase, NameWithALowerCaseSenseUnderEveryLocale) {
+  struct {
+    cst sense;
+    double delta;
+  } cases[] = {{L"rosa", 4.0}, {L"\u00e1ngel", 4.0}, {L"\u00f1and\u00fa", 4.0},
+               {L"Rosa", 0.0}, {L"\u00c1ngel", 0.0}, {L"\u00d1u\u00f1oa", 0.0}};
+  std::string keep = std::setlocale(LC_ALL, nullptr);
+  for (const char* loc : {"C", "C.UTF-8"}) {
+    if (!std::setlocale(LC_ALL, loc)) continue;  // not installed here
+    for (const auto& c : cases) {
+      G2 h;
+      h.words(2);
+      phrase* v = h.W(1, L"vio", L"ver", a_verb, {a_vfin});
+      phrase* n = h.W(2, c.sense, c.sense, a_noun, {a_propn, a_sg}, c.sense);
+      EXPECT_DOUBLE_EQ(evalp(h, a_obj, a_n, n, v).delta, c.delta) << loc << " " << N(c.sense);
+    }
+  }
+  std::setlocale(LC_ALL, keep.c_str());
 }
 
 struct VerbCase {

@@ -88,6 +88,44 @@ bool extends(sgh* g, phrase* l, phrase* c, token* p, phrase* r, cst conj, double
   return false;
 }
 
+// R opens with an indefinite or definite determiner (the appositions of
+// the comma rules).
+bool opens_with_article(const phrase* r) {
+  const phrase* d = mod_head(r->lmods);
+  return mod_slot(r->lmods) == a_ndet && d && d->head && (eq(d->head->sense, L"a") || eq(d->head->cit, L"the"));
+}
+
+// L has a determiner of option dt that is a possessive ("mi hermano").
+bool possessive_det(sgh* g, const phrase* l) {
+  for (const list* m = l->lmods; m; m = m->next) {
+    auto* md = static_cast<const mod*>(m->p);
+    if (md->slotat == a_ndet && md->optat == a_dt && md->ph && H(g, &md->ph->fea, a_possdet)) return true;
+  }
+  return false;
+}
+
+// Rules 5 to 7: a noun after a comma in apposition to a demonstrative or
+// possessive noun phrase ("mi hermano, médico"); true when one of them
+// gives the comma no penalty.
+bool apposition(sgh* g, phrase* l, phrase* r, const feaset& lf, const feaset& rf, feaset& nf) {
+  int lp = pos(&lf), rp = pos(&rf);
+  phrase* x = nullptr;
+  bool tail_ok = !H(g, &rf, a_le1) || opens_with_article(r);
+  if (eq(headcite(l), L"this") && lp == a_noun && rp == a_noun &&
+      (!H(g, &lf, a_le1) || onlylmod(l, a_nadj, &x)) && !H(g, &lf, a_ri1))
+    return true;
+  if (lmodcite(l, a_ndet, L"this") && rp == a_noun && !H(g, &lf, a_ri1) && H(g, &rf, a_cn) && tail_ok) {
+    Addffea(g, &nf, kAppos);
+    return true;
+  }
+  if (possessive_det(g, l) && rp == a_noun && (!H(g, &lf, a_ri1) || onlyrmod(l, a_nprop, &x)) &&
+      H(g, &rf, a_cn) && tail_ok) {
+    Addffea(g, &nf, kAppos);
+    return true;
+  }
+  return false;
+}
+
 // Step 8, a comma between the conjuncts.
 double comma_penalty(sgh* g, phrase* l, phrase* r, feaset& lf, feaset& rf, feaset& nf, bool neg, double d,
                      double& score) {
@@ -104,13 +142,20 @@ double comma_penalty(sgh* g, phrase* l, phrase* r, feaset& lf, feaset& rf, fease
       return 0;
     }
     if (neg) return 0;
+    if (apposition(g, l, r, lf, rf, nf)) return 0;
   }
   if (lp == a_adj && rp == a_adj) {
     if (!l->rmods && !r->rmods) return 1.0;
     if (!Npuncrbd(g, r->rb)) return 4.0;
     return whole ? 2.0 : 1.0;
   }
-  if (lp == a_noun && (rp == a_noun || (kSpanishSource && ((rp == a_adj && H(g, &rf, a_le3)) ||
+  // A one-word participle after an adjective ("cansado, dormido").
+  if (lp == a_adj) {
+    phrase* only = nullptr;
+    if (kSpanishSource && PF(g, r, a_verb, a_ven) && !l->rmods && H(g, &r->fea, a_unitph) &&
+        (!r->rmods || (onlyrmod(r, a_comp, &only) && only->rb - only->lb == 1)))
+      return 1.0;
+  } else if (lp == a_noun && (rp == a_noun || (kSpanishSource && ((rp == a_adj && H(g, &rf, a_le3)) ||
                                                             (rp == a_verb && H(g, &rf, a_gerund)))))) {
     double c;
     if (!Npuncrbd(g, r->rb)) c = 4.0;
@@ -122,8 +167,9 @@ double comma_penalty(sgh* g, phrase* l, phrase* r, feaset& lf, feaset& rf, fease
         H(g, &l->fea, a_h) != H(g, &r->fea, a_h))
       c += 0.5;
     return c;
+  } else if (lp == a_qual && rp == a_qual) {
+    return 0;
   }
-  if (lp == a_qual && rp == a_qual) return 0;
   if (!Npuncrbd(g, r->rb)) return 6.0;
   if (!whole) return 3.0;
   if (kSpanishSource && PF(g, l, a_verb, a_vinf) && PF(g, r, a_verb, a_vpres) && onlylmod(r, a_subj, &x)) return 2.0;

@@ -11,6 +11,7 @@
 #include "base/list.h"
 #include "base/sexpr.h"
 #include "base/sgh.h"
+#include "base/defopt.h"
 #include "base/slotopt.h"
 #include "base/term.h"
 #include "base/tokrec.h"
@@ -60,29 +61,30 @@ void sel_n(const Ctx& c, Sel* s) {
   switch (c.slotat) {
     case a_subj:
       if (c.m->aux)
-        s->add({16, 17, 18, 19});
+        s->add({dopt::auxsubj_n, dopt::auxsubj_na, dopt::auxsubj_nen, dopt::auxsubj_whnom});
       else
-        s->add({0, 1, 2, 12});
+        s->add({dopt::subj_n, dopt::subj_na, dopt::subj_nen, dopt::subj_whnom});
       break;
     case a_obj:
-      s->add({25, 26, 28});
-      if (g->srclang == kLangEs) s->add(40);
-      s->add(29);
-      if (g->chart.lastpunct == stok::qmark) s->add(78);
+      s->add({dopt::obj_n, dopt::obj_na, dopt::obj_nen});
+      if (g->srclang == kLangEs) s->add(dopt::obj_a);
+      s->add(dopt::obj_whnom);
+      if (g->chart.lastpunct == stok::qmark) s->add(dopt::comp_whpron);
       break;
-    case a_iobj: s->add(42); break;
-    case a_comp: s->add({65, 77}); break;
-    case a_pred: s->add(49); break;
-    case a_nobj: s->add(54); break;
-    case a_nid: s->add(63); break;
-    case a_aobj: s->add(61); break;
-    case a_avobj: s->add(62); break;
+    case a_iobj: s->add(dopt::iobj_n); break;
+    case a_comp: s->add({dopt::comp_n, dopt::comp_whnom}); break;
+    case a_pred: s->add(dopt::pred_n); break;
+    case a_nobj: s->add(dopt::nobj_n); break;
+    case a_nid: s->add(dopt::nid_n); break;
+    case a_aobj: s->add(dopt::aobj_n); break;
+    case a_avobj: s->add(dopt::avobj_n); break;
     case a_objprep:
-      s->add({106, 108, 109, 111, 115, 117});
-      if (quepreps(g, c.stem)) s->add(112);
-      if (g->srclang == kLangIt && stem_is(c.stem, L"di")) s->add(114);
+      s->add({dopt::objprep_n, dopt::objprep_na, dopt::objprep_nen, dopt::objprep_wh, dopt::objprep_whadv,
+              dopt::objprep_binf});
+      if (quepreps(g, c.stem)) s->add(dopt::objprep_thatc);
+      if (g->srclang == kLangIt && stem_is(c.stem, L"di")) s->add(dopt::objprep_av);
       break;
-    default: s->add(64);
+    default: s->add(dopt::other_n);
   }
 }
 
@@ -90,12 +92,12 @@ void sel_n(const Ctx& c, Sel* s) {
 void sel_v(const Ctx& c, Sel* s) {
   if (c.slotat != a_subj) return;
   if (c.g->srclang != kLangIt) {
-    s->add({4, 5, 6, 9, 10, 7});
+    s->add({dopt::subj_inf, dopt::subj_binf, dopt::subj_thatc, dopt::subj_wh, dopt::subj_whadv, dopt::subj_ft});
     return;
   }
-  s->add({4, 5});
-  s->add(15, U_DI);
-  for (int i : {6, 9, 10, 7}) s->add(i, U_BARE);
+  s->add({dopt::subj_inf, dopt::subj_binf});
+  s->add(dopt::subj_pinf, U_DI);
+  for (int i : {dopt::subj_thatc, dopt::subj_wh, dopt::subj_whadv, dopt::subj_ft}) s->add(i, U_BARE);
 }
 
 // Entries of an option atom; false when the atom has no row.
@@ -107,79 +109,81 @@ bool select(const Ctx& c, int opt, Sel* s) {
     case a_n: sel_n(c, s); break;
     case a_v: sel_v(c, s); break;
     case a_wh:
-      s->add({75, 76});
-      s->add(slot == a_obj ? 30 : slot == a_subj ? 9 : 78);
-      if (slot == a_subj) s->add(10);
-      s->add({79, 80});
+      s->add({dopt::comp_wh, dopt::comp_whinf});
+      s->add(slot == a_obj ? dopt::obj_whn : slot == a_subj ? dopt::subj_wh : dopt::comp_whpron);
+      if (slot == a_subj) s->add(dopt::subj_whadv);
+      s->add({dopt::comp_whadv, dopt::comp_whsc});
       break;
-    case a_whsc: s->add(slot == a_subj ? 11 : 80); break;
-    case a_meas: s->add(104); break;
-    case a_p: s->add(87); break;
-    case a_pt: s->add(98); break;
+    case a_whsc: s->add(slot == a_subj ? dopt::subj_whsc : dopt::comp_whsc); break;
+    case a_meas: s->add(dopt::comp_meas); break;
+    case a_p: s->add(dopt::comp_p); break;
+    case a_pt: s->add(dopt::comp_pt); break;
     case a_lo:
       if (slot == a_pred)
-        s->add({51, 100});
+        s->add({dopt::pred_lo, dopt::comp_loadv});
       else
-        s->add({99, 101, 100});
+        s->add({dopt::comp_loprep, dopt::comp_lonoun, dopt::comp_loadv});
       break;
     case a_fin:
     case a_thatc:
       if (slot == a_subj) {
-        s->add(6);
+        s->add(dopt::subj_thatc);
         break;
       }
-      s->add(verb ? 71 : 59);
-      if (opt == a_fin && slot == a_comp) s->add(72);
+      s->add(verb ? dopt::comp_thatc : dopt::ncomp_thatc);
+      if (opt == a_fin && slot == a_comp) s->add(dopt::comp_fin);
       break;
-    case a_bfin: s->add(82); break;
+    case a_bfin: s->add(dopt::comp_bfin); break;
     case a_finv:
       if (verb)
-        s->add({72, 71});
+        s->add({dopt::comp_fin, dopt::comp_thatc});
       else
-        s->add({60, 59});
+        s->add({dopt::ncomp_fin, dopt::ncomp_thatc});
       break;
-    case a_finq: s->add(slot == a_obj ? 32 : 74); break;
-    case a_inf: s->add(66); break;
-    case a_binf: s->add(slot == a_auxcomp ? 48 : slot == a_subj ? 5 : 67); break;
-    case a_ing: s->add(slot == a_obj ? 34 : 68); break;
-    case a_en: s->add(slot == a_pred ? 52 : 69); break;
-    case a_ena: s->add(70); break;
+    case a_finq: s->add(slot == a_obj ? dopt::obj_finq : dopt::comp_finq); break;
+    case a_inf: s->add(dopt::comp_inf); break;
+    case a_binf:
+      s->add(slot == a_auxcomp ? dopt::auxcomp_binf : slot == a_subj ? dopt::subj_binf : dopt::comp_binf);
+      break;
+    case a_ing: s->add(slot == a_obj ? dopt::obj_ing : dopt::comp_ing); break;
+    case a_en: s->add(slot == a_pred ? dopt::pred_en : dopt::comp_en); break;
+    case a_ena: s->add(dopt::comp_ena); break;
     case a_a:
       if (slot == a_pred)
-        s->add(50);
+        s->add(dopt::pred_a);
       else if (slot == a_objprep)
-        s->add({85, 69, 68});
+        s->add({dopt::comp_a, dopt::comp_en, dopt::comp_ing});
       else
-        s->add(85);
+        s->add(dopt::comp_a);
       break;
-    case a_na: s->add(119); break;
+    case a_na: s->add(dopt::comp_na); break;
     case a_nmeas: break;
-    case a_nummeas: s->add(105); break;
+    case a_nummeas: s->add(dopt::comp_nummeas); break;
     case a_ger:
-      if (slot == a_obj) s->add(35);
+      if (slot == a_obj) s->add(dopt::obj_ger);
       break;
-    case a_ft: s->add(83); break;
-    case a_io: s->add(84); break;
-    case a_prop: s->add({66, 71, 83}); break;
-    case a_qt: s->add(102); break;
+    case a_ft: s->add(dopt::comp_ft); break;
+    case a_io: s->add(dopt::comp_io); break;
+    case a_prop: s->add({dopt::comp_inf, dopt::comp_thatc, dopt::comp_ft}); break;
+    case a_qt: s->add(dopt::comp_qt); break;
     case a_it:
-      if (slot == a_obj) s->add(36);
-      if (slot == a_subj) s->add(14);
+      if (slot == a_obj) s->add(dopt::obj_it);
+      if (slot == a_subj) s->add(dopt::subj_it);
       break;
     case a_so:
-      if (slot == a_obj) s->add(37);
-      if (slot == a_comp) s->add(103);
+      if (slot == a_obj) s->add(dopt::obj_so);
+      if (slot == a_comp) s->add(dopt::comp_so);
       break;
     case a_rflx:
-      if (slot == a_obj) s->add(39);
-      if (slot == a_iobj) s->add(46);
+      if (slot == a_obj) s->add(dopt::obj_rflx);
+      if (slot == a_iobj) s->add(dopt::iobj_rflx);
       break;
-    case a_prflx: s->add(88); break;
-    case a_pinf: s->add(89); break;
-    case a_pinfd: s->add(90); break;
-    case a_pthatc: s->add(91); break;
-    case a_av: s->add(86); break;
-    case a_sc: s->add(81, U_BARE); break;
+    case a_prflx: s->add(dopt::comp_prflx); break;
+    case a_pinf: s->add(dopt::comp_pinf); break;
+    case a_pinfd: s->add(dopt::comp_pinfd); break;
+    case a_pthatc: s->add(dopt::comp_pthatc); break;
+    case a_av: s->add(dopt::comp_av); break;
+    case a_sc: s->add(dopt::comp_sc, U_BARE); break;
     default: return false;
   }
   return true;
@@ -253,8 +257,8 @@ void add_option(const Ctx& c, const term* o, OptList* out) {
   if (isstring(o)) {
     list* w = Mklist(PR(g), o->s, nullptr);
     bool iobj = c.slotat == a_iobj && g->srclang != kLangFr;
-    add_entry(g, out, iobj ? 47 : 87, w, nullptr, U_OPT);
-    add_entry(g, out, 87, w, nullptr, U_OPT);
+    add_entry(g, out, iobj ? dopt::iobj_p : dopt::comp_p, w, nullptr, U_OPT);
+    add_entry(g, out, dopt::comp_p, w, nullptr, U_OPT);
     return;
   }
   int opt = -1;
@@ -272,7 +276,7 @@ void add_option(const Ctx& c, const term* o, OptList* out) {
   if (!select(c, opt, &s)) {
     // An atom without a row is the preposition of that name.
     words = Mklist(PR(g), atint_st(g, opt), nullptr);
-    s.add(87);
+    s.add(dopt::comp_p);
   }
   for (int i = 0; i < s.n; ++i) add_entry(g, out, s.idx[i], words, test, s.use[i]);
 }
@@ -431,38 +435,49 @@ slot* slotelem(sgh* g, int S, const term* args, cst stem, int wid, FrameMarks* m
 list* compframe(sgh* g, list* slots, cst stem, const feaset* fea, int wid, const FrameMarks* m) {
   if (m->modal) {
     bool empty = !slots;
-    if (empty) slots = only(g, fixed_slot(g, a_auxcomp, wid, 0, {48}));
-    return front(g, fixed_slot(g, a_subj, wid, 0, {20, 21, 22, 19}), slots);
+    if (empty) slots = only(g, fixed_slot(g, a_auxcomp, wid, 0, {dopt::auxcomp_binf}));
+    slot* subj =
+        fixed_slot(g, a_subj, wid, 0, {dopt::modsubj_n, dopt::modsubj_na, dopt::modsubj_nen, dopt::auxsubj_whnom});
+    return front(g, subj, slots);
   }
   switch (m->pos) {
     case a_verb: {
       if (m->subjgiven) return slots;
       Sel agent;
-      if (m->objgiven && Hasffea(g, fea, a_ven)) agent.add(24);
-      slot* s = m->aux ? fixed_slot(g, a_subj, wid, 0, {16, 17, 18, 19}, &agent)
-                       : fixed_slot(g, a_subj, wid, 0, {0, 1, 2, 12, 5}, &agent);
+      if (m->objgiven && Hasffea(g, fea, a_ven)) agent.add(dopt::agent);
+      slot* s = m->aux ? fixed_slot(g, a_subj, wid, 0,
+                                    {dopt::auxsubj_n, dopt::auxsubj_na, dopt::auxsubj_nen, dopt::auxsubj_whnom}, &agent)
+                       : fixed_slot(g, a_subj, wid, 0,
+                                    {dopt::subj_n, dopt::subj_na, dopt::subj_nen, dopt::subj_whnom, dopt::subj_binf},
+                                    &agent);
       return front(g, s, slots);
     }
     case a_prep: {
       if (has_slot(slots, a_objprep)) return slots;
       Sel tail;
-      if (g->srclang == kLangIt && stem_is(stem, L"di")) tail.add(114);
-      if (Hasffea(g, fea, a_pobjp)) tail.add(118);
-      tail.add(117);
-      if (quepreps(g, stem)) tail.add(112);
-      return only(g, fixed_slot(g, a_objprep, wid, 1, {106, 108, 109, 110, 111, 115}, &tail));
+      if (g->srclang == kLangIt && stem_is(stem, L"di")) tail.add(dopt::objprep_av);
+      if (Hasffea(g, fea, a_pobjp)) tail.add(dopt::objprep_pnonloc);
+      tail.add(dopt::objprep_binf);
+      if (quepreps(g, stem)) tail.add(dopt::objprep_thatc);
+      return only(g, fixed_slot(g, a_objprep, wid, 1,
+                                {dopt::objprep_n, dopt::objprep_na, dopt::objprep_nen, dopt::objprep_ing,
+                                 dopt::objprep_wh, dopt::objprep_whadv},
+                                &tail));
     }
     case a_subconj: {
       if (has_slot(slots, a_sccomp)) return slots;
       Sel tail;
-      if (stem_is(stem, g->srclang == kLangIt ? L"che" : L"que")) tail.add(128);
-      tail.add(127);
-      if (Hasffea(g, fea, a_thansc)) tail.add(77);
-      return only(g, fixed_slot(g, a_sccomp, wid, 1, {120, 121, 122, 123, 124, 125, 126}, &tail));
+      if (stem_is(stem, g->srclang == kLangIt ? L"che" : L"que")) tail.add(dopt::sccomp_av);
+      tail.add(dopt::sccomp_p);
+      if (Hasffea(g, fea, a_thansc)) tail.add(dopt::comp_whnom);
+      return only(g, fixed_slot(g, a_sccomp, wid, 1,
+                                {dopt::sccomp_bfin, dopt::sccomp_en, dopt::sccomp_ing, dopt::sccomp_a, dopt::sccomp_n,
+                                 dopt::sccomp_inf, dopt::sccomp_binf},
+                                &tail));
     }
     case a_subinf:
       if (has_slot(slots, a_subinfcomp)) return slots;
-      return only(g, fixed_slot(g, a_subinfcomp, wid, 1, {129}));
+      return only(g, fixed_slot(g, a_subinfcomp, wid, 1, {dopt::subinf_inf}));
     default: return slots;
   }
 }

@@ -14,6 +14,7 @@
 #include "base/latin1.h"
 #include "base/region.h"
 #include "base/sgh.h"
+#include "base/tokrec.h"
 
 namespace qx {
 
@@ -525,6 +526,14 @@ int Prfeast(sgh* g, const feaset* fs) {
     Prx(g, static_cast<int>(fs->w[i]));
   }
   return Nl(g);
+}
+
+int prspan(sgh* g, const span* sp) {
+  if (!sp) return Prs(g, " -- nil --  ");
+  Prfmti(g, " %2d", sp->sline);
+  Prfmti(g, " %2d", sp->scol);
+  Prfmti(g, " %2d", sp->eline);
+  return Prfmti(g, " %2d", sp->ecol);
 }
 
 // ---- Formatting into buffers ----

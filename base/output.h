@@ -76,8 +76,9 @@ int Pr2stlist(sgh* g, const list* l);
 int Pdbllist(sgh* g, const list* l);
 // The words of a feature set in hexadecimal (kFeaWords of them).
 int Prfeast(sgh* g, const feaset* fs);
-// Token and span printers; defined with the token records (session/token.cpp).
+// A span as its four numbers (" -- nil --  " for none).
 int prspan(sgh* g, const span* sp);
+// Token printers; defined with the token records (session/token.cpp).
 int prtoken(sgh* g, const token* t);
 int prtoks(sgh* g, const list* toks);
 

@@ -252,12 +252,6 @@ int bprintk(sgh* g, const term* t, int flags, cst key, const wchar_t** cursor, l
   return prencn(L.cells.data(), static_cast<long>(L.cells.size()), enc, cursor, key, f);
 }
 
-int bprintt(sgh* g, const term* t, int flags, const wchar_t** cursor, long* total, FILE* f, long* S, long* D, long* C,
-            WRegion* sreg, BRegion* dreg) {
-  cst key = flags & kImgCipher ? cipher_key(g, (flags >> 4) & 15) : nullptr;
-  return bprintk(g, t, flags, key, cursor, total, f, S, D, C, sreg, dreg);
-}
-
 int breadk(sgh* g, int flags, cst key, const wchar_t* cursor, FILE* f, term** out) {
   *out = nullptr;
   int enc = flags & kImgCipher;
@@ -285,11 +279,6 @@ int breadk(sgh* g, int flags, cst key, const wchar_t* cursor, FILE* f, term** ou
   }
   const unsigned char* b = body.data();
   return decode(g, b + S + D, C, b + S, D, b, S, nullptr, out, "breadt");
-}
-
-int breadt(sgh* g, int flags, const wchar_t* cursor, FILE* f, term** out) {
-  cst key = flags & kImgCipher ? cipher_key(g, (flags >> 4) & 15) : nullptr;
-  return breadk(g, flags, key, cursor, f, out);
 }
 
 int ibreadt(sgh* g, const void* block, long C, long D, long S, term** roots, int maxroots, int* nroots) {

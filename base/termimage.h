@@ -17,10 +17,6 @@ inline constexpr int kImgCipher = 1;
 inline constexpr int kImgEntry = 4;
 inline constexpr uint32_t kImgRootMark = 0x80000000u;
 
-// The key of cipher slot 0..15, or null. The lexicon cipher fills the slots
-// at session start; the lookup is defined beside it (lexicon/lexterm.cpp).
-cst cipher_key(sgh* g, int slot);
-
 // n bytes through the cipher stream (enciphered flag set) to or from f; the
 // cursor (a position in key, null = its start) advances over every byte.
 // rdenc answers 0 when f ends before n bytes.
@@ -32,16 +28,15 @@ int rdenc(void* buf, long n, int enc, const wchar_t** cursor, cst key, FILE* f);
 // cells go to f (root tag marked), the strings and doubles are appended to
 // sreg and dreg; total is the new C. 1, or 0 with a message for a term
 // that has no image (itpair, uterm, epair; in entry mode also an xint,
-// whose tag would read as a marked string) or a missing key.
-int bprintt(sgh* g, const term* t, int flags, const wchar_t** cursor, long* total, FILE* f, long* S, long* D, long* C,
-            WRegion* sreg, BRegion* dreg);
+// whose tag would read as a marked string) or a missing key. The key
+// enciphers when the flags ask for it (the lexicons' bprintt looks it up
+// by the flags' slot).
 int bprintk(sgh* g, const term* t, int flags, cst key, const wchar_t** cursor, long* total, FILE* f, long* S, long* D,
             long* C, WRegion* sreg, BRegion* dreg);
 
 // Reads one normal-mode image at f's position into fresh cells (ptStorage)
 // and strings (stStorage). 1, or 0, nil and a message for a short or
-// corrupt image.
-int breadt(sgh* g, int flags, const wchar_t* cursor, FILE* f, term** out);
+// corrupt image (breadt, in the lexicons, finds the key by slot).
 int breadk(sgh* g, int flags, cst key, const wchar_t* cursor, FILE* f, term** out);
 
 // Decodes an entry-mode block (cells C bytes, doubles D, strings S, in that

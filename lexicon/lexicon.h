@@ -64,6 +64,14 @@ list* tllooklex(sgh* g, cst word, lexicon* lex);
 term* slooklex(sgh* g, cst word, lexicon* lex);
 // Each "<" part of a text value read as one term, in ptStorage; null for null.
 term* lvalterm(sgh* g, cst value);
+// The key of cipher slot 0..15, or null (the cipher fills the slots at
+// session start).
+cst cipher_key(sgh* g, int slot);
+// Binary term images (base/termimage.h) enciphered with the key of the
+// slot in bits 4..7 of the flags.
+int bprintt(sgh* g, const term* t, int flags, const wchar_t** cursor, long* total, FILE* f, long* S, long* D, long* C,
+            WRegion* sreg, BRegion* dreg);
+int breadt(sgh* g, int flags, const wchar_t* cursor, FILE* f, term** out);
 // Every key that begins word and shares its first n units, each followed
 // by its senses, as one flat list in ptStorage; null when none.
 list* ilooklex(sgh* g, cst word, lexicon* lex, int n);

@@ -23,6 +23,17 @@ cst cipher_key(sgh* g, int slot) {
   return len > 0 ? k : nullptr;
 }
 
+int bprintt(sgh* g, const term* t, int flags, const wchar_t** cursor, long* total, FILE* f, long* S, long* D, long* C,
+            WRegion* sreg, BRegion* dreg) {
+  cst key = flags & kImgCipher ? cipher_key(g, (flags >> 4) & 15) : nullptr;
+  return bprintk(g, t, flags, key, cursor, total, f, S, D, C, sreg, dreg);
+}
+
+int breadt(sgh* g, int flags, const wchar_t* cursor, FILE* f, term** out) {
+  cst key = flags & kImgCipher ? cipher_key(g, (flags >> 4) & 15) : nullptr;
+  return breadk(g, flags, key, cursor, f, out);
+}
+
 void lx_free_image(void* image) {
   auto* img = static_cast<LexImage*>(image);
   if (!img) return;

@@ -182,6 +182,8 @@ void set_adjslots(sgh* g, int pos, const int* slots) {
 namespace {
 int no_markup(sgh*, const token*) { return 0; }
 int no_endmarkup(sgh*, const token*, cst*, int) { return 0; }
+cst no_endtag(sgh*, const token*) { return L""; }
+void no_wordlog(const void*, size_t) {}
 list* no_segment(sgh*, cst, int* nwords) {
   *nwords = 0;
   return nullptr;
@@ -203,7 +205,7 @@ int init_parser(sgh* g) {
   reset_grammar(p->gram);
   p->gram.srccode = g->srclang;
   p->steps = {wordanal, supwords, buildmw, lexstats};
-  p->sess = {no_markup, no_endmarkup, no_segment};
+  p->sess = {no_markup, no_endmarkup, no_segment, no_endtag, no_wordlog};
   p->prunedelta = g->goodfiller;
   p->supreward = 1.0;
   p->statweight = 0.1f;

@@ -12,6 +12,8 @@
 // segment's source text unchanged.
 #pragma once
 
+#include <cstddef>
+
 #include "base/atname.h"
 #include "base/chart.h"
 #include "base/feas.h"
@@ -187,12 +189,18 @@ struct ParseSteps {
 };
 
 // The session's services the parser calls, filled by the session at its
-// start (defaults: no markup, no segmenter).
+// start (defaults: no markup, no segmenter, no closing counterparts, no
+// word log).
 struct SessionOps {
   int (*begmarkup)(sgh* g, const token* t);
   int (*endmarkup)(sgh* g, const token* t, cst* opener, int clear);
   // The tokens of the first segment of a text; *nwords its word count.
   list* (*cutsegment)(sgh* g, cst text, int* nwords);
+  // The closing counterpart of an opening quote, highlight or bracket
+  // token ("" when it has none).
+  cst (*endtagof)(sgh* g, const token* t);
+  // Appends n bytes to the word log of unanalysed words.
+  void (*wordlog)(const void* text, size_t n);
 };
 
 struct ParseStats {

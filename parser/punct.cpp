@@ -17,11 +17,11 @@
 
 namespace qx {
 
+namespace {
+
 // The session's markup service: the closing counterpart of an opening
 // quote, highlight or bracket token.
-cst endtagof(sgh* g, const token* t);
-
-namespace {
+cst endtagof(sgh* g, const token* t) { return pst(g)->sess.endtagof(g, t); }
 
 constexpr int kMaxPos = 99;
 

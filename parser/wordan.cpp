@@ -21,8 +21,8 @@
 #include "lexicon/lexset.h"
 #include "morph/morph.h"
 #include "morph/wordphrase.h"
+#include "parser/parser.h"
 #include "parser/pwchart.h"
-#include "parser/pwdeps.h"
 #include "parser/pwords.h"
 #include "parser/wordan.h"
 
@@ -85,7 +85,7 @@ void unknownword(sgh* g, int n, token* t) {
     *at = Mklist(PR(g), t, nullptr);
   }
   str w = Mksts(&g->scratch, Stcat(SR(g), t->word, L"\n"));  // one write: lines never interleave
-  WordlogWrite(w, std::strlen(w));
+  pst(g)->sess.wordlog(w, std::strlen(w));
   CorpusStats* cs = g->corpus;
   if (cs && cs->lexstat && t->type == wordtok && cs->lexstat != 2 && !sgflag(g, SG_eterms)) {
     LexSession* ls = lexsession(g);

@@ -16,6 +16,7 @@
 #include "session/segment.h"
 #include "session/start.h"
 #include "session/textin.h"
+#include "session/wordlog.h"
 #include "session/token.h"
 #include "transfer/tnode.h"
 #include "transfer/tout.h"
@@ -230,7 +231,7 @@ list* cut_segment(sgh* g, cst text, int* nwords) {
 }  // namespace
 
 void set_parser_session(sgh* g) {
-  if (ParserSt* p = pst(g)) p->sess = {begmarkup, endmarkup, cut_segment};
+  if (ParserSt* p = pst(g)) p->sess = {begmarkup, endmarkup, cut_segment, endtagof, WordlogWrite};
 }
 
 int parse_segment(sgh* g, list* tokens, int ntoks) {

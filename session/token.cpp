@@ -270,14 +270,6 @@ int tokfile(sgh* g, cst in, cst out) {
 
 // ---- The token dump.
 
-int prspan(sgh* g, const span* sp) {
-  if (!sp) return Prs(g, " -- nil --  ");
-  Prfmti(g, " %2d", sp->sline);
-  Prfmti(g, " %2d", sp->scol);
-  Prfmti(g, " %2d", sp->eline);
-  return Prfmti(g, " %2d", sp->ecol);
-}
-
 static void prquoted(sgh* g, cst s) {
   Prs(g, "\"");
   Prst(g, s ? s : kEmpty);

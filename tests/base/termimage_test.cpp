@@ -260,7 +260,7 @@ TEST(TermImage, TermsWithoutAnImageAreNotWritten) {
     long total, S, D, C;
     const wchar_t* cur = nullptr;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(bprintt(s.g, t, 0, &cur, &total, f, &S, &D, &C, nullptr, nullptr), 0);
+    EXPECT_EQ(bprintk(s.g, t, 0, nullptr, &cur, &total, f, &S, &D, &C, nullptr, nullptr), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "*** bprintt: Term has no binary image.\n");
     EXPECT_EQ(ImgSession::contents(f).size(), 0u);
     std::fclose(f);
@@ -271,7 +271,8 @@ TEST(TermImage, TermsWithoutAnImageAreNotWritten) {
   const wchar_t* cur = nullptr;
   testing::internal::CaptureStderr();
   EXPECT_EQ(
-      bprintt(s.g, Cons(s.r(), Xint_t(s.r(), 1), nullptr), kImgEntry, &cur, &total, f, &S, &D, &C, SR(s.g), PR(s.g)),
+      bprintk(s.g, Cons(s.r(), Xint_t(s.r(), 1), nullptr), kImgEntry, nullptr, &cur, &total, f, &S, &D, &C, SR(s.g),
+              PR(s.g)),
       0);
   EXPECT_NE(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(C, 0);

@@ -21,6 +21,7 @@
 #include "parser/parser.h"
 #include "base/sgh.h"
 #include "base/storage.h"
+#include "session/markup.h"
 
 namespace qx::phtest {
 
@@ -56,6 +57,7 @@ struct PhSession {
     EXPECT_EQ(init_atomtab(g), 1);
     EXPECT_EQ(init_gramtabs(g), 1);
     EXPECT_EQ(init_parser(g), 1);  // before the feature codes: a grammar may set its own
+    pst(g)->sess.endtagof = endtagof;  // the session's pairs of quotes and brackets
     for (const FeaBit& b : kFeaBits) {
       feaset m{};
       m.w[0] = b.bit;

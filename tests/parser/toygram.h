@@ -276,6 +276,8 @@ inline list* cut(sgh* g, cst text, int* nwords) {
 }
 inline int no_markup(sgh*, const token*) { return 0; }
 inline int no_endmarkup(sgh*, const token*, cst*, int) { return 0; }
+inline cst no_endtag(sgh*, const token*) { return L""; }
+inline void no_wordlog(const void*, size_t) {}
 
 }  // namespace toy
 
@@ -292,7 +294,7 @@ struct Toy {
     use_grammar(g, &toy::kModule);
     ParserSt* p = pst(g);
     p->steps = {toy::wordanal, toy::nosup, toy::nomw, toy::nosup};
-    p->sess = {toy::no_markup, toy::no_endmarkup, toy::cut};
+    p->sess = {toy::no_markup, toy::no_endmarkup, toy::cut, toy::no_endtag, toy::no_wordlog};
     sgflag(g, SG_colparses) = 1;
     sgflag(g, SG_net) = 1;
     sgflag(g, SG_dotime) = 0;

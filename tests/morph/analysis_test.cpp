@@ -173,6 +173,49 @@ TEST_F(Analysis, CandidatesOfOneStep) {
   EXPECT_STREQ(w->stem, L"nación");
 }
 
+// The orthographic rewrites and the enclitic stems: what the driver looks
+// up for the word itself, and candidates of the rewritten plural or of the
+// verb part a clitic leaves.
+TEST_F(Analysis, RewritesAndEncliticStems) {
+  const struct {
+    const wchar_t* word;
+    const wchar_t* stem;  // the word's own candidate after the call
+  } rewrites[] = {
+      {L"ningun", L"ningún"},  {L"comun", L"común"},        {L"un", L"un"},  // shorter than four letters
+      {L"actidud", L"actitud"}, {L"sentimeinto", L"sentimiento"}, {L"meinto", L"meinto"},
+  };
+  for (auto& r : rewrites) {
+    wordstruct* w = mkwordstruct(g, Mkst(SR(g), r.word), nullptr, -1);
+    stripaffix(g, 0, w);
+    EXPECT_STREQ(w->stem, r.stem) << U8(r.word);
+  }
+  // A plural read through its rewritten ending; a verb part a clitic
+  // leaves, with the "d", "s" or plural "s" the clitic took away.
+  const struct {
+    const wchar_t* word;
+    std::string stem;
+    bool clitic;  // the candidate's newest affix is a clitic
+  } wants[] = {
+      {L"naciónes", "nación", false},     {L"leónes", "león", false},       {L"comúnes", "común", false},
+      {L"actidudes", "actitud", false},   {L"sentimeintos", "sentimiento", false},
+      {L"sentaos", "sentad", true},       {L"démoselos", "demos", true},    {L"sentémonos", "sentemos", true},
+      {L"sentémonos", "sentemo", true},
+  };
+  for (auto& c : wants) {
+    auto got = strip(c.word);
+    bool found = false;
+    for (auto& x : got) {
+      if (x.rfind(c.stem + ": ", 0) != 0) continue;
+      int code = std::stoi(x.substr(c.stem.size() + 2));
+      found = found || es::isclitic(code) == c.clitic;
+    }
+    EXPECT_TRUE(found) << U8(c.word) << " lacks " << c.stem << "\n" << join(got);
+  }
+  // "os" after a verb part ending in "d" is no clitic of it ("sentados"),
+  // and "idos" is the exception.
+  for (auto& x : strip(L"sentados")) EXPECT_NE(x.rfind("sentad: ", 0), 0u) << x;
+}
+
 TEST_F(Analysis, ReadingsOverTheFixture) {
   auto d = analyse(L"dámelo");
   ASSERT_EQ(d.size(), 1u) << join(d);

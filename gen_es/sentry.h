@@ -27,9 +27,9 @@ struct entry {
   char number;  // s, p, or 0 when not set
   char cas;     // n nominative, a accusative, d dative, p prepositional
   char person;  // '1', '2', '3'
-  // pr present, pa preterite, im imperfect, su present subjunctive (also
-  // the imperative), is imperfect subjunctive, fu future, co conditional,
-  // ge gerund, in infinitive, pt participle; "" when not a verb.
+  // pr present, pa preterite, im imperfect, su present subjunctive, ip
+  // imperative, is imperfect subjunctive, fu future, co conditional, ge
+  // gerund, in infinitive, pt participle; "" when not a verb.
   char tense[3];
   int16_t classes[kClassMax];  // in order of preference; 0 ends the list
 };

@@ -2,6 +2,8 @@
 // verbs (ser, ir, erguir, errar, caber, estar, reír, hacer, decir), the
 // strong verbs and spelling changes, and the further patterns (accent
 // shifts, defective verbs, compounds of the strong verbs).
+#include <cstring>
+
 #include "gen_es/sverbpriv.h"
 
 namespace qx::sgen {
@@ -34,6 +36,12 @@ void fu_past(Fin* x) {
   if (is(x, T_pa, 0)) x->E = "i";
   else if (is(x, T_pa, 2)) x->E = "e";
   else x->E = irreg_end3[x->var()][x->col];
+}
+
+// 1 when the lemma without its last n letters ends in a vowel (re-hacer).
+bool prefix_vowel(const char* L, int n) {
+  int len = static_cast<int>(std::strlen(L));
+  return len > n && std::strchr("aeiou", L[len - n - 1]);
 }
 
 }  // namespace
@@ -266,17 +274,19 @@ void f5(int p, Fin* x) {
       break;
     case 25: f3(9, x); break;
     case 26: f4(3, x); break;
-    case 27:  // prever
+    case 27:  // prever; ver itself has no prefix to carry the accent: ves
       x->with(2);
-      if (is(x, T_pr, 1)) x->E = L1E "s";
+      if (std::strlen(x->L) <= 3) f2(13, x);
+      else if (is(x, T_pr, 1)) x->E = L1E "s";
       else if (is(x, T_pr, 5)) x->E = L1E "n";
       else if (is(x, T_pr, 2)) x->E = L1E;
       else if (!(is(x, T_pr, 4) || is(x, T_pa, 0) || is(x, T_pa, 2))) f2(13, x);
       break;
     case 28: f4(1, x); break;
     case 29: f4(2, x); break;
-    case 30:  // rehacer
-      if (is(x, T_pa, 0)) stem_plus(x, 4, L1I "ce"), x->E = "";
+    case 30:  // rehacer: the accent parts the prefix's vowel from the i
+      if (!prefix_vowel(x->L, 5)) f3(8, x);
+      else if (is(x, T_pa, 0)) stem_plus(x, 4, L1I "ce"), x->E = "";
       else if (is(x, T_pa, 2)) stem_plus(x, 4, L1I "zo"), x->E = "";
       else f3(8, x);
       break;

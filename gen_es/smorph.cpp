@@ -85,7 +85,10 @@ const char* gettense(term* feas) {
   if (has_val(feas, tf_Tense, a_vfut)) return "fu";
   if (has_val(feas, tf_Tense, a_vcond)) return "co";
   if (mood(a_vind) && infl(a_vfin)) return "pr";
-  if (mood(a_vsbjnc) || mood(a_vimpr)) return "su";
+  // The affirmative imperative has forms of its own for tú and vosotros
+  // (canta, cantad); a negated one is a subjunctive.
+  if (mood(a_vimpr)) return "ip";
+  if (mood(a_vsbjnc)) return "su";
   if (mood(a_vind) && infl(a_ving)) return "ge";
   if (infl(a_vinf)) return "in";
   if (mood(a_vind) && infl(a_ven)) return "pt";

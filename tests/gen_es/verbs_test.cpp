@@ -152,9 +152,14 @@ const Row kRows[] = {
     {100, "prevenir", "pr1 prevengo, ip2 prevén"},
     {101, "prever", "pr1 preveo, pr2 prevés, pr3 prevé, pr5 prevéis, pr6 prevén, pa1 preví, pa3 previó, "
                     "im1 preveía, su1 prevea, ptms previsto"},
+    // Without a prefix the accents of prever and rehacer have nothing to
+    // part: ves, vio, hice, deshizo.
+    {101, "ver", "pr2 ves, pr3 ve, pr5 veis, pr6 ven, pa1 vi, pa3 vio, pr1 veo, ptms visto"},
     {102, "componer", "pr1 compongo, pa1 compuse, pa3 compuso, fu1 compondré, ptms compuesto, ip2 compón"},
     {103, "obtener", "pr1 obtengo, pr2 obtienes, pa6 obtuvieron, co1 obtendría, ip2 obtén"},
     {104, "rehacer", "pr1 rehago, pa1 rehíce, pa3 rehízo, pa6 rehicieron, fu1 reharé, ptms rehecho, ip2 rehaz"},
+    {104, "hacer", "pa1 hice, pa3 hizo, pr1 hago, fu1 haré"},
+    {104, "deshacer", "pa1 deshice, pa3 deshizo, ptms deshecho"},
     {105, "balbucir", "pr1 -, su1 -, pr2 balbuces, pa3 balbució, ptfp balbucidas"},
     {106, "delinquir", "pr1 delinco, pr2 delinques, su1 delinca"},
     {107, "yacer", "pr1 yazgo, pr2 yaces, su1 yazga, pa3 yació"},

@@ -198,6 +198,7 @@ TEST_F(EnAnalysis, ReadingsOverTheFixture) {
       {L"unopened", {"un+open  (adj (sn (pfx un open1 ven)))"}},
       {L"lovable", {"love+able  (adj (sn (sfx love1 able)) st_property)"}},
       {L"sleepable", {}},  // able needs a transitive verb
+      {L"childly", {}},    // ly needs an adjective
       {L"regovernment", {"re+government  (n (sn (pfx re government1)))"}},
       // don't reaches the analysis as its two words.
       {L"do", {"do  (v (sn do1) (obj n))", "do  (v (sn do2) (auxcomp binf))"}},

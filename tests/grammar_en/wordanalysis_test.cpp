@@ -11,6 +11,7 @@
 #include "base/wstr.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
+#include "morph/morph.h"
 #include "parser/parser.h"
 #include "parser/pwords.h"
 #include "session/qx.h"
@@ -103,6 +104,33 @@ TEST_F(EnWordAnalysis, InflectedFormsGetTheirFeatures) {
   EXPECT_EQ(readings(4, {a_compar}), (std::vector<std::string>{"good1 adj: compar"}));
   EXPECT_EQ(readings(5, {a_sg}), (std::vector<std::string>{"(sfx (pfx un happy1) ness) noun: sg"}));
   EXPECT_EQ(readings(6, kVerbFeas), (std::vector<std::string>{"(pfx re elect1) verb: vfin vpast ven sg pl"}));
+}
+
+// The session's own main lexicon follows the convention too: a noun lemma
+// names no number, so its plural reads.
+TEST(EnSessionLexicon, PluralsAndPastsRead) {
+  void* s = qxBeginTranslation(nullptr);
+  ASSERT_NE(s, nullptr);
+  sgh* g = static_cast<sgh*>(s);
+  const std::pair<cst, cst> words[] = {{L"houses", L"house"}, {L"ate", L"eat"}, {L"better", L"good"}};
+  for (auto& [form, lemma] : words) {
+    list* a = cmorph(g, 1, form);
+    ASSERT_NE(a, nullptr) << N(form);
+    EXPECT_EQ(N(a->s), N(lemma));
+  }
+  clear_storage(g);
+  clear_chart(g);
+  g->chart.wtok[1] = Mktoken(PR(g), wordtok, 0, Mkst(SR(g), L"houses"), Mkst(SR(g), L"houses"),
+                             Mkst(SR(g), L" houses"), Mkst(SR(g), L""), nullptr);
+  g->chart.nwords = 1;
+  wordanal(g);
+  bool plural = false;
+  for (list* l = g->chart.wphs[1]; l; l = l->next) {
+    auto* p = static_cast<phrase*>(l->p);
+    plural = plural || (feapos(&p->fea) == a_noun && Hasffea(g, &p->fea, a_pl) && !Hasffea(g, &p->fea, a_sg));
+  }
+  EXPECT_TRUE(plural);
+  qxEndTranslation(s);
 }
 
 }  // namespace

@@ -573,8 +573,13 @@ int init2a_sgh(sgh* g, cst tlexnames, cst trnfile) {
   clear_storage(g);
   // Options may have named other main or addenda lexicons.
   lb->mlexnames = session_lexname(g, LN_MAIN);
-  if (!(apist(g) && apist(g)->lexopt[LN_MAIN])) lb->mlexnames = with_bulk(g, lb->mlexnames, L"s");
+  bool named = apist(g) && apist(g)->lexopt[LN_MAIN];
+  if (!named) lb->mlexnames = with_bulk(g, lb->mlexnames, L"s");
   lb->alexnames = session_lexname(g, LN_ADDENDA);
+  // The bulk multiword senses are addenda: their heads are often words the
+  // core has, whose senses they must join rather than hide behind.
+  std::wstring mw = std::wstring(kPair) + L"smw.lx";
+  if (!named && (!lb->alexnames || !*lb->alexnames) && lexfindable(g, mw.c_str())) lb->alexnames = pcopy(g, mw.c_str());
   lb->shared = 1;
   std::lock_guard<std::mutex> lk(g_startmu);
   if (ApiSt* a = apist(g); a && !a->usesshared) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The vocabulary importer over a small fixture dictionary: each lemma gets
 the class whose analysis accounts for all its forms, or is refused; the
-core's lemmas stay out; the lexicons come out in ISO-8859-1.
+core's lemmas stay out; the lexicons come out in ISO-8859-1; multiword
+entries go under their head word when every other word has a reading.
 
 usage: import_test.py IMPORT.PY QXCLASSFIT DATADIR MORPHDIR
 """
@@ -50,12 +51,48 @@ MORF = [
     ('rápido', 'rápido<adj><m><sg>'), ('rápida', 'rápido<adj><f><sg>'),
     ('rápidos', 'rápido<adj><m><pl>'), ('rápidas', 'rápido<adj><f><pl>'),
     ('trabar', 'trabar<vblex><inf>'), ('trabuve', 'trabar<vblex><ifi><p1><sg>'),
+    ('jefe', 'jefe<n><m><sg>'), ('jefes', 'jefe<n><m><pl>'),
 ]
 BIL = [
     ('hablar<vblex>', 'speak<vblex>'), ('pensar<vblex>', 'think<vblex>'),
     ('casa<n><f>', 'house<n>'), ('año<n><m>', 'year<n>'), ('libro<n><m>', 'book<n>'),
-    ('rápido<adj>', 'fast<adj>'), ('trabar<vblex>', 'lock<vblex>'),
+    ('rápido<adj>', 'fast<adj>'), ('trabar<vblex>', 'lock<vblex>'), ('jefe<n><m>', 'boss<n>'),
+    # multiword entries: fixed, with an inflected head, with a contraction
+    ('por favor<adv>', 'please<adv>'), ('medio ambiente<n><m>', 'environment<n>'),
+    ('jefe# de estado<n><m>', 'head# of state<n>'), ('al final<adv>', 'in the end<adv>'),
+    ('lengua materna<n><f>', 'mother tongue<n>'),
+    ('a ojo de buen cubero<adv>', 'at a guess<adv>'), ('sin embargo<adv>', 'nevertheless<adv>'),
+    ('hablar# claro<vblex>', 'speak# plainly<vblex>'),
 ]
+CORE = '''libro < n (mor_code 909) (sn libro1)
+por < prep (sn por1) (objprep n)
+favor < n (mor_code 911) (sn favor1)
+de < prep (sn de1) (objprep n)
+a < prep (sn a1) (objprep n)
+el < det (mor_code 210) def (sn el1)
+final < n (mor_code 911) (sn final1)
+medio < adj (mor_code 501) (sn medio1)
+ambiente < n (mor_code 909) (sn ambiente1)
+estado < n (mor_code 909) (sn estado1)
+lengua < n (mor_code 910) (sn lengua1)
+claro < adj (mor_code 501) (sn claro1)
+embargo < n (mor_code 909) (sn embargo1) < (adv (sin)) (sn sin_embargo1)
+sin < prep (sn sin1) (objprep n)
+'''
+MULTI = {  # head: senses of esensmw.lx
+    'favor': '(adv (por)) (sn por_favor1)',
+    'ambiente': '(n (medio)) m sg (sn medio_ambiente1)',
+    'jefe': '(n () (de estado)) (mor_code 909) (sn jefe_de_estado1)',
+    'final': '(adv (el a)) (sn a_el_final1)',
+    'materna': '(n (lengua)) f sg (sn lengua_materna1)',
+    'hablar': '(v () (claro)) (mor_code 1) (sn hablar_claro1) (subj n)',
+}
+MTARGETS = {'favor': 'por_favor1 please', 'ambiente': 'medio_ambiente1 environment',
+            'final': 'a_el_final1 "in the end"', 'hablar': 'hablar_claro1 (speak // plainly)'}
+LEFT = {  # multiwords left out, and why
+    'a ojo de buen cubero': 'no reading for ojo buen',
+    'sin embargo': 'the core has it',
+}
 EXPECT = {
     'hablar': 'v (mor_code 1) (sn hablar1) (subj n)',
     'pensar': 'v (mor_code 4) (sn pensar1) (subj n)',
@@ -63,7 +100,7 @@ EXPECT = {
     'año': 'n (mor_code 909) (sn año1)',
     'rápido': 'adj (mor_code 501) (sn rápido1)',
 }
-TARGETS = {'hablar': 'hablar1 speak', 'año': 'año1 year', 'casa': 'casa1 house'}
+TARGETS = {'año': 'año1 year', 'casa': 'casa1 house'}
 
 
 def main():
@@ -74,7 +111,7 @@ def main():
                 f.write(att(pairs))
         core = os.path.join(tmp, 'core.lx')
         with open(core, 'w', encoding='latin-1') as f:
-            f.write('libro < n (mor_code 909) (sn libro1)\n')
+            f.write(CORE)
         out = os.path.join(tmp, 'out')
         subprocess.run([sys.executable, imp, '--core', core, '--morph', morphdir,
                         '--classfit', classfit, '--datadir', datadir, '--out', out,
@@ -84,7 +121,7 @@ def main():
         def entries(name):
             with open(os.path.join(out, name), encoding='latin-1') as f:
                 return dict(l.rstrip('\n').split(' < ', 1) for l in f if ' < ' in l)
-        src, tgt = entries('esensb.lx'), entries('esentb.lx')
+        src, tgt, multi = entries('esensb.lx'), entries('esentb.lx'), entries('esensmw.lx')
         report = open(os.path.join(tmp, 'r.txt'), encoding='utf-8').read()
     bad = []
     for k, v in EXPECT.items():
@@ -93,6 +130,17 @@ def main():
     for k, v in TARGETS.items():
         if tgt.get(k) != v:
             bad.append('%s (target): got %r, want %r' % (k, tgt.get(k), v))
+    for k, v in MULTI.items():
+        if multi.get(k) != v:
+            bad.append('%s (multiword): got %r, want %r' % (k, multi.get(k), v))
+    for k, v in MTARGETS.items():
+        if v not in tgt.get(k, '').split(' < '):
+            bad.append('%s (multiword target): %r not in %r' % (k, v, tgt.get(k)))
+    if not tgt.get('jefe', '').endswith('jefe_de_estado1 (head // "of state")'):
+        bad.append('jefe: the multiword target must follow the lemma, got %r' % tgt.get('jefe'))
+    for k, why in LEFT.items():
+        if 'multiword left out: %s: %s' % (k, why) not in report:
+            bad.append('%s must be left out: %s' % (k, why))
     if 'libro' in src:
         bad.append('libro is in the core and must stay out')
     if 'trabar' in src or 'refused: trabar v' not in report:

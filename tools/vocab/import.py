@@ -8,7 +8,11 @@ lexicons in the engine's own formats, to be compiled like the core:
 
   esensb.lx  Spanish lemmas: part of speech, inflection class, sense name,
              semantic features (nouns) and slot frames (verbs)
-  esentb.lx  their English words
+  esentb.lx  their English words, and those of the multiword senses
+  esensmw.lx multiword senses of the bilingual dictionary (fixed
+             expressions, compounds, verb phrases), stored under their head
+             word; an addenda lexicon, so that its senses join those of a
+             head word the core has
 
 Only dictionary data is read: lemmas, forms and tags, word pairs, WordNet
 classes, frames and sense counts. A lemma's inflection class is the one
@@ -212,13 +216,152 @@ POSMAP = {'n': 'n', 'adj': 'adj', 'vblex': 'v', 'adv': 'adv', 'np': 'propn'}
 
 
 def core_keys(path):
-    keys = set()
+    return set(core_entries(path))
+
+
+def core_entries(path):
+    """key -> the texts of its senses."""
+    out = {}
     with open(path, encoding='latin-1') as f:
         for line in f:
             if line.startswith('%') or ' < ' not in line:
                 continue
-            keys.add(line.split(' < ', 1)[0].strip())
-    return keys
+            k, v = line.rstrip('\n').split(' < ', 1)
+            out[k.strip()] = [x.strip() for x in v.split(' < ')]
+    return out
+
+
+MORCODE = re.compile(r'\(mor_code (\d+)\)')
+MWHEAD = re.compile(r'^\((\w+) \(([^()]*)\)(?: \(([^()]*)\))?\)')
+
+
+
+# ---- multiword entries -------------------------------------------------------
+
+# Parts of speech of the bilingual dictionary's multiword entries that stand
+# for one word of the engine's grammar. Phrases of closed-class words
+# (pronouns, determiners, relatives, conjunctions, modal phrases) and
+# numbers are the grammar's own business and stay out.
+MWPOS = {'n': 'n', 'vblex': 'v', 'adj': 'adj', 'adv': 'adv', 'cnjadv': 'adv', 'ij': 'adv',
+         'pr': 'prep', 'np': 'propn'}
+PROPNFEAS = {'loc': 'locn', 'ant': 'h', 'cog': 'h', 'al': 'org'}
+COMPARATIVE = {'más', 'menos', 'tan', 'tanto', 'tanta', 'tantos', 'tantas', 'mayor', 'menor', 'mejor', 'peor'}
+MWWORD = re.compile(r"^[A-Za-záéíóúüñçÁÉÍÓÚÑ]+$")
+
+
+def target_term(words, hashed, pos):
+    """The English side as a transfer target: the inflected word first
+    (A // B), the last word of a noun inflected after the others (A :: B),
+    else the words as they stand."""
+    def text(ws):
+        return ws[0] if len(ws) == 1 else '"%s"' % ' '.join(ws)
+    if any("'" in w or '.' in w for w in words):
+        if len(words) == 1:
+            return '"%s"' % words[0]
+        return '"%s"' % ' '.join(words)
+    if len(words) == 1:
+        return words[0]
+    if hashed == 0 or (pos == 'v' and hashed is None):
+        return '(%s // %s)' % (words[0], text(words[1:]))
+    if pos == 'n' and hashed in (None, len(words) - 1):
+        return '(%s :: %s)' % (text(words[:-1]), words[-1])
+    return text(words)
+
+
+def split_hash(text):
+    """'jefe# de estado' -> (['jefe', 'de', 'estado'], 0); no '#': None."""
+    words, hashed = [], None
+    for w in text.split():
+        if w.endswith('#'):
+            w = w[:-1]
+            hashed = len(words)
+        # the tokenizer reads the contractions as two words
+        words += CONTRACTIONS.get(w, [w])
+    return words, hashed
+
+
+CONTRACTIONS = {'al': ['a', 'el'], 'del': ['de', 'el']}
+
+
+def multiwords(mwpairs, core, lemmas, analysable, wn):
+    """The multiword senses: head key -> [(sense text, sense name, target)],
+    and the entries left out with their reasons."""
+    taken = set()  # (before, head, after) of the core's multiword senses
+    for k, senses in core.items():
+        for t in senses:
+            m = MWHEAD.match(t)
+            if m:
+                taken.add((tuple(m.group(2).split()), k, tuple((m.group(3) or '').split())))
+    cand = collections.defaultdict(list)  # (words, hashed, pos) -> English words
+    for sl, st, tl, tt in mwpairs:
+        pos = MWPOS.get(st[0])
+        if not pos or 'pron' in st or not EWORD.match(tl.replace('#', '')):
+            continue
+        words, hashed = split_hash(sl)
+        ewords, ehashed = split_hash(tl)
+        key = (tuple(words), hashed, pos, tuple(t for t in st[1:] if t in ('m', 'f', 'mf', 'sg', 'pl') or t in PROPNFEAS))
+        if (ewords, ehashed) not in cand[key]:
+            cand[key].append((ewords, ehashed))
+    out = collections.defaultdict(list)
+    left = []
+    names = collections.Counter()
+    for (words, hashed, pos, tags), engs in sorted(cand.items()):
+        phrase = ' '.join(words)
+        if not all(MWWORD.match(w) for w in words):
+            left.append((phrase, 'a word of other characters than letters'))
+            continue
+        if pos != 'propn' and any(w[0].isupper() for w in words):
+            left.append((phrase, 'a capitalised word'))
+            continue
+        h = hashed if hashed is not None else len(words) - 1
+        head = words[h]
+        before, after = tuple(reversed(words[:h])), tuple(words[h + 1:])
+        if (before, head, after) in taken:
+            left.append((phrase, 'the core has it'))
+            continue
+        if words[0] in COMPARATIVE:
+            left.append((phrase, 'a comparison: the grammar reads it'))
+            continue
+        if pos == 'v' and head in core:
+            left.append((phrase, "the core's frames of %s decide its complements" % head))
+            continue
+        odd = [w for i, w in enumerate(words) if i != h and w not in analysable and w.lower() not in analysable]
+        if odd:
+            left.append((phrase, 'no reading for ' + ' '.join(odd)))
+            continue
+        feas, slots = [], []
+        if hashed is not None:
+            # The head inflects: its lemma's class, from the core or the import.
+            code = lemmas.get((head, pos))
+            if code is None:
+                left.append((phrase, 'the inflected word %s is no %s of the lexicons' % (head, pos)))
+                continue
+            if code:
+                feas.append('(mor_code %d)' % code)
+        else:
+            if pos in ('n', 'propn'):
+                g = [t for t in tags if t in ('m', 'f')] or ['m']
+                feas += g + (['pl'] if 'pl' in tags else ['sg'])
+            if pos == 'propn':
+                feas += [PROPNFEAS[t] for t in tags if t in PROPNFEAS][:1]
+        ewords, ehashed = max(engs, key=lambda e: (wn.freq(' '.join(e[0]), pos if pos in WNPOS else 'n'),
+                                                  -engs.index(e)))
+        if pos == 'n':
+            se = wn.senses(ewords[-1] if ehashed is None else ewords[ehashed], 'n')
+            f = LEXFILES.get(se[0][0]) if se else None
+            if f:
+                feas.append(f)
+        elif pos == 'v':
+            slots.append('(subj n)')
+        elif pos == 'prep':
+            slots.append('(objprep n)')
+        rest = '(%s)' % ' '.join(before) + (' (%s)' % ' '.join(after) if after else '')
+        base = '_'.join(w.lower() for w in words)
+        names[base] += 1
+        name = '%s%d' % (base, names[base])
+        sense = ' '.join(['(%s %s)' % (pos, rest)] + feas + ['(sn %s)' % name] + slots)
+        out[head].append((sense, name, target_term(ewords, ehashed, pos)))
+    return out, left
 
 
 def main():
@@ -231,6 +374,7 @@ def main():
     ap.add_argument('--apertium', default=APERTIUM)
     ap.add_argument('--wordnet', default=WORDNET)
     ap.add_argument('--report', default='')
+    ap.add_argument('--cover', default='', help='qxcover, to tell which words the core analyses')
     # lt-print listings given directly (the tests' fixtures)
     ap.add_argument('--morf-att', default='')
     ap.add_argument('--bil-att', default='')
@@ -247,7 +391,7 @@ def main():
         print('*** import: no apertium-eng-spa dictionaries in ' + a.apertium, file=sys.stderr)
         return 1
 
-    core = core_keys(a.core)
+    core = core_entries(a.core)
 
     # Spanish forms by (lemma, part of speech): the largest section of the
     # analyser is its dictionary; the others are numbers and punctuation.
@@ -268,9 +412,12 @@ def main():
     secs = read_att(bil_text)
     big = max(secs, key=lambda s: sum(len(v) for v in s[0].values()))
     english = collections.defaultdict(list)
+    mwpairs = []
     for src, tgt in paths(*big):
         sl, st = split_analysis(src)
         tl, tt = split_analysis(tgt)
+        if ' ' in sl and st:
+            mwpairs.append((sl, st, tl, tt))
         if not st or st[0] not in POSMAP or not EWORD.match(tl):
             continue
         pos = POSMAP[st[0]]
@@ -385,13 +532,43 @@ def main():
                 parts.append('(iobj n)')
         entries[lemma].append((head, parts, best))
 
+    # The multiword senses: their words must be words the engine reads.
+    lemmas = {}
+    for k, senses in core.items():
+        for t in senses:
+            w = t.split()
+            if w and w[0] in ('n', 'v', 'adj', 'adv', 'prep'):
+                m = MORCODE.search(t)
+                lemmas.setdefault((k, w[0]), int(m.group(1)) if m else 0)
+    for (lemma, pos), c in fitted.items():
+        lemmas.setdefault((lemma, pos), c)
+    analysable = set(core)
+    for (lemma, pos), c in fitted.items():
+        analysable.add(lemma)
+        analysable |= covered.get((lemma, pos, c), set())
+        if not c:
+            analysable |= {s for s, _ in forms[(lemma, pos)]}
+    words = sorted({w for sl, _, _, _ in mwpairs for w in split_hash(sl)[0]} - analysable)
+    if a.cover and words:
+        r = subprocess.run([os.path.abspath(a.cover), '*slexicons=esens.lx'], input='\n'.join(words) + '\n',
+                           cwd=a.datadir, check=True, capture_output=True, text=True).stdout
+        analysable |= {l.rsplit('\t', 1)[0] for l in r.splitlines() if l.endswith('\t1')}
+    mw, mwleft = multiwords(mwpairs, core, lemmas, analysable, wn)
+
     os.makedirs(a.out, exist_ok=True)
     unwritable = []
+
+    def latin1(*texts):
+        try:
+            for t in texts:
+                t.encode('latin-1')
+            return True
+        except UnicodeEncodeError:
+            return False
     # Text lexicons are ISO-8859-1, one byte a character.
-    with open(os.path.join(a.out, 'esensb.lx'), 'w', encoding='latin-1') as fs, \
-         open(os.path.join(a.out, 'esentb.lx'), 'w', encoding='latin-1') as ft:
+    targets = collections.defaultdict(list)
+    with open(os.path.join(a.out, 'esensb.lx'), 'w', encoding='latin-1') as fs:
         fs.write('%% Spanish bulk vocabulary, generated at build time; the core wins.\n')
-        ft.write('%% English words of the bulk vocabulary, generated at build time.\n')
         for lemma in sorted(entries):
             ss, ts = [], []
             for k, (head, parts, best) in enumerate(entries[lemma], 1):
@@ -400,18 +577,31 @@ def main():
                 eng = '"%s"' % best if (' ' in best or "'" in best or '.' in best) else best
                 ts.append('%s %s' % (name, eng))
             sline = lemma + ' < ' + ' < '.join(ss) + '\n'
-            tline = lemma + ' < ' + ' < '.join(ts) + '\n'
-            try:
-                sline.encode('latin-1'), tline.encode('latin-1')
-            except UnicodeEncodeError:
+            if not latin1(sline, *ts):
                 unwritable.append(lemma)
                 continue
             fs.write(sline)
-            ft.write(tline)
+            targets[lemma] += ts
+    nmw = 0
+    with open(os.path.join(a.out, 'esensmw.lx'), 'w', encoding='latin-1') as fm:
+        fm.write('%% Multiword senses of the bulk vocabulary under their head words, generated at build time.\n')
+        for head in sorted(mw):
+            ss = [x for x in mw[head] if latin1(head, x[0], x[2])]
+            unwritable += [x[1] for x in mw[head] if x not in ss]
+            if not ss:
+                continue
+            fm.write(head + ' < ' + ' < '.join(x[0] for x in ss) + '\n')
+            targets[head] += ['%s %s' % (x[1], x[2]) for x in ss]
+            nmw += len(ss)
+    with open(os.path.join(a.out, 'esentb.lx'), 'w', encoding='latin-1') as ft:
+        ft.write('%% English words of the bulk vocabulary, generated at build time.\n')
+        for k in sorted(targets):
+            ft.write(k + ' < ' + ' < '.join(targets[k]) + '\n')
 
-    lines = ['imported %d lemmas (%d senses), refused %d with no fitting class'
-             % (len(entries), sum(len(v) for v in entries.values()), len(refused))]
-    lines += ['refused: %s %s: %s' % (l, p, ' '.join(fs[:12])) for l, p, fs in refused]
+    lines = ['imported %d lemmas (%d senses), refused %d with no fitting class; %d multiword senses, %d left out'
+             % (len(entries), sum(len(v) for v in entries.values()), len(refused), nmw, len(mwleft))]
+    lines += ['refused: %s %s: no class accounts for all of %s' % (l, p, ' '.join(fs[:12])) for l, p, fs in refused]
+    lines += ['multiword left out: %s: %s' % x for x in mwleft]
     lines += ['not in ISO-8859-1: %s' % l for l in unwritable]
     if a.report:
         with open(a.report, 'w', encoding='utf-8') as f:

@@ -20,7 +20,7 @@ TEST(BuiltData, DefaultSessionStartsOnTheCompiledLexicons) {
     const char* entry;  // "" when the word has no transfer entry
   };
 #ifdef QX_SRC_ES
-  const Case cases[] = {{"casa", "casa < n (mor_code 910) (sn casa1) locn > casa1 house"},
+  const Case cases[] = {{"casa", "casa < n (mor_code 910) (sn casa1) locn<(adv (en)) (sn en_casa1) > casa1 house<en_casa1 (at _ home)"},
                         {"perro", "perro < n (mor_code 952) (sn perro1) > perro1 dog"},
                         {"zzz", ""}};
 #else

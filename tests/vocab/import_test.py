@@ -6,6 +6,7 @@ entries go under their head word when every other word has a reading.
 
 usage: import_test.py IMPORT.PY QXCLASSFIT DATADIR MORPHDIR
 """
+import importlib.util
 import os
 import subprocess
 import sys
@@ -103,8 +104,26 @@ EXPECT = {
 TARGETS = {'año': 'año1 year', 'casa': 'casa1 house'}
 
 
+# The grammar's semantic types from WordNet's files and frames:
+# (part of speech, [(lexicographer file, frames) of the first senses]).
+SEMTYPES = [
+    (('v', [(38, {2, 22})]), ['motion_v', 'trueintrans', 'human_agent']),
+    (('v', [(32, {8, 26}), (32, {9})]), ['sayv', 'truetrans', 'human_agent']),
+    (('v', [(32, {8})]), ['truetrans', 'human_agent', 'nhuman_object']),
+    (('v', [(37, {1, 10})]), ['sentiment_v', 'nhuman_agent']),
+    (('v', [(40, {8, 14})]), ['truetrans', 'human_agent', 'nhuman_object', 'human_goal']),
+    (('n', [(5, set())]), ['st_animal']),
+    (('n', [(18, set())]), []),
+    (('adj', [(5, set())]), []),
+]
+
+
 def main():
     imp, classfit, datadir, morphdir = sys.argv[1:5]
+    spec = importlib.util.spec_from_file_location('vocab_import', imp)
+    mod = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(mod)
+    wrong = [(args, mod.semtypes(*args), want) for args, want in SEMTYPES if mod.semtypes(*args) != want]
     with tempfile.TemporaryDirectory() as tmp:
         for name, pairs in (('morf.att', MORF), ('bil.att', BIL)):
             with open(os.path.join(tmp, name), 'w', encoding='utf-8') as f:
@@ -123,7 +142,7 @@ def main():
                 return dict(l.rstrip('\n').split(' < ', 1) for l in f if ' < ' in l)
         src, tgt, multi = entries('esensb.lx'), entries('esentb.lx'), entries('esensmw.lx')
         report = open(os.path.join(tmp, 'r.txt'), encoding='utf-8').read()
-    bad = []
+    bad = ['semtypes%r: got %r, want %r' % w for w in wrong]
     for k, v in EXPECT.items():
         if src.get(k) != v:
             bad.append('%s: got %r, want %r' % (k, src.get(k), v))

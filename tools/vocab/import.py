@@ -106,6 +106,51 @@ LEXFILES = {  # noun lexicographer files -> the grammar's semantic features
     18: 'h', 19: 'evnt', 20: 'physobj', 23: 'meas', 26: 'abst',
     27: 'physobj', 28: 'tm',
 }
+# The grammar's semantic types from WordNet (data/esen/semtypes.txt says
+# which type comes from where): noun lexicographer files, verb files, and
+# the verb frames, read as who does what to whom.
+NOUNTYPES = {5: 'st_animal', 7: 'st_attribute', 8: 'bodypart', 9: 'st_concept', 14: 'collectn',
+             21: 'st_money'}
+VERBTYPES = {38: 'motion_v', 37: 'sentiment_v'}
+INTRANS = {1, 2, 3, 4, 6, 7, 12, 13, 22, 23, 27}
+TRANS = {8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 24, 25, 30, 31}
+SOMEBODY = {2, 7, 8, 9, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33}
+SOMETHING = {1, 4, 5, 6, 10, 11, 12, 35}
+
+
+def semtypes(pos, senses):
+    """The types of a noun or verb from its English word's first senses."""
+    if not senses:
+        return []
+    if pos == 'n':
+        t = NOUNTYPES.get(senses[0][0])
+        return [t] if t else []
+    if pos != 'v':
+        return []
+    lexfile = senses[0][0]
+    frames = set().union(*[fr for _, fr in senses])
+    out = []
+    if lexfile == 32 and 26 in frames:
+        out.append('sayv')  # a verb of communication that takes a that-clause
+    if lexfile in VERBTYPES:
+        out.append(VERBTYPES[lexfile])
+    if frames and frames <= INTRANS:
+        out.append('trueintrans')
+    elif frames & TRANS and not frames & INTRANS:
+        out.append('truetrans')
+    if frames and frames <= SOMEBODY | {3, 23, 34} and frames & SOMEBODY:
+        out.append('human_agent')
+    elif frames and frames <= SOMETHING | {3, 23, 34} and frames & SOMETHING:
+        out.append('nhuman_agent')
+    if frames & {9, 24, 25, 30} and not frames & {8, 11}:
+        out.append('human_object')
+    elif frames & {8, 11} and not frames & {9, 10, 24, 25, 30}:
+        out.append('nhuman_object')
+    if frames & {14, 15, 27}:
+        out.append('human_goal')
+    return out
+
+
 WNPOS = {'n': ('noun', '1'), 'v': ('verb', '2'), 'adj': ('adj', '3'), 'adv': ('adv', '4')}
 
 
@@ -479,7 +524,12 @@ def main():
               if s[:1].lower() == lemma[:1].lower() and not set(ts) & RARE]
         need = {s for s, _ in fl}
         fit = lambda need: [c for c in cs if need <= covered.get((lemma, pos, c), set())]
-        ok = fit(need)
+        # A form that does not begin like its lemma (huele of oler) is
+        # required when some class accounts for it; else the class of the
+        # other forms is taken.
+        other = {s for s, ts in forms[(lemma, pos)] if s[:1].lower() != lemma[:1].lower() and not set(ts) & RARE}
+        ok = fit(need | other) if other else []
+        ok = ok or fit(need)
         if pos == 'n':
             own = {t for s, ts in fl if s == lemma for t in ts} & {'m', 'f', 'mf'}
             tags = {t for _, ts in fl for t in ts}
@@ -519,6 +569,7 @@ def main():
             f = LEXFILES.get(senses[0][0])
             if f:
                 parts.append(f)
+        parts += semtypes(pos, senses)
         if pos == 'v':
             frames = set().union(*[fr for _, fr in senses]) if senses else set()
             parts.append('(subj n)')

@@ -1,9 +1,13 @@
 // Whole sentences through the Spanish-English pipeline, parse to output:
 // the fixed expressions of everyday Spanish come out as their English
-// equivalents, not word by word.
+// equivalents, not word by word, and the sentences of everyday usage come
+// out as their golden file writes them.
 #ifdef QX_SRC_ES
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <set>
 #include <string>
 
 #include "base/sgh.h"
@@ -124,6 +128,140 @@ TEST_F(Sentences, FixedExpressionsComeOutWhole) {
       {"Dio a luz a una niña.", "He gave birth to a girl."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
+// The golden file of everyday usage (tests/data/esdata/golden_usage_esen.txt):
+// every sentence comes out exactly as written there, except the ones named
+// here, which do not yet; a named one that comes out right must leave the
+// list.
+TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
+  const std::set<std::string> not_yet = {
+      "Juan es más alto que Pedro.",
+      "María es menos alta que su hermana.",
+      "Este libro es más interesante que ese.",
+      "Mi casa es tan grande como la tuya.",
+      "Pedro corre más rápido que yo.",
+      "Ella tiene más dinero que nosotros.",
+      "Hay menos gente que ayer.",
+      "Este coche es mejor que el otro.",
+      "La situación es peor que antes.",
+      "Mi hermano es mayor que yo.",
+      "Es el edificio más alto de la ciudad.",
+      "Es la mejor película del año.",
+      "Es el peor día de mi vida.",
+      "Ana es la más inteligente de la clase.",
+      "Tengo tantos libros como tú.",
+      "Trabaja tanto como su padre.",
+      "Cuanto más estudias, más aprendes.",
+      "El examen fue facilísimo.",
+      "Madrid es más grande que Sevilla.",
+      "Hoy hace más frío que ayer.",
+      "Cierra la puerta.",
+      "Abre la ventana, por favor.",
+      "No lo hagas.",
+      "No me digas.",
+      "No cierres la puerta.",
+      "Siéntate, por favor.",
+      "Escríbeme pronto.",
+      "Pase usted.",
+      "No fumes aquí.",
+      "Vamos a la playa.",
+      "No te preocupes.",
+      "Espera un momento.",
+      "Mira esto.",
+      "El libro del que te hablé está aquí.",
+      "La mujer con la que habló es médica.",
+      "Es la ciudad en la que nací.",
+      "Los amigos con los cuales viajé son ingleses.",
+      "La razón por la cual vine es sencilla.",
+      "El chico cuyo padre es médico vive aquí.",
+      "Lo que dices es verdad.",
+      "Quien mucho abarca poco aprieta.",
+      "El día en que llegó llovía.",
+      "La empresa para la cual trabajo es grande.",
+      "El lugar donde vivo es tranquilo.",
+      "No entiendo lo que quieres.",
+      "Las personas que conocí eran amables.",
+      "El profesor a quien saludé es nuevo.",
+      "María preguntó si había pan.",
+      "Ella explicó que el tren había salido.",
+      "El ministro anunció que bajarán los impuestos.",
+      "\"Sí, lo sé\", dijo Ana.",
+      "\"Tengo hambre\", dijo el niño.",
+      "Afirmó que la economía crecerá.",
+      "Dicen que va a llover.",
+      "Pedro me aseguró que vendría.",
+      "Espero que estés bien.",
+      "No creo que sea verdad.",
+      "Es posible que llueva.",
+      "Me alegro de que estés aquí.",
+      "Dudo que tenga razón.",
+      "Te pido que me ayudes.",
+      "Ojalá haga buen tiempo.",
+      "Aunque llueva, iremos.",
+      "Lo hago para que estés contento.",
+      "Antes de que salgas, cierra la ventana.",
+      "Busco un piso que tenga terraza.",
+      "Me gusta que me llames.",
+      "Se vive bien aquí.",
+      "Se lo di a mi hermano.",
+      "Juan y María se quieren.",
+      "Nos vemos mañana.",
+      "Se sentó en la silla.",
+      "El niño se durmió.",
+      "Es tan alto como su padre.",
+      "El hombre es bajo.",
+      "Lo haré solo.",
+      "Solo tengo un hermano.",
+      "El vino es muy bueno.",
+      "Sobre la mesa hay un libro.",
+      "Entre todos lo haremos.",
+      "Este es mi coche.",
+      "La casa está al este de la ciudad.",
+      "Era de noche cuando llegamos.",
+      "Salgo de casa a las ocho.",
+      "Hablamos de política.",
+      "Estoy de acuerdo contigo.",
+      "Lo compré por diez euros.",
+      "Gracias por la ayuda.",
+      "Caminamos por el parque.",
+      "Llegó después de la cena.",
+      "Estudio desde las nueve hasta las doce.",
+      "Soñé con mi abuela.",
+      "Se casó con un médico.",
+      "Confío en ti.",
+      "Es difícil de entender.",
+      "Tardó dos horas en llegar.",
+      "Buenos días, señora.",
+      "Muchas gracias por todo.",
+      "Lo siento mucho.",
+      "Por supuesto que sí.",
+      "De repente empezó a llover.",
+      "Tal vez venga mañana.",
+      "Vale la pena intentarlo.",
+      "Al final, todo salió bien.",
+  };
+  std::ifstream f(std::string(QX_TEST_DATA) + "/esdata/golden_usage_esen.txt", std::ios::binary);
+  ASSERT_TRUE(f.good());
+  std::string line, group;
+  std::set<std::string> seen;
+  std::map<std::string, int> per;
+  while (std::getline(f, line)) {
+    if (line.rfind("## ", 0) == 0) group = line.substr(3);
+    size_t tab = line.find('\t');
+    if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+    ASSERT_FALSE(group.empty()) << line;
+    ++per[group];
+    std::string es = line.substr(0, tab), want = line.substr(tab + 1), got = translate(es);
+    seen.insert(es);
+    if (not_yet.count(es))
+      EXPECT_NE(got, want) << "[" << group << "] " << es << " comes out right now: drop it from the list";
+    else
+      EXPECT_EQ(got, want) << "[" << group << "] " << es;
+  }
+  for (auto& es : not_yet) EXPECT_TRUE(seen.count(es)) << es << " is not in the file";
+  EXPECT_GE(per.size(), 8u);
+  for (auto& [name, count] : per) EXPECT_GE(count, 15) << name;
 }
 
 }  // namespace

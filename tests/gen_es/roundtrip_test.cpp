@@ -142,7 +142,6 @@ struct Gap {
   const char* names;
 };
 const Gap kGaps[] = {
-    {18, "ptfs ptmp ptfp"},
     {19, "ip2 ip5"},
     {24, "*"},
     {27, "pr1 pr2 pr3 pr4 pr5 pr6 im1 im2 im3 im4 im5 im6 su1 su2 su3 su4 su5 su6 fu1 fu2 fu3 fu4 fu5 fu6 "
@@ -156,8 +155,7 @@ const Gap kGaps[] = {
     {36, "ip5"},
     {37, "*"},
     {38, "*"},
-    {40, "pr1 pr2 pr3 pr6 pa1 pa2 pa3 pa4 pa5 pa6 su1 su2 su3 su4 su5 su6 is1 is2 is3 is4 is5 is6 ge ptfs ptmp "
-         "ptfp ip2"},
+    {40, "pr1 pr2 pr3 pr6 pa1 pa2 pa3 pa4 pa5 pa6 su1 su2 su3 su4 su5 su6 is1 is2 is3 is4 is5 is6 ge ip2"},
     {41, "*"},
     {42, "* ptms ptfs ptmp ptfp"},
     {43, "* ptms ptfs ptmp ptfp"},

@@ -130,6 +130,22 @@ TEST_F(Sentences, FixedExpressionsComeOutWhole) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// A dropped third-person subject is "it" when the verb's frames give it a
+// thing for subject, "he" for a verb of persons.
+TEST_F(Sentences, TheDroppedSubjectFitsTheVerb) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"Duró dos horas.", "It lasted two hours."},
+      {"Sucedió ayer.", "It happened yesterday."},
+      {"Cuesta mucho dinero.", "It costs a lot of money."},
+      {"Habla muy bien.", "He speaks very well."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // The golden file of everyday usage (tests/data/esdata/golden_usage_esen.txt):
 // every sentence comes out exactly as written there, except the ones named
 // here, which do not yet; a named one that comes out right must leave the
@@ -207,8 +223,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Se lo di a mi hermano.",
       "Juan y María se quieren.",
       "Nos vemos mañana.",
-      "Se sentó en la silla.",
-      "El niño se durmió.",
       "Es tan alto como su padre.",
       "El hombre es bajo.",
       "Lo haré solo.",
@@ -217,7 +231,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Sobre la mesa hay un libro.",
       "Entre todos lo haremos.",
       "Este es mi coche.",
-      "La casa está al este de la ciudad.",
       "Era de noche cuando llegamos.",
       "Salgo de casa a las ocho.",
       "Hablamos de política.",

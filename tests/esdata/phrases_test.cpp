@@ -152,7 +152,6 @@ TEST_F(Sentences, TheDroppedSubjectFitsTheVerb) {
 // list.
 TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
   const std::set<std::string> not_yet = {
-      "Juan es más alto que Pedro.",
       "María es menos alta que su hermana.",
       "Este libro es más interesante que ese.",
       "Mi casa es tan grande como la tuya.",
@@ -160,7 +159,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Ella tiene más dinero que nosotros.",
       "Hay menos gente que ayer.",
       "Este coche es mejor que el otro.",
-      "La situación es peor que antes.",
       "Mi hermano es mayor que yo.",
       "Es el edificio más alto de la ciudad.",
       "Es la mejor película del año.",

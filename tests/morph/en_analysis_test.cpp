@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/list.h"
+#include "base/sgflags.h"
 #include "base/sexpr.h"
 #include "base/sgh.h"
 #include "base/term.h"
@@ -159,6 +160,7 @@ class EnAnalysis : public ::testing::Test {
         {L"is", L"(vsg be)"},
         {L"be", L"v (sn be1) (pred a)"},
         {L"government", L"n (sn government1)"},
+        {L"dog", L"sup hound n (sn hound1) < n (sn dog1)"},
     };
     for (auto& e : entries) addentry(g, e[0], e[1], lx, 0);
     lexsort(g, lx);
@@ -212,6 +214,25 @@ TEST_F(EnAnalysis, ReadingsOverTheFixture) {
       {L"Went", {"go  (v (sn go1) (comp lo) ved)"}},
   };
   for (const Case& c : cases) EXPECT_EQ(readings(c.word), c.want) << U8(c.word);
+}
+
+// A sup sense defines a word of the segment, whatever the switches say,
+// but only when the form lost inflections alone; the supplement pass reads
+// such words the same way.
+TEST_F(EnAnalysis, SupplementaryWords) {
+  MorphSt* m = morphst(g);
+  ASSERT_NE(m, nullptr);
+  sgflag(g, SG_dosupwords) = 0;
+  EXPECT_EQ(readings(L"dogs"), (Strings{"dog  (n (sn dog1) pl)"}));
+  ASSERT_NE(suplook(g, L"hound"), nullptr);
+  EXPECT_EQ(U8(Term_st(g, SR(g), suplook(g, L"hound"))), "((n (sn hound1) (rwd 1.000000)))");
+  list* a = supmorph(g, 1, L"hounds");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(U8(Term_st(g, SR(g), static_cast<term*>(a->next->p))), "(n (sn hound1) (rwd 1.000000) pl)");
+  EXPECT_EQ(supmorph(g, 1, L"nonhound"), nullptr);
+  m->suplex = nullptr;
+  EXPECT_EQ(readings(L"nondog"), (Strings{"non+dog  (n (sn (pfx non dog1)))"}));
+  EXPECT_EQ(suplook(g, L"hound"), nullptr);
 }
 
 // The session's substitution table is the morphology's: b4 reads before.

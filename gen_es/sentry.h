@@ -90,10 +90,6 @@ int look_up(sgh* g, const char* word, entry* e);
 // e's classes; stops at kClassMax numbers, at "(" or at anything else.
 void read_class(const char* value, entry* e);
 
-}  // namespace qx::sgen
-
-namespace qx::sgen {
-
 // ---- Built-in irregular words and the default plural (snoun.cpp).
 // The form of a personal pronoun, irregular noun or irregular adjective
 // when src's lemma is one (and its pos allows it): r filled, true.
@@ -101,8 +97,9 @@ bool gen_irregular(entry* r, const entry* src);
 // The gender letter of a noun of the irregular tables: 'm' or 'f', 0 for a
 // row without one, 'b' (both) for a four-form noun, -1 when not there.
 int irregular_noun_gender(const char* lemma);
-// The plural of a word that no class covers, in place (feliz -> felices,
-// alemán -> alemanes, gris -> grises, casa -> casas).
+// The plural of a word that no class covers, in place, the stress kept
+// (feliz -> felices, alemán -> alemanes, gris -> grises, examen ->
+// exámenes, crisis -> crisis).
 void default_plural(char* form);
 
 }  // namespace qx::sgen

@@ -375,15 +375,18 @@ int lcstmember(cst s, const list* l) {
   return 0;
 }
 
+// The first letters decide most rows without a full comparison.
 int lmemstar(cst s, const wchar_t* const* a) {
+  int s0 = Ltlower(s[0]);
   for (; **a; ++a)
-    if (lccmp(s, *a) == 0) return 1;
+    if (Ltlower(**a) == s0 && lccmp(s, *a) == 0) return 1;
   return 0;
 }
 
 int llmemstar(cst s, const wchar_t* const* a) {
+  int s0 = Ltlower(s[0]);
   for (; **a; ++a)
-    if (llccmp(s, *a) == 0) return 1;
+    if (**a == s0 && llccmp(s, *a) == 0) return 1;
   return 0;
 }
 

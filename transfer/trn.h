@@ -51,6 +51,10 @@ struct TranTable {
   // The language's atoms in tranatname order, and the file the entries came
   // from (named by the load check and by a transformation that is stopped).
   int atoms[kTranAtoms];
+  // The operations whose atom is not firstop + their index (a name that
+  // was an atom already), ascending: trn_opindex searches only these.
+  int nstray;
+  int stray[kTranOps];
   cst file;
   // The session's abort test (session start installs it; the default
   // answers 0).

@@ -63,6 +63,9 @@ void trn_addatoms(sgh* g) {
   if (t) {
     t->firstop = t->atoms[TA_firstop];
     t->lastop = t->atoms[kTranAtoms - 1];
+    t->nstray = 0;
+    for (int k = 0; k < kTranOps; ++k)
+      if (t->atoms[TA_firstop + k] != t->firstop + k) t->stray[t->nstray++] = k;
   }
 }
 
@@ -78,9 +81,10 @@ int trn_opindex(const TranTable* t, int atom) {
   if (!t || atom < 0) return -1;
   int k = atom - t->firstop;
   if (k >= 0 && k < kTranOps && t->atoms[TA_firstop + k] == atom) return k;
-  // Some name was an atom already, so the range is not contiguous.
-  for (k = 0; k < kTranOps; ++k)
-    if (t->atoms[TA_firstop + k] == atom) return k;
+  // Some name was an atom already, so the range is not contiguous: any
+  // other operation is one of those.
+  for (int i = 0; i < t->nstray; ++i)
+    if (t->atoms[TA_firstop + t->stray[i]] == atom) return t->stray[i];
   return -1;
 }
 

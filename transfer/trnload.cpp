@@ -322,6 +322,7 @@ int inita_tran(sgh* g) {
   for (int i = 0; i < kTranOps; ++i) t->trnumargs[i] = counts[i];
   for (int& a : t->atoms) a = -1;
   t->firstop = t->lastop = -1;
+  t->nstray = 0;
   t->names[0] = emptyst();
   t->file = emptyst();
   t->aborted = not_aborted;

@@ -102,6 +102,7 @@ void end_lexsession(sgh* g) {
   safefree(ls->ulxnames);
   safefree(ls->baseulx);
   safefree(ls->answer);
+  free_valcache(ls);
   safefree(ls);
   g->lexset = nullptr;
 }

@@ -66,6 +66,7 @@ struct LexSession {
   st baseulx;      // the process-wide base names this session reads (heap copy)
   int active[kMaxActiveUdf + 1];  // active user dictionaries, ended by -1
   wchar_t* answer;  // answer buffer of information queries and lookups (kAnswerBytes, heap)
+  struct ValCache* valcache;  // parsed entry values (lexterm.cpp), made on first use
 };
 
 // The session's lexicon block, made with its defaults on first use (null
@@ -74,6 +75,8 @@ LexSession* lexsession(sgh* g);
 // Closes the session's private copies and frees the block with its names
 // and answer buffer.
 void end_lexsession(sgh* g);
+// Frees the session's parsed entry values.
+void free_valcache(LexSession* ls);
 
 // ---- Cipher ----
 // Assembles the session's key slots from the key pieces (slot 0 from three

@@ -2,7 +2,10 @@
 // binary term image stored for the entry; prefix lookup and the
 // part-of-speech tests over the main lexicon list.
 #include <cstring>
+#include <new>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "base/atom.h"
 #include "base/region.h"
@@ -43,16 +46,17 @@ void lx_free_image(void* image) {
   safefree(img);
 }
 
-term* lvalterm(sgh* g, cst value) {
-  if (!value) return nullptr;
+namespace {
+
+term* parse_value(sgh* g, BRegion* cr, WRegion* sr, cst value) {
   term *head = nullptr, *tail = nullptr;
   const wchar_t* p = value;
   for (;;) {
     const wchar_t* q = wcschr(p, L'<');
     size_t n = q ? static_cast<size_t>(q - p) : wcslen(p);
     std::wstring text = L"(" + std::wstring(p, n) + L")";
-    term* t = St_term(g, PR(g), SR(g), text.c_str());
-    term* cell = Cons(PR(g), t, nullptr);
+    term* t = St_term(g, cr, sr, text.c_str());
+    term* cell = Cons(cr, t, nullptr);
     if (tail)
       tail->cdr = cell;
     else
@@ -62,6 +66,166 @@ term* lvalterm(sgh* g, cst value) {
     p = q + 1;
   }
   return head;
+}
+
+// Room of the cache's regions: every value the session reads stays parsed
+// until the session ends (the commonest words have the longest entries,
+// and a text asks for them again and again). Each lookup still answers a
+// copy of its own in the segment's storage, as a fresh reading did: the
+// analysis may change its senses in place, and two readings must never be
+// one term. A reading depends on the atom table (a word that is an atom
+// reads as the atom, else as a string), which grows during a session: an
+// entry read before the table last grew is checked again first. A segment
+// whose parse fills its storage stops where it is, so a copy charges the
+// segment's regions what the reading cost them (the reader's own use
+// included): a segment then comes out as it did when every value was read
+// afresh. A value is parsed in the cache only while its regions surely
+// hold it, so they never spill; past that it is parsed per segment.
+constexpr long kCacheCellBytes = 4L << 20;
+constexpr long kCacheStrUnits = 1L << 20;
+constexpr long kCellBytesPerChar = 96;  // far above what a parsed character takes
+
+struct ViewHash {
+  using is_transparent = void;
+  size_t operator()(std::wstring_view v) const { return std::hash<std::wstring_view>()(v); }
+};
+
+}  // namespace
+
+struct ValCache {
+  struct Entry {
+    term* t;
+    int atcount;    // the atom count it is known to read the same under
+    long ptbytes;   // what reading it took of the segment's regions
+    long stunits;
+  };
+  BRegion cells;
+  WRegion strs;
+  std::unordered_map<std::wstring_view, Entry, ViewHash, std::equal_to<>> parsed;
+};
+
+void free_valcache(LexSession* ls) {
+  ValCache* c = ls ? ls->valcache : nullptr;
+  if (!c) return;
+  region_free(&c->cells);
+  region_free(&c->strs);
+  delete c;
+  ls->valcache = nullptr;
+}
+
+namespace {
+
+ValCache* valcache(sgh* g) {
+  LexSession* ls = g->lexset;
+  if (!ls) return nullptr;
+  if (ls->valcache) return ls->valcache;
+  auto* c = new (std::nothrow) ValCache;
+  if (!c) return nullptr;
+  if (!region_alloc(&c->cells, kCacheCellBytes) || !region_alloc(&c->strs, kCacheStrUnits)) {
+    region_free(&c->cells);
+    region_free(&c->strs);
+    delete c;
+    return nullptr;
+  }
+  ls->valcache = c;
+  return c;
+}
+
+bool fits(const ValCache* c, size_t len) {
+  long n = static_cast<long>(len) + 16;
+  return c->cells.end - c->cells.free > n * kCellBytesPerChar && c->strs.end - c->strs.free > 3 * n;
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of a parsed value: every pair and leaf anew, strings too.
+term* copy_value(BRegion* cr, WRegion* sr, const term* t) {
+  if (!t) return nullptr;
+  term* head = nullptr;
+  term** tail = &head;
+  for (; ispair(t); t = cdr(t)) {
+    term* c = Cons(cr, copy_value(cr, sr, car(t)), nullptr);
+    *tail = c;
+    tail = &c->cdr;
+  }
+  if (!t) return head;
+  term* c = rnew<term>(cr);
+  *c = *t;
+  if (isstring(t)) c->s = Mkst(sr, t->s);
+  *tail = c;
+  return head;
+}
+
+// Some string of the reading names an atom now: read again, it would hold
+// the atom there.
+bool names_atom(sgh* g, const term* t) {
+  for (; ispair(t); t = cdr(t))
+    if (names_atom(g, car(t))) return true;
+  int a = 0;
+  return t && isstring(t) && lookat(g, t->s, &a);
+}
+
+// The segment's regions as a reading finds them: how much it takes of
+// them, or -1 once a region spilled (the amounts then mean nothing).
+struct Use {
+  sgh* g;
+  char* pt;
+  wchar_t* st;
+  bool spilled;
+  explicit Use(sgh* h) : g(h), pt(PR(h)->free), st(SR(h)->free), spilled(PR(h)->overflowed || SR(h)->overflowed) {}
+  bool ok() const { return !spilled && !PR(g)->overflowed && !SR(g)->overflowed && PR(g)->free >= pt && SR(g)->free >= st; }
+  long ptbytes() const { return ok() ? PR(g)->free - pt : -1; }
+  long stunits() const { return ok() ? SR(g)->free - st : -1; }
+};
+
+// The copy of a cached reading, the segment charged what the reading took.
+term* serve(sgh* g, const ValCache::Entry& e) {
+  Use u(g);
+  term* t = copy_value(PR(g), SR(g), e.t);
+  long pt = u.ptbytes(), st = u.stunits();
+  if (pt >= 0 && e.ptbytes > pt) balloc(PR(g), static_cast<size_t>(e.ptbytes - pt), 1);
+  if (st >= 0 && e.stunits > st) ralloc(SR(g), static_cast<size_t>(e.stunits - st));
+  return t;
+}
+
+// Reads the value into the cache and answers its copy; false (nothing
+// kept) when the amounts it took cannot be known.
+bool read_cached(sgh* g, ValCache* c, cst value, ValCache::Entry* e, term** out) {
+  Use u(g);
+  term* t = parse_value(g, &c->cells, &c->strs, value);
+  term* copy = copy_value(PR(g), SR(g), t);
+  long pt = u.ptbytes(), st = u.stunits();
+  *out = copy;
+  if (pt < 0 || st < 0) return false;
+  *e = {t, g->atcount, pt, st};
+  return true;
+}
+
+}  // namespace
+
+term* lvalterm(sgh* g, cst value) {
+  if (!value) return nullptr;
+  ValCache* c = valcache(g);
+  std::wstring_view v(value);
+  auto it = c ? c->parsed.find(v) : decltype(c->parsed.end()){};
+  if (c && it != c->parsed.end()) {
+    ValCache::Entry& e = it->second;
+    if (e.atcount != g->atcount && !names_atom(g, e.t)) e.atcount = g->atcount;
+    if (e.atcount == g->atcount) return serve(g, e);
+    term* t = nullptr;
+    if (fits(c, v.size()) && read_cached(g, c, value, &e, &t)) return t;
+    c->parsed.erase(it);
+    return t ? t : parse_value(g, PR(g), SR(g), value);
+  }
+  if (!c || !fits(c, v.size())) return parse_value(g, PR(g), SR(g), value);
+  wchar_t* key = ralloc(&c->strs, v.size() + 1);
+  wmemcpy(key, value, v.size() + 1);
+  ValCache::Entry e{};
+  term* t = nullptr;
+  if (read_cached(g, c, value, &e, &t)) c->parsed.emplace(std::wstring_view(key, v.size()), e);
+  return t;
 }
 
 namespace {

@@ -6,10 +6,13 @@
 // cannot be used is dropped and the rest of the file loads.
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "base/atname.h"
+#include "base/atom.h"
 #include "base/files.h"
 #include "base/langblock.h"
 #include "base/langcode.h"
@@ -50,26 +53,27 @@ struct TempMark {
 
 // A copy of a read term in the permanent storage, variables included
 // (Termcopy shares them, and the reader made them in temporary storage).
-term* perm_copy(sgh* g, const term* t) {
+term* perm_copy(BRegion* cr, WRegion* sr, const term* t) {
   if (!t) return nullptr;
   term* head = nullptr;
   term** tail = &head;
   for (; ispair(t); t = cdr(t)) {
-    term* c = Cons(&g->PptStorage, perm_copy(g, car(t)), nullptr);
+    term* c = Cons(cr, perm_copy(cr, sr, car(t)), nullptr);
     *tail = c;
     tail = &c->cdr;
   }
   if (!t) return head;
-  term* c = rnew<term>(&g->PptStorage);
+  term* c = rnew<term>(cr);
   *c = *t;
-  if (isstring(t)) c->s = Mkst(&g->PstStorage, t->s);
+  if (isstring(t)) c->s = Mkst(sr, t->s);
   *tail = c;
   return head;
 }
 
-// One body text read as a term into the permanent storage. *whole is set
-// when the text was one well-formed term and nothing else.
-term* read_body(sgh* g, cst text, int* whole) {
+// One body text read as a term into the given storage (the session's
+// permanent storage, or the process-wide bodies). *whole is set when the
+// text was one well-formed term and nothing else.
+term* read_body_into(sgh* g, BRegion* cr, WRegion* sr, cst text, int* whole) {
   TempMark mark(g);
   cst p = text;
   term* t = nullptr;
@@ -81,7 +85,66 @@ term* read_body(sgh* g, cst text, int* whole) {
     *whole = 0;
     t = St_fterm(g, PR(g), SR(g), text);
   }
-  return perm_copy(g, t);
+  return perm_copy(cr, sr, t);
+}
+
+term* read_body(sgh* g, cst text, int* whole) { return read_body_into(g, &g->PptStorage, &g->PstStorage, text, whole); }
+
+// The bodies of the process-wide compiled transformations, read once by
+// the session that loads them and shared read-only (as the term values of
+// a compiled lexicon are), with the atoms their reading added. A later
+// session adds those atoms in the same order: its numbers then agree with
+// the bodies', and only the predicate definitions are its own work.
+struct SharedBodies {
+  const lexicon* lex = nullptr;
+  BRegion cells;
+  WRegion strs;
+  std::vector<term*> bodies;
+  int atbase = 0;                  // the session's atom count before the reading
+  std::vector<std::wstring> atoms;  // the atoms the reading and its definitions added
+};
+SharedBodies* g_bodies = nullptr;     // made under the load mutex, then read-only
+bool g_sharing = false;               // trn_shared_load is reading the process-wide file
+const lexicon* g_loading = nullptr;   // that file's lexicon, while it is consulted
+
+constexpr long kBodyCellBytesPerChar = 96;  // far above what a parsed character takes
+
+// The storage for the lexicon's bodies, sized so that it never spills.
+SharedBodies* new_bodies(const lexicon* lex) {
+  long chars = 0;
+  for (int i = 0; i < lex->count; ++i)
+    if (lex->values && lex->values[i]) chars += static_cast<long>(std::wcslen(lex->values[i])) + 16;
+  auto* b = new (std::nothrow) SharedBodies;
+  if (!b) return nullptr;
+  if (!region_alloc(&b->cells, (chars + 1024) * kBodyCellBytesPerChar) || !region_alloc(&b->strs, 2 * chars + 1024)) {
+    region_free(&b->cells);
+    region_free(&b->strs);
+    delete b;
+    return nullptr;
+  }
+  b->lex = lex;
+  return b;
+}
+
+void free_made(SharedBodies* b) {
+  region_free(&b->cells);
+  region_free(&b->strs);
+  delete b;
+}
+
+void free_bodies() {
+  if (g_bodies) free_made(g_bodies);
+  g_bodies = nullptr;
+}
+
+// The shared bodies for this session, once it has added their atoms with
+// the numbers they were read with; null when they cannot serve it.
+const SharedBodies* shared_bodies(sgh* g, const lexicon* lex) {
+  const SharedBodies* b = g_bodies;
+  if (!b || b->lex != lex || g->atcount != b->atbase) return nullptr;
+  for (size_t i = 0; i < b->atoms.size(); ++i)
+    if (adatom(g, b->atoms[i].c_str()) != b->atbase + static_cast<int>(i)) return nullptr;
+  return b;
 }
 
 std::string narrow(cst s) { return to_latin1(s ? s : L""); }
@@ -383,6 +446,7 @@ int inittrnlex(sgh* g, cst file, lexicon** lex) {
   if (text_wanted(g) && sgopenable(g, file, "rb")) return 1;
   std::wstring name = compiled_name(g, file);
   if (!lexconsult(g, name.c_str(), lex, 2)) return 0;
+  if (g_sharing) g_loading = *lex;
   LexSession* ls = g->lexset;  // never made here
   TranTable* t = trantable(g);
   if (ls && ls->shared && t) {
@@ -415,20 +479,37 @@ int trnconsult(sgh* g) {
     return 0;
   }
   bool terms = (lex->flags & LX_TERMS) && (lex->flags & LX_COMPACT) && lex->valueterms;
+  const SharedBodies* shared = terms ? nullptr : shared_bodies(g, lex);
+  SharedBodies* making = nullptr;
+  if (!terms && !shared && lex == g_loading && !g_bodies && (making = new_bodies(lex))) making->atbase = g->atcount;
   for (int i = 0; i < lex->count; ++i) {
     term* body;
+    cst text = lex->values && lex->values[i] ? lex->values[i] : L"";
     if (terms) {
       body = lex->valueterms[i];
+    } else if (shared) {
+      body = shared->bodies[static_cast<size_t>(i)];
+    } else if (making) {
+      int whole = 0;
+      body = read_body_into(g, &making->cells, &making->strs, text, &whole);
+      making->bodies.push_back(body);
     } else {
       int whole = 0;
-      body = read_body(g, lex->values && lex->values[i] ? lex->values[i] : L"", &whole);
+      body = read_body(g, text, &whole);
     }
     t->names[i] = lex->keys[i];
     t->bodies[i] = body;
     t->count = i + 1;
     t->names[i + 1] = emptyst();
     int type = 0;
-    if (ispair(body) && sgltype(body, &type) && !defpred(g, lex->keys[i], body)) return 0;
+    if (ispair(body) && sgltype(body, &type) && !defpred(g, lex->keys[i], body)) {
+      if (making) free_made(making);
+      return 0;
+    }
+  }
+  if (making) {
+    for (int a = making->atbase; a < g->atcount; ++a) making->atoms.emplace_back(atint_st(g, a));
+    g_bodies = making;
   }
   return 1;
 }
@@ -457,7 +538,12 @@ std::wstring pair_file(sgh* g) { return std::wstring(langpair(g)) + L".trn"; }
 
 int trn_shared_load(sgh* g) {
   lexicon* lex = nullptr;
-  if (!trantable(g) || !inittrnlex(g, pair_file(g).c_str(), &lex)) {
+  free_bodies();
+  g_sharing = true;
+  bool ok = trantable(g) && inittrnlex(g, pair_file(g).c_str(), &lex);
+  g_sharing = false;
+  g_loading = nullptr;
+  if (!ok) {
     std::fputs("*** Could not read binary transformations.\n", stderr);
     freelex(lex);
     if (TranTable* t = trantable(g)) t->lex = nullptr, t->count = 0;
@@ -477,6 +563,7 @@ int trn_shared_attach(sgh* g) {
 }
 
 void trn_shared_release() {
+  free_bodies();
   freelex(g_trnlex);
   g_trnlex = nullptr;
 }

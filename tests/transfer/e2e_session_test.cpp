@@ -6,6 +6,8 @@
 #include <cwchar>
 #include <initializer_list>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "base/list.h"
 #include "base/region.h"
@@ -118,6 +120,54 @@ TEST(E2eSession, ParseThatFilledTheStorageIsStillTranslated) {
   // The limit the parse works under is back after the segment.
   EXPECT_EQ(g->ptStorage.lim, lim);
   qxEndTranslation(s);
+}
+
+// Sentences whose words come back again and again: a session keeps its
+// readings of lexicon entries and later sessions take the transformations
+// the first one read, and neither may change a translation. The storage
+// limit is low enough that the long sentence's parse stops on it, so a
+// reading that cost the segment less storage than a fresh one would show.
+const char* const kRepeated[] = {
+    "La casa de la mujer que vive en la ciudad es grande y la casa de su hermano es muy pequeña.",
+    "El presidente de la comisión dijo ayer que los trabajadores de la empresa no quieren pagar el precio "
+    "de la vivienda que el gobierno de la ciudad les ofrece desde hace diez años en el centro de la capital.",
+    "La mujer dijo que la casa es pequeña.",
+};
+constexpr double kTightStorage = 0.02;  // of the segment storage's size
+
+std::vector<std::string> translate_all(void* s) {
+  sgh* g = static_cast<sgh*>(s);
+  g->ptStorage.lim = static_cast<long>(kTightStorage * static_cast<double>(g->ptStorage.size));
+  std::vector<std::string> out;
+  for (const char* t : kRepeated) out.push_back(translate(s, t));
+  return out;
+}
+
+TEST(E2eSession, RepeatedWordsAndLaterSessionsTranslateAsAFreshSession) {
+  void* keep = qxBeginTranslation(nullptr);  // the shared data stays loaded
+  ASSERT_NE(keep, nullptr);
+  std::vector<std::string> fresh;
+  for (const char* t : kRepeated) {
+    void* s = qxBeginTranslation(nullptr);
+    ASSERT_NE(s, nullptr);
+    sgh* g = static_cast<sgh*>(s);
+    g->ptStorage.lim = static_cast<long>(kTightStorage * static_cast<double>(g->ptStorage.size));
+    fresh.push_back(translate(s, t));
+    qxEndTranslation(s);
+  }
+  for (int round = 0; round < 3; ++round) EXPECT_EQ(translate_all(keep), fresh) << "round " << round;
+  std::vector<std::vector<std::string>> got(4);
+  std::vector<std::thread> ts;
+  for (auto& o : got)
+    ts.emplace_back([&o] {
+      void* s = qxBeginTranslation(nullptr);
+      if (!s) return;
+      for (int round = 0; round < 2; ++round) o = translate_all(s);
+      qxEndTranslation(s);
+    });
+  for (auto& t : ts) t.join();
+  for (const auto& o : got) EXPECT_EQ(o, fresh);
+  qxEndTranslation(keep);
 }
 
 }  // namespace

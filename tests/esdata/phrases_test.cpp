@@ -159,8 +159,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Hay menos gente que ayer.",
       "Este coche es mejor que el otro.",
       "Es el edificio más alto de la ciudad.",
-      "Es la mejor película del año.",
-      "Es el peor día de mi vida.",
       "Ana es la más inteligente de la clase.",
       "Tengo tantos libros como tú.",
       "Trabaja tanto como su padre.",

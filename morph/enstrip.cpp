@@ -70,9 +70,8 @@ struct Strip {
   // An affix that is the whole word leaves no stem and no candidate.
   void add(const wstring& stem, int code, int mask) {
     if (stem.empty()) return;
-    wordstruct* c = mkwordstruct(g, Mkst(SR(g), stem.c_str()), Mklist(PR(g), const_cast<affix*>(affixspec(code)),
-                                                                    w->affixes),
-                                 mask);
+    list* affixes = Mklist(PR(g), const_cast<affix*>(affixspec(code)), w->affixes);
+    wordstruct* c = mkwordstruct(g, Mkst(SR(g), stem.c_str()), affixes, mask);
     *tail = Mklist(PR(g), c, nullptr);
     tail = &(*tail)->next;
   }

@@ -97,4 +97,41 @@ st Toks_st(WRegion* r, const list* tokens) {
   return p;
 }
 
+namespace {
+
+bool starts_ci(const wchar_t* p, const wchar_t* e, const wchar_t* key) {
+  for (; *key; ++key, ++p)
+    if (p >= e || Ltlower(*p) != *key) return false;
+  return true;
+}
+
+const wchar_t* find_ci(const wchar_t* p, const wchar_t* e, const wchar_t* key) {
+  for (; p < e; ++p)
+    if (starts_ci(p, e, key)) return p;
+  return nullptr;
+}
+
+}  // namespace
+
+void markup_items(const wchar_t* b, const wchar_t* e, std::vector<std::wstring>* out) {
+  for (const wchar_t* p = b; p < e; ++p) {
+    if (*p == L'&' && e - p >= 6 && std::wcsncmp(p, L"&nbsp;", 6) == 0) {
+      out->emplace_back(L"&nbsp;");
+      p += 5;
+      continue;
+    }
+    if (*p != L'<' || p + 1 >= e || !(Lizalpha(p[1]) || p[1] == L'/' || p[1] == L'!' || p[1] == L'?')) continue;
+    const wchar_t* q = p + 1;
+    const wchar_t* close = L">";
+    if (e - p >= 4 && std::wcsncmp(p, L"<!--", 4) == 0) close = L"-->";
+    else if (starts_ci(p, e, L"<script")) close = L"</script>";
+    else if (starts_ci(p, e, L"<style")) close = L"</style>";
+    const wchar_t* end = find_ci(q, e, close);
+    if (!end) end = e;
+    else end += std::wcslen(close);
+    out->emplace_back(p, end);
+    p = end - 1;
+  }
+}
+
 }  // namespace qx

@@ -1,6 +1,9 @@
 // Markup helpers on wide strings (tags, attributes, a token list's text).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/types.h"
 
 namespace qx {
@@ -13,5 +16,8 @@ st attval(sgh* g, cst name, cst text);
 st removetags(sgh* g, cst s, int keep);
 // The spword texts of the tokens joined, leading white space skipped.
 st Toks_st(WRegion* r, const list* tokens);
+// The markup items of [b, e), in order: tags, comments, processing
+// instructions, each script or style element whole, and "&nbsp;".
+void markup_items(const wchar_t* b, const wchar_t* e, std::vector<std::wstring>* out);
 
 }  // namespace qx

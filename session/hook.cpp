@@ -5,11 +5,13 @@
 
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "base/list.h"
 #include "base/output.h"
 #include "base/region.h"
 #include "base/storage.h"
+#include "base/tagtext.h"
 #include "base/wstr.h"
 #include "parser/parser.h"
 #include "session/markup.h"
@@ -150,6 +152,32 @@ bool lost_words(sgh* g, long mark) {
   return true;
 }
 
+// The translation writes no white space before its first word: a segment
+// whose source begins with some (the tail of a segment cut for length)
+// still takes one blank after text that ends in a word.
+void part_from_before(sgh* g, long mark) {
+  if (mark <= 0 || !g->segsrc || !qx_iswspace(g->segsrc[0])) return;
+  const wchar_t* base = sgflag(g, SG_holdrs) ? g->hrsbase : g->rsbase;
+  if (base && !qx_iswspace(base[mark - 1])) hPrst(g, L" ");
+}
+
+// A translation that dropped, doubled or reordered a markup item of its
+// segment is taken back; the source text stands instead, markup intact.
+bool lost_markup(sgh* g, long mark) {
+  if (mark < 0 || !g->segsrc || !sgflag(g, SG_sgml)) return false;
+  const wchar_t* src = g->segsrc;
+  std::vector<std::wstring> want, got;
+  markup_items(src, src + std::wcslen(src), &want);
+  bool held = sgflag(g, SG_holdrs);
+  wchar_t* base = held ? g->hrsbase : g->rsbase;
+  wchar_t*& free = held ? g->hrsfree : g->rsfree;
+  if (!base) return false;
+  markup_items(base + mark, free, &got);
+  if (got == want) return false;
+  free = base + mark;
+  return true;
+}
+
 }  // namespace
 
 int rvkhook(sgh* g, int parseno, phrase* top) {
@@ -171,7 +199,10 @@ int rvkhook(sgh* g, int parseno, phrase* top) {
         list* lastfirst = order_surface(g, nullptr, t);
         ops->inflection(g, t, Reverse(&g->ptStorage, lastfirst));
         long mark = output_mark(g);
-        if (okstor(g) && ops->print_target(g, nodes, lastfirst) && !lost_words(g, mark)) return 1;
+        part_from_before(g, mark);
+        if (okstor(g) && ops->print_target(g, nodes, lastfirst) && !lost_words(g, mark) &&
+            !lost_markup(g, mark))
+          return 1;
       }
       if (g->segsrc && *g->segsrc) write_source(g, g->segsrc);
       return 1;
@@ -203,6 +234,30 @@ int islflag0(sgh* g, int sign, st name) {
 }
 
 namespace {
+
+// No segment may hold the text up for long: the parse of one is bounded
+// (what it has found by then is translated, or the source stands), also
+// when the session keeps no time statistics.
+constexpr long kSegmentLimitMs = 1000;
+
+class SegmentClock {
+ public:
+  explicit SegmentClock(sgh* g) : g_(g), dotime_(sgflag(g, SG_dotime)), limit_(g->seglimitms) {
+    if (!dotime_ || g->seglimitms > kSegmentLimitMs) g->seglimitms = kSegmentLimitMs;
+    sgflag(g, SG_dotime) = 1;
+  }
+  ~SegmentClock() {
+    sgflag(g_, SG_dotime) = dotime_;
+    g_->seglimitms = limit_;
+  }
+  SegmentClock(const SegmentClock&) = delete;
+  SegmentClock& operator=(const SegmentClock&) = delete;
+
+ private:
+  sgh* g_;
+  int dotime_;
+  long limit_;
+};
 
 // Words of a token list, counted as the parser counts them.
 int count_words(const list* toks) {
@@ -263,7 +318,10 @@ int parse_segment(sgh* g, list* tokens, int ntoks) {
     p->in.strmode = tin ? tin->strmode : 0;
     p->in.driverrun = 1;
     a->segwritten = 0;
-    parse(g, s, tokens);
+    {
+      SegmentClock bound(g);
+      parse(g, s, tokens);
+    }
     // A parse that stopped before the hooks (storage, the time limit, the
     // multiword stage) leaves the segment to its source text.
     if (!a->segwritten) hPrst(g, s);

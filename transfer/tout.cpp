@@ -10,6 +10,7 @@
 #include "base/output.h"
 #include "base/sexpr.h"
 #include "base/sgh.h"
+#include "base/tagtext.h"
 #include "base/term.h"
 #include "base/tokrec.h"
 #include "base/wstr.h"
@@ -140,6 +141,40 @@ void split_at_final(sgh* g, list* marks, list** pre, list** post) {
   }
 }
 
+// Markup set aside before a source word (a comment, a script or style
+// element, "&nbsp;") travels with the word's translation, verbatim, the
+// white space around it cut to one blank. Answers whether it wrote any;
+// space: the word takes a blank before it.
+bool pr_aside(sgh* g, tnode* x, bool space) {
+  if (x->position < 1 || x->position > seg_words(g) || x->position >= kChartPos) return false;
+  const token* t = g->chart.wtok[x->position];
+  if (!t || !t->spword || !t->word) return false;
+  size_t n = std::wcslen(t->spword), w = std::wcslen(t->word);
+  if (w > n || std::wcscmp(t->spword + n - w, t->word) != 0) return false;
+  const wchar_t *b = t->spword, *e = t->spword + n - w;
+  std::vector<std::wstring> items;
+  markup_items(b, e, &items);
+  if (items.empty()) return false;
+  bool blank = space;  // a blank is due before what comes next
+  size_t i = 0;
+  for (const wchar_t* p = b; p < e;) {
+    if (qx_iswspace(*p)) {
+      ++p;
+      continue;
+    }
+    if (i < items.size() && std::wcsncmp(p, items[i].c_str(), items[i].size()) == 0) {
+      if (blank && p > b && qx_iswspace(p[-1])) output_str(g, L" ");
+      output_str(g, items[i].c_str());
+      p += items[i++].size();
+      blank = true;
+      continue;
+    }
+    ++p;
+  }
+  if (qx_iswspace(e[-1])) output_str(g, L" ");
+  return true;
+}
+
 // Step 5: the written sequence, node by node.
 void write_nodes(sgh* g, list* seq, Orphans& orph) {
   tnode* b = nullptr;
@@ -158,7 +193,8 @@ void write_nodes(sgh* g, list* seq, Orphans& orph) {
       ++count;
       bool comma = term_text_is(g, x->term, L",");
       int lw = comma ? 0 : pr_lmarkups(g, count, x, p);
-      if (need_space(g, x, p) && !lw && !commamark) output_str(g, L" ");
+      bool space = need_space(g, x, p) && !lw && !commamark;
+      if (!pr_aside(g, x, space) && space) output_str(g, L" ");
       if (!kSpanishSource && count == 1) inverted_mark(g);
       pr_tnode(g, x);
       commamark = comma ? pr_lmarkups(g, count, x, p) : 0;

@@ -32,6 +32,12 @@ std::string pieces(void* s, const std::string& in, size_t size) {
   return out;
 }
 
+std::string repeat(const std::string& s, int n) {
+  std::string o;
+  for (int i = 0; i < n; ++i) o += s;
+  return o;
+}
+
 struct Case {
   const char* name;
   const char* options;
@@ -56,9 +62,45 @@ TEST(WholeText, EverySegmentHasOutput) {
       {"a clitic alone between sentences", nullptr, "El perro come. Se. El gato duerme.",
        "The dog eats. Se. The cat sleeps."},
       {"a clitic alone in a link", kHtml, "<a href=\"x\">se</a>", "<a href=\"x\">se</a>"},
+      // The tail of a segment cut for length keeps its blank after the head.
+      {"a segment over the length limit", nullptr, repeat("uno ", 120) + "fin.",
+       repeat("uno ", 100) + "One" + repeat(" one", 19) + " end."},
       // An inverted mark opens a new sentence even with no blank before it.
       {"a question glued to a sentence", nullptr, "Hola.\xbfVienes?", "Hola.Do you come?"},
       {"an exclamation glued to a word", nullptr, "El perro\xa1" "come!", "The dog eats!"},
+  };
+  for (const Case& c : cases) check(c);
+}
+
+// Every markup item comes back once and in order, scripts, styles and
+// comments verbatim. Set-aside markup travels with its word; a segment
+// whose translation would drop, double or reorder an item stands in the
+// source (each such row once lost or doubled a tag).
+TEST(WholeText, MarkupComesBackOnceAndInOrder) {
+  if (!qx::kSpanishSource) GTEST_SKIP() << "no grammar in this library yet";
+  const Case cases[] = {
+      {"a comment between words", kHtml, "El perro <!-- nota --> come.", "The dog <!-- nota --> eats."},
+      {"a script between words", kHtml, "El perro <script>x=1;</script> come.", "The dog <script>x=1;</script> eats."},
+      {"a blank entity", kHtml, "El&nbsp;perro come.", "The&nbsp;dog eats."},
+      {"a comment on a moved word", kHtml, "La <!-- nota --> ley de educaci\xf3n es nueva.",
+       "The education <!-- nota --> law is new."},
+      {"a tag pair on a merged word", kHtml, "La inflaci\xf3n <b>subi\xf3</b> un dos por ciento.",
+       "Inflation <b>rose by</b> two percent."},
+      {"a tag pair on a moved pronoun", kHtml, "<i>Te</i> quiero.", "I love <i>you</i>."},
+      {"a tag pair on a dropped preposition", kHtml, "La casa <b>de</b> Juan es grande.",
+       "La casa <b>de</b> Juan es grande."},
+      {"a tag pair on a dropped article", kHtml, "y <u>la</u> <a href=\"x\">vida</a>.",
+       "y <u>la</u> <a href=\"x\">vida</a>."},
+      {"a tag pair before a comma", kHtml, "<b>Hola</b>, amigo.", "<b>Hola</b>, amigo."},
+      {"tags inside a word", kHtml, "El perro co<i>me</i>.", "El perro co<i>me</i>."},
+      {"two tag pairs glued", kHtml, "<b>El</b><i>perro</i> come.", "<b>El</b><i>perro</i> come."},
+      {"a link on the first word", kHtml, "<p><a href=\"x.html\">Los</a> ni\xf1os necesitan amor.</p>",
+       "<p><a href=\"x.html\">Los</a> ni\xf1os necesitan amor.</p>"},
+      {"a link before a comma", kHtml, "<p>Compr\xe9 <a href=\"x.html\">pan</a>, leche y huevos.</p>",
+       "<p>Compr\xe9 <a href=\"x.html\">pan</a>, leche y huevos.</p>"},
+      {"a tag pair on a split verb", kHtml, "No <u>comi\xf3</u> nada.", "No <u>comi\xf3</u> nada."},
+      {"a script before a contraction", kHtml, "Depende <script>var a = 1 < 2;</script> del tiempo.",
+       "Depende <script>var a = 1 < 2;</script> del tiempo."},
   };
   for (const Case& c : cases) check(c);
 }

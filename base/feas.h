@@ -32,6 +32,7 @@ inline constexpr int kSglMaxDepth = 2000;
 inline constexpr int kSglMaxActive = 64;
 
 struct slotopt;
+struct FrameMap;
 
 // Per-session grammar tables and the rule language's call state
 // (g->gtabs). Made by init_gramtabs; zero masks mean "no feature".
@@ -40,6 +41,7 @@ struct GramTabs {
   feaset fset[kFeaAtoms];    // feature set masks by atom
   list* adjopts[kFeaAtoms];  // adjunct option lists by slot atom
   slotopt* defopts[kDefOpts];
+  const FrameMap* framemap;  // the grammar's choice of defopts entries (null: built in)
   int slotno;                // slot serial counter, reset per segment
   // Rule language: nesting depth and the binding lists of the rule
   // predicates without "rec" that are being evaluated.

@@ -25,6 +25,8 @@ void init_slots(sgh* g);
 // Compiles the option texts into the default and adjunct option tables.
 void init_xslots(sgh* g);
 void init_gramfuns(sgh* g);
+// Installs the English choice of default options for slot frames.
+void init_framemap(sgh* g);
 
 // Parser hooks of the set-up. The parser calls one prototype for each
 // hook (parser/parser.h); where the English rules name other arguments:

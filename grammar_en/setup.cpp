@@ -94,6 +94,7 @@ int initsource(sgh* g) {
 void init_slots(sgh* g) {
   for (int pos = 0; pos < kAdjPos; ++pos) set_adjslots(g, pos, kAdjSlots[pos]);
   init_xslots(g);
+  init_framemap(g);
 }
 
 // Entries subj .. scadv are emptied, then the fillers stored.

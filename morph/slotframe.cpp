@@ -23,7 +23,7 @@ namespace qx {
 namespace {
 
 // Source language codes the frames test.
-constexpr int kLangBr = 1, kLangFr = 7, kLangIt = 13, kLangEs = 21;
+constexpr int kLangBr = 1, kLangEn = 5, kLangFr = 7, kLangIt = 13, kLangEs = 21;
 
 // How a selected entry takes the option's words and test.
 enum Use { U_OPT, U_BARE, U_DI };
@@ -100,9 +100,44 @@ void sel_v(const Ctx& c, Sel* s) {
   for (int i : {dopt::subj_thatc, dopt::subj_wh, dopt::subj_whadv, dopt::subj_ft}) s->add(i, U_BARE);
 }
 
+const FrameMap* framemap(sgh* g) {
+  GramTabs* t = gramtabs(g);
+  return t ? t->framemap : nullptr;
+}
+
+bool cond_holds(const Ctx& c, int cond) {
+  switch (cond) {
+    case FC_AUX: return c.m->aux;
+    case FC_NOTAUX: return !c.m->aux;
+    case FC_VERB: return c.m->pos == a_verb;
+    case FC_NOTVERB: return c.m->pos != a_verb;
+    case FC_QMARK: return c.g->chart.lastpunct == stok::qmark;
+    default: return true;
+  }
+}
+
+// Entries of an option atom by the grammar's table; false when no row
+// names the atom.
+bool map_select(const Ctx& c, const FrameMap* fm, int opt, Sel* s) {
+  bool named = false, ownslot = false;
+  for (const FrameSel* r = fm->sels; r->optat >= 0; ++r)
+    if (r->optat == opt) {
+      named = true;
+      ownslot = ownslot || r->slotat == c.slotat;
+    }
+  for (const FrameSel* r = fm->sels; r->optat >= 0; ++r) {
+    if (r->optat != opt || !cond_holds(c, r->cond)) continue;
+    bool applies = r->slotat == c.slotat || r->slotat == kFrameAny || (r->slotat == kFrameOther && !ownslot);
+    if (!applies) continue;
+    for (int i = 0; i < kFrameIdx && r->idx[i] >= 0; ++i) s->add(r->idx[i], r->bare ? U_BARE : U_OPT);
+  }
+  return named;
+}
+
 // Entries of an option atom; false when the atom has no row.
 // One dispatch over the option atoms, kept whole so it reads as the table.
 bool select(const Ctx& c, int opt, Sel* s) {
+  if (const FrameMap* fm = framemap(c.g)) return map_select(c, fm, opt, s);
   int slot = c.slotat;
   bool verb = c.m->pos == a_verb;
   switch (opt) {
@@ -254,8 +289,13 @@ void option_args(sgh* g, const term* args, list** words, term** test) {
 // One option of a slot element: its entries appended to out.
 void add_option(const Ctx& c, const term* o, OptList* out) {
   sgh* g = c.g;
+  const FrameMap* fm = framemap(g);
   if (isstring(o)) {
     list* w = Mklist(PR(g), o->s, nullptr);
+    if (fm) {
+      add_entry(g, out, fm->prep, w, nullptr, U_OPT);
+      return;
+    }
     bool iobj = c.slotat == a_iobj && g->srclang != kLangFr;
     add_entry(g, out, iobj ? dopt::iobj_p : dopt::comp_p, w, nullptr, U_OPT);
     add_entry(g, out, dopt::comp_p, w, nullptr, U_OPT);
@@ -276,7 +316,7 @@ void add_option(const Ctx& c, const term* o, OptList* out) {
   if (!select(c, opt, &s)) {
     // An atom without a row is the preposition of that name.
     words = Mklist(PR(g), atint_st(g, opt), nullptr);
-    s.add(dopt::comp_p);
+    s.add(fm ? fm->prep : dopt::comp_p);
   }
   for (int i = 0; i < s.n; ++i) add_entry(g, out, s.idx[i], words, test, s.use[i]);
 }
@@ -332,7 +372,47 @@ bool has_slot(const list* slots, int slotat) {
 list* front(sgh* g, slot* s, list* l) { return s ? Mklist(PR(g), s, l) : l; }
 list* only(sgh* g, slot* s) { return s ? Mklist(PR(g), s, nullptr) : nullptr; }
 
+// A slot of the grammar's entry lists (each ended by -1, null for none);
+// null when all are empty.
+slot* table_slot(sgh* g, int slotat, int wid, int oblig, std::initializer_list<const int*> lists) {
+  OptList out;
+  for (const int* l : lists)
+    for (; l && *l >= 0; ++l) add_entry(g, &out, *l, nullptr, nullptr, U_BARE);
+  return out.head ? mkslot(g, slotat, wid, nullptr, oblig, out.head, nullptr) : nullptr;
+}
+
+// compframe by the grammar's table.
+list* map_compframe(sgh* g, const FrameMap* fm, list* slots, const feaset* fea, int wid, const FrameMarks* m) {
+  const int agent[] = {fm->agent, -1};
+  if (m->modal) {
+    if (!slots) slots = only(g, table_slot(g, a_auxcomp, wid, 0, {fm->modalaux}));
+    return front(g, table_slot(g, a_subj, wid, 0, {fm->modalsubj}), slots);
+  }
+  switch (m->pos) {
+    case a_verb: {
+      if (m->subjgiven) return slots;
+      bool passive = m->objgiven && Hasffea(g, fea, a_ven);
+      return front(g, table_slot(g, a_subj, wid, 0, {m->aux ? fm->auxsubj : fm->subj, passive ? agent : nullptr}),
+                   slots);
+    }
+    case a_prep:
+      if (has_slot(slots, a_objprep)) return slots;
+      return only(g, table_slot(g, a_objprep, wid, 1, {fm->objprep, Hasffea(g, fea, a_pobjp) ? fm->pobjp : nullptr}));
+    case a_subconj:
+      if (has_slot(slots, a_sccomp)) return slots;
+      return only(g, table_slot(g, a_sccomp, wid, 1, {fm->sccomp, Hasffea(g, fea, a_thansc) ? fm->thansc : nullptr}));
+    case a_subinf:
+      if (has_slot(slots, a_subinfcomp)) return slots;
+      return only(g, table_slot(g, a_subinfcomp, wid, 1, {fm->subinfcomp}));
+    default: return slots;
+  }
+}
+
 }  // namespace
+
+void set_framemap(sgh* g, const FrameMap* m) {
+  if (init_gramtabs(g)) gramtabs(g)->framemap = m;
+}
 
 int isslotatom(int atom) { return atom >= a_subj && atom <= a_thatcomp; }
 
@@ -359,7 +439,7 @@ slot* slotelem(sgh* g, int S, const term* args, cst stem, int wid, FrameMarks* m
       slotat = by_pos(pos, a_obj, a_nobj, a_aobj, a_avobj, a_pobj, a_avobj);
       oblig = S == a_obj1;
       if (pos == a_verb) m->objgiven = 1;
-      if (holds_atom(args, a_fin, a_finv)) {
+      if (g->srclang != kLangEn && holds_atom(args, a_fin, a_finv)) {
         cst de = g->srclang == kLangIt ? L"di" : L"de";
         term* pinf = tlist(g, 2, A_t(PR(g), a_pinf), S_t(PR(g), SR(g), de));
         opts = Cons(PR(g), pinf, opts);
@@ -370,7 +450,7 @@ slot* slotelem(sgh* g, int S, const term* args, cst stem, int wid, FrameMarks* m
     case a_iobj1:
       slotat = a_iobj;
       oblig = S == a_iobj1;
-      if (!args) opts = Adterm(PR(g), atoms(g, {a_n}), S_t(PR(g), SR(g), g->srclang == kLangFr ? L"\u00e0" : L"a"));
+      if (!args && g->srclang != kLangEn) opts = Adterm(PR(g), atoms(g, {a_n}), S_t(PR(g), SR(g), g->srclang == kLangFr ? L"\u00e0" : L"a"));
       break;
     case a_comp: break;
     case a_comp1:
@@ -433,6 +513,7 @@ slot* slotelem(sgh* g, int S, const term* args, cst stem, int wid, FrameMarks* m
 }
 
 list* compframe(sgh* g, list* slots, cst stem, const feaset* fea, int wid, const FrameMarks* m) {
+  if (const FrameMap* fm = framemap(g)) return map_compframe(g, fm, slots, fea, wid, m);
   if (m->modal) {
     bool empty = !slots;
     if (empty) slots = only(g, fixed_slot(g, a_auxcomp, wid, 0, {dopt::auxcomp_binf}));

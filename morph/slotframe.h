@@ -22,6 +22,35 @@ struct FrameMarks {
 
 // 1 when the atom is a complement slot atom (subj .. thatcomp).
 int isslotatom(int atom);
+// A source grammar's own choice of default option entries, a table the
+// grammar installs at its set-up; without one the built-in choice holds.
+// An option of a slot element takes the entries of every row of its option
+// atom whose condition holds and whose slot is its slot, any slot
+// (kFrameAny) or, when no row names its slot, kFrameOther; in row order.
+// An option no row names is the preposition of that name (entry prep).
+enum FrameCond { FC_ANY, FC_AUX, FC_NOTAUX, FC_VERB, FC_NOTVERB, FC_QMARK };
+inline constexpr int kFrameAny = -1, kFrameOther = -2;
+inline constexpr int kFrameIdx = 8;
+struct FrameSel {
+  int slotat, optat, cond;
+  int idx[kFrameIdx];  // entries, ended by -1
+  int bare = 0;        // the entries keep no words or test of the option
+};
+struct FrameMap {
+  const FrameSel* sels;  // ended by a row with optat -1
+  int prep;              // a preposition named by a string or an unknown atom
+  // Frame completion by part of speech (entries ended by -1): a verb's
+  // subject when the sense gives none (of "be" and auxiliaries, of a
+  // modal), a modal's auxcomp when it has no slot, the entry added to the
+  // subject of a participle with an object, a preposition's object (more
+  // with pobjp), a subordinating conjunction's clause (more with thansc)
+  // and a subinf's complement.
+  const int *subj, *auxsubj, *modalsubj, *modalaux;
+  int agent;
+  const int *objprep, *pobjp, *sccomp, *thansc, *subinfcomp;
+};
+void set_framemap(sgh* g, const FrameMap* m);
+
 // Marks before any element: the part of speech, the modal mark and the
 // auxiliary mark, which counts wherever in the sense the element stands.
 FrameMarks initmarks(sgh* g, int pos, int modal, cst stem, const term* sense);

@@ -245,8 +245,21 @@ struct MrkEntry {
   int nopen, nclose;
 };
 
-// Detaches the surplus openings and closings of one node.
-void split_node(sgh* g, tnode* x, tnode* next) {
+// Whether a node of the surface other than x still carries the token in
+// the list of that side: it is written there, so it is no orphan.
+bool held_elsewhere(const token* t, list* surface, const tnode* x, bool left) {
+  for (list* l = surface; l; l = l->next) {
+    auto* y = static_cast<tnode*>(l->p);
+    if (y != x && on_markup(t, left ? y->lsticky : y->rsticky)) return true;
+  }
+  return false;
+}
+
+// Detaches the surplus openings and closings of one node; a token another
+// node still writes (a mother's edge markup that its first or last word
+// carries too) is dropped from x without becoming an orphan, so it comes
+// out once.
+void split_node(sgh* g, tnode* x, list* surface) {
   MrkEntry tab[kMrkTab];
   int n = 0;
   for (list* l = x->lsticky; l; l = l->next) {
@@ -285,7 +298,7 @@ void split_node(sgh* g, tnode* x, tnode* next) {
       bool known = false;
       for (list* o = lb ? lb->orphans : nullptr; o; o = o->next)
         if (same_mrk(static_cast<orphmark*>(o->p)->tok, t)) known = true;
-      if (!known) add_orphan(g, t, x);
+      if (!known && !held_elsewhere(t, surface, x, /*left=*/true)) add_orphan(g, t, x);
     }
     for (int k = tab[i].nclose - tab[i].nopen; k > 0; --k) {
       list** at = &x->rsticky;
@@ -293,7 +306,7 @@ void split_node(sgh* g, tnode* x, tnode* next) {
       if (!*at) break;
       auto* t = static_cast<token*>((*at)->p);
       *at = (*at)->next;
-      if (!(next && on_markup(t, next->rsticky))) add_orphan(g, t, x);
+      if (!held_elsewhere(t, surface, x, /*left=*/false)) add_orphan(g, t, x);
     }
   }
 }
@@ -304,7 +317,7 @@ void do_mrk_split(sgh* g, list* surface) {
   LangBlock* lb = langblock(g);
   if (!lb) return;
   for (list* l = surface; l; l = l->next)
-    split_node(g, static_cast<tnode*>(l->p), l->next ? static_cast<tnode*>(l->next->p) : nullptr);
+    split_node(g, static_cast<tnode*>(l->p), surface);
   // Marks that stand before the first word are written with the leading
   // punctuation.
   if (list* lead = toks_after(g, 0)) {

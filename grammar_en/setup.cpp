@@ -3,6 +3,7 @@
 // filler table.
 #include "grammar_en/engram.h"
 #include "grammar_en/enmw.h"
+#include "grammar_en/ensyn.h"
 #include "grammar_en/fillers.h"
 
 #include "base/atname.h"
@@ -65,7 +66,8 @@ const FillerRow kFillers[] = {
 static_assert(sizeof(kFillers) / sizeof(kFillers[0]) == 62);
 
 // Hooks left null keep the parser's defaults until their rules are
-// written: phrase evaluation, coordination and the fronted-phrase fillers.
+// written: the fronted-phrase fillers. The phrase evaluation stays shut
+// (closenothing) until the fillers are written.
 const GramModule kEnglish = {
     "English",
     {
@@ -75,9 +77,9 @@ const GramModule kEnglish = {
         ishumtitle, /*clfill=*/nullptr, evalfeature, /*moreopts=*/nullptr, satixception,
         xmodifier, extslot, /*extfun=*/nullptr, nonwhxmod,
         xamodifier, /*xadjfun=*/nullptr, /*lxadjfun=*/nullptr, /*rxadjfun=*/nullptr,
-        evalphrase, /*topeval=*/nullptr, cleanfeas,
-        /*ispostconj=*/nullptr, /*postcord=*/nullptr, preconj, /*coordslots=*/nullptr,
-        /*coordfeas=*/nullptr, /*isconj=*/nullptr,
+        closenothing, topeval, cleanfeas,
+        ispostconj, postcord, preconj, coordslots,
+        coordfeas, isconj,
     },
 };
 

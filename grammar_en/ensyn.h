@@ -1,0 +1,46 @@
+// The English grammar's judgement of closed phrases and complete parses,
+// its coordination rules, and the tests of which open slots may stay open
+// or move up into a new phrase.
+#pragma once
+
+#include "base/records.h"
+#include "base/types.h"
+
+namespace qx {
+
+struct token;
+
+// The module's phrase evaluation while the English fillers are not
+// written: closes nothing.
+int closenothing(sgh* g, int side, int slotat, slotopt* o, int optat, phrase* filler, feaset* ffea, phrase* head,
+                 feaset* hfea, list* added, int evalflag, double* fcost, double* credit, double* window,
+                 term** extra);
+
+// A complete parse (or a piece of a partial one) judged as a sentence;
+// changes its cost and may change its features. 0 rejects it.
+int topeval(sgh* g, phrase* p);
+
+// A slot that may stay open for an extracted or passive object. mode is
+// 0, 1, 2 or the option atom en.
+int extobjslot(sgh* g, int mode, const slot* s, const phrase* p);
+// P is satisfied with at most one such slot open (*out, or null); may add
+// the support-word reward to *cost.
+int satisfill(sgh* g, int mode, phrase* p, slot** out, double* cost);
+// P's open slots allow one extracted object at most.
+int satorfill(sgh* g, phrase* p);
+
+// Coordination (parser hooks). coordfeas fills the coordinated phrase's
+// features *nf from the conjuncts' working features and adds to *score;
+// coordslots builds the open slots the conjuncts share, owned by conjwid.
+int coordfeas(sgh* g, cst conj, token* sep, feaset* lf, feaset* rf, phrase* l, phrase* r, feaset* nf,
+              double* score);
+int coordslots(sgh* g, phrase* l, int conjwid, phrase* r, list** slots, int* oblig);
+// A passive participle coordinated with an adjective may leave its obj
+// slot without a counterpart.
+int passcoord(sgh* g, slot* s, phrase* x, phrase* y);
+// "together" and "either one" after a coordination.
+int ispostconj(sgh* g, phrase* p);
+int postcord(sgh* g, phrase* q, int punct, phrase* p);
+int isconj(cst word);
+
+}  // namespace qx

@@ -11,9 +11,6 @@ namespace qx {
     return 0;                                                                                                     \
   }
 
-QX_REFUSE(subjfun)
-QX_REFUSE(objfun)
-QX_REFUSE(iobjfun)
 QX_REFUSE(compfun)
 QX_REFUSE(predfun)
 QX_REFUSE(auxcompfun)

@@ -183,11 +183,6 @@ slotopt* defopt(sgh* g, int index) {
   return g->gtabs->defopts[index];
 }
 
-list* adjopts(sgh* g, int slotat) {
-  if (!g->gtabs || slotat < 0 || slotat >= kFeaAtoms) return nullptr;
-  return g->gtabs->adjopts[slotat];
-}
-
 // ---- printing ----
 
 namespace {

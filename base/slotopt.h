@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "base/feas.h"
 #include "base/records.h"
 
 namespace qx {
@@ -21,7 +22,11 @@ slotopt* Cso(sgh* g, int index, cst text);
 list* Adslot(sgh* g, int slotat, int n, ...);
 // Tables filled by Cso and Adslot (null when unset).
 slotopt* defopt(sgh* g, int index);
-list* adjopts(sgh* g, int slotat);
+// (Inline: the parser asks it for every adjunct slot of every pair tried.)
+inline list* adjopts(sgh* g, int slotat) {
+  if (!g->gtabs || slotat < 0 || slotat >= kFeaAtoms) return nullptr;
+  return g->gtabs->adjopts[slotat];
+}
 
 // Text of an option; h selects the print list of the head side.
 void opt_stadd(sgh* g, const slotopt* o, const feaset* h, int full);

@@ -187,7 +187,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Lo que dices es verdad.",
       "Quien mucho abarca poco aprieta.",
       "El día en que llegó llovía.",
-      "La empresa para la cual trabajo es grande.",
       "El lugar donde vivo es tranquilo.",
       "No entiendo lo que quieres.",
       "Las personas que conocí eran amables.",

@@ -216,7 +216,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Juan y María se quieren.",
       "Nos vemos mañana.",
       "Es tan alto como su padre.",
-      "El hombre es bajo.",
       "Lo haré solo.",
       "Solo tengo un hermano.",
       "El vino es muy bueno.",

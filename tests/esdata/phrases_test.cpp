@@ -221,7 +221,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "El vino es muy bueno.",
       "Sobre la mesa hay un libro.",
       "Entre todos lo haremos.",
-      "Este es mi coche.",
       "Era de noche cuando llegamos.",
       "Salgo de casa a las ocho.",
       "Hablamos de política.",

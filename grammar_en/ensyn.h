@@ -29,6 +29,21 @@ int satisfill(sgh* g, int mode, phrase* p, slot** out, double* cost);
 // P's open slots allow one extracted object at most.
 int satorfill(sgh* g, phrase* p);
 
+// The open slots of filler F that a fill of slot sl with option optat
+// raises into the new phrase (*out); 0 refuses the fill. Eraiseslots
+// raises nothing for a prepositional or clause-word filler cut off by a
+// colon or hyphen at the segment's end.
+int Raiseslots(sgh* g, slot* sl, int optat, phrase* f, phrase* h, list** out);
+int Eraiseslots(sgh* g, slot* sl, int optat, phrase* f, phrase* h, list** out);
+// As satisfill in mode en, the open object-like slot as a one-element
+// raised list.
+int Satfillraise(sgh* g, phrase* p, list** out, double* cost);
+
+// A fronted phrase F fills the extractable slot sl of H with option o
+// (parser hook).
+int extfun(sgh* g, int punct, slot* sl, slotopt* o, phrase* F, phrase* H, feaset* ff, feaset* hf, double* cost,
+           double* credit);
+
 // Coordination (parser hooks). coordfeas fills the coordinated phrase's
 // features *nf from the conjuncts' working features and adds to *score;
 // coordslots builds the open slots the conjuncts share, owned by conjwid.

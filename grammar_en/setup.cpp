@@ -66,7 +66,7 @@ const FillerRow kFillers[] = {
 static_assert(sizeof(kFillers) / sizeof(kFillers[0]) == 62);
 
 // Hooks left null keep the parser's defaults until their rules are
-// written: the fronted-phrase fillers. The phrase evaluation stays shut
+// written: the fronted adjuncts and moreopts. The phrase evaluation stays shut
 // (closenothing) until the fillers are written.
 const GramModule kEnglish = {
     "English",
@@ -75,7 +75,7 @@ const GramModule kEnglish = {
         isprepparticle, isadvparticle,
         conames, sgdates, litnum,
         ishumtitle, /*clfill=*/nullptr, evalfeature, /*moreopts=*/nullptr, satixception,
-        xmodifier, extslot, /*extfun=*/nullptr, nonwhxmod,
+        xmodifier, extslot, extfun, nonwhxmod,
         xamodifier, /*xadjfun=*/nullptr, /*lxadjfun=*/nullptr, /*rxadjfun=*/nullptr,
         closenothing, topeval, cleanfeas,
         ispostconj, postcord, preconj, coordslots,

@@ -17,6 +17,8 @@ const Form k2pl{"2pl", {a_vfin, a_vpers2, a_vpl}};
 const Form k2sgonly{"2pl only", {a_vfin, a_vpers2, a_vpl}};
 const Form kAmb{"1/3 sg/pl", {a_vfin, a_vpers1, a_vpers3, a_vsg, a_vpl}};
 const Form k1sg{"1sg", {a_vfin, a_vpers1, a_vsg}};
+// "sentémonos": the first plural of the imperative reading.
+const Form k1plimpr{"1pl imperative", {a_vfin, a_vpers1, a_vpl, a_vimpr1pl}};
 
 // A pronoun subject of one word.
 struct PronCase {
@@ -99,6 +101,7 @@ TEST(SubjVerb, NounSubjectsAreThirdPersonUnlessHumanPluralWithFirstPlural) {
       {L"casa", {a_cn, a_sg}, k3pl, 0},
       {L"casa", {a_cn, a_sg}, k1sg, 0},          // no third person: rule 6
       {L"estudiante", {a_cn, a_pl}, k1pl, 1},    // los estudiantes tenemos
+      {L"estudiante", {a_cn, a_pl}, k1plimpr, 0},  // an imperative has no such subject
       {L"casa", {a_cn, a_pl}, k1pl, 0},          // not human
       {L"todo", {a_pl}, k2pl, 1},
       {L"qué", {a_sg, a_wh}, k3pl, 0},           // indirect wh word: singular only

@@ -341,6 +341,72 @@ TEST(Evalphrase, AtTheTopRulesThatNeedAHeadDoNotApply) {
   EXPECT_DOUBLE_EQ(o.delta, 0.0);
 }
 
+// Verb rules that decide an outcome: a comma after a right adverb (-10),
+// "pesar" between "que ," and "a" (+9, the neighbours compared in their
+// lower-case text), "vendar" (accepted or rejected at once, before the 1.0
+// of every verb) and the two branches of rule 31, of which only one applies.
+TEST(Evalphrase, VerbRulesThatDecideTheOutcome) {
+  // A right adverb followed by a comma.
+  for (bool comma : {false, true}) {
+    G2 h;
+    h.words(3);
+    phrase* v = h.X(h.W(1, L"vino", L"venir", a_verb, {a_vfin}), {}, {h.M(a_vadv, a_av, h.W(2, L"ayer", L"ayer", a_adv))});
+    if (comma) h.after(2, stok::comma);
+    EXPECT_DOUBLE_EQ(evalp(h, a_top, a_nop, v, nullptr).delta, comma ? 1.0 - 10.0 : 1.0) << comma;
+  }
+  // "que , pesar a".
+  const struct {
+    cst before, before_lc;
+    bool comma;
+    cst after;
+    double delta;
+  } pesar[] = {
+      {L"que", L"que", true, L"a", 10.0},   {L"Que", L"que", true, L"a", 10.0},  {L"que", L"que", false, L"a", 1.0},
+      {L"quien", L"quien", true, L"a", 1.0}, {L"que", L"que", true, L"de", 1.0}, {L"que", L"que", true, L"A", 10.0},
+  };
+  for (const auto& c : pesar) {
+    G2 h;
+    h.words(3);
+    h.W(1, c.before, c.before, a_noun, {}, nullptr, c.before_lc);
+    if (c.comma) h.after(1, stok::comma);
+    phrase* v = h.W(2, L"pesar", L"pesar", a_verb, {a_vfin});
+    std::wstring lc = c.after;
+    for (wchar_t& ch : lc) ch = static_cast<wchar_t>(qx_towlower(ch));
+    h.W(3, c.after, c.after, a_prep, {}, nullptr, lc.c_str());
+    EXPECT_DOUBLE_EQ(evalp(h, a_top, a_nop, v, nullptr).delta, c.delta) << N(c.before) << " " << c.comma << " " << N(c.after);
+  }
+  // "vendan el brazo" is accepted at once (no 1.0 for every verb); another
+  // object rejects it.
+  for (cst obj : {L"brazo", L"libro"}) {
+    G2 h;
+    h.words(2);
+    phrase* v = h.X(h.W(1, L"venden", L"vendar", a_verb, {a_vfin, a_vimpr3pl}), {},
+                    {h.M(a_obj, a_n, h.W(2, obj, obj, a_noun, {a_cn, a_sg}))});
+    EvalOut o = evalp(h, a_top, a_nop, v, nullptr);
+    bool body = obj[0] == L'b';
+    EXPECT_EQ(o.accepted, body ? 1 : 0) << N(obj);
+    if (body) EXPECT_DOUBLE_EQ(o.delta, 0.0);
+  }
+  // Rule 31: an open object with a nominal complement costs 0.2, and then
+  // "ser" before an adjective does not add its own 1.5.
+  for (bool open : {true, false}) {
+    G2 h;
+    h.words(3);
+    phrase* ser = h.W(1, L"es", L"ser", a_verb, {a_vfin});
+    h.W(3, L"alto", L"alto", a_adj);
+    phrase* v = h.X(ser, {}, {h.M(a_comp, a_n, h.W(2, L"casa", L"casa", a_noun, {a_cn}))},
+                    open ? h.SL({h.Sl(a_obj, 1, 0, {a_n})}) : nullptr);
+    if (!open) Addffea(h.g, &v->fea, a_ri1);
+    EXPECT_DOUBLE_EQ(evalp(h, a_top, a_nop, v, nullptr).delta, open ? 1.2 : 1.0) << open;
+  }
+  {
+    G2 h;
+    h.words(2);
+    h.W(2, L"alto", L"alto", a_adj);
+    EXPECT_DOUBLE_EQ(evalp(h, a_top, a_nop, h.W(1, L"es", L"ser", a_verb, {a_vfin}), nullptr).delta, 2.5);
+  }
+}
+
 // What a parse is: cost, features, head and modifier counts.
 struct Shape {
   double cost;

@@ -17,7 +17,7 @@ namespace qx::estest {
 // Type word, then its supertypes.
 inline const char* const kG2Ontology[][2] = {
     {"estudiante", "humind h"}, {"Juan", "humind h"}, {"María", "humind h"},
-    {"grupo", "collectn"},      {"crear", "verbo"},   {"", ""},
+    {"grupo", "collectn"},      {"crear", "verbo"},   {"brazo", "bodypart"}, {"", ""},
 };
 
 struct G2 : EsHandle {

@@ -3,6 +3,7 @@
 // options that a plural verb refuses.
 #include "parser/punct.h"
 #include "tests/grammar_es/fillfix.h"
+#include "tests/grammar_es/g2fixture.h"
 
 namespace qx::estest {
 namespace {
@@ -156,6 +157,48 @@ TEST(Subjfun, FillerTableHoldsTheSubjectFillers) {
   EsHandle h;
   EXPECT_EQ(gramfun(h.g, a_subj), &subjfun);
   EXPECT_EQ(gramfun(h.g, a_forsubj), &forsubjfun);
+}
+
+// The position mark le4 and the coordinated "hacer": a subject marked le4
+// on the right needs a nominal adverb before it, a verb marked le4 takes
+// no subject on its left, and a person after "... y hace" costs 1000.
+TEST(Subjfun, Le4AndTheCoordinatedHacer) {
+  G2 h;  // its ontology knows Juan as a person
+  sgh* g = h.g;
+  {
+    Seg s(h, {kCome, {L"muy", nullptr, a_adv, {}}, kJuan});
+    phrase* juan = s.w[3];
+    feaset marked = juan->fea;
+    Addffea(g, &marked, a_le4);
+    phrase* f = mkphrase(g, juan->head, &marked, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 2, 3);
+    EXPECT_TRUE(fill(g, subjfun, 1, 0, a_n, s.w[3], s.w[1]).ok);
+    EXPECT_FALSE(fill(g, subjfun, 1, 0, a_n, f, s.w[1]).ok);
+    phrase* adv = s.over(1, 3, 3, {s.M(a_nadv, a_n, s.w[2])});
+    adv->fea = marked;
+    EXPECT_TRUE(fill(g, subjfun, 1, 0, a_n, adv, s.w[1]).ok);
+  }
+  {
+    Seg s(h, {kJuan, kCome});
+    feaset marked = s.w[2]->fea;
+    Addffea(g, &marked, a_le4);
+    phrase* v = mkphrase(g, s.w[2]->head, &marked, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 1, 2);
+    EXPECT_TRUE(fill(g, subjfun, 0, 0, a_n, s.w[1], s.w[2]).ok);
+    EXPECT_FALSE(fill(g, subjfun, 0, 0, a_n, s.w[1], v).ok);
+  }
+  double cost[2];
+  for (int hacer : {0, 1}) {
+    Seg s(h, {kCome, {L"y", nullptr, a_conj, {}},
+              {hacer ? L"hace" : L"bebe", hacer ? L"hacer" : L"beber", a_verb, {a_vfin, a_vsg, a_vpers3, a_vind}},
+              kJuan});
+    phrase* y = s.w[2];
+    feaset vf = s.w[1]->fea;
+    phrase* both = mkphrase(g, y->head, &vf, nullptr, nullptr, Mklist(PR(g), s.M(a_lconj, a_nop, s.w[1]), nullptr),
+                            Mklist(PR(g), s.M(a_rconj, a_nop, s.w[3]), nullptr), 0, 0, 0, 0, 3);
+    Fillout o = fill(g, subjfun, 1, 0, a_n, s.w[4], both);
+    ASSERT_TRUE(o.ok) << hacer;
+    cost[hacer] = o.cost;
+  }
+  EXPECT_DOUBLE_EQ(cost[1] - cost[0], 1000.0);
 }
 
 }  // namespace

@@ -236,6 +236,114 @@ TEST(Coordination, SemicolonOnlyAtSegmentEnd) {
   EXPECT_EQ(coord(u, 0, 2), nullptr);
 }
 
+// A complement after "(" cannot fill an obligatory slot; an optional
+// complement and an adjunct can.
+TEST(Combine, OpeningBracketBlocksOnlyObligatorySlots) {
+  const struct {
+    const wchar_t* text;
+    int lb, rb, head;
+    bool made;
+  } rows[] = {
+      {L"gato en casa", 1, 3, 2, true},         {L"gato en ( casa )", 1, 3, 2, false},
+      {L"gato come ( pescado )", 1, 3, 2, true}, {L"gato ( negro )", 0, 2, 1, true},
+  };
+  for (auto& r : rows) {
+    Toy t;
+    t.parse(r.text);
+    EXPECT_EQ(find(t, r.lb, r.rb, r.head) != nullptr, r.made) << testing::PrintToString(std::wstring(r.text));
+  }
+}
+
+// With prunesupw off a support-word phrase stays when a better phrase of
+// its key prunes the others; with it on it goes like them.
+TEST(Combine, PruningKeepsSupportWordPhrasesWhenAsked) {
+  for (int keep : {0, 1}) {
+    SCOPED_TRACE(keep);
+    Toy t;
+    sgh* g = t.g;
+    t.parse(L"gato");
+    pst(g)->prunedelta = 0.5;
+    sgflag(g, SG_prunesupw) = keep ? 0 : 1;
+    feaset hw = toy::fs(a_noun);
+    wordframe* head = t.wph(1)->head;
+    head->wid = 50;
+    term* sw = Cons(PR(g), A_t(PR(g), a_supportw), nullptr);
+    phrase* plain = mkphrase(g, head, &hw, nullptr, nullptr, nullptr, nullptr, 0.0, 3.0, 0.0, 0, 1);
+    phrase* support = mkphrase(g, head, &hw, sw, nullptr, nullptr, nullptr, 0.0, 3.0, 0.0, 0, 1);
+    addphrase(g, plain);
+    addphrase(g, support);
+    ASSERT_EQ(goodphrase(g, 0, 1, nullptr, a_nop, nullptr, nullptr, 50, L"x", L"x", &hw, nullptr, 0.0, 3.0, 0.0), 1);
+    ASSERT_EQ(goodphrase(g, 0, 1, nullptr, a_nop, nullptr, nullptr, 50, L"x", L"x", &hw, nullptr, 0.0, 1.0, 0.0), 1);
+    std::vector<phrase*> left;
+    for (list* l = t.c().phs[1].head; l; l = l->next)
+      if (l->p != t.wph(1)) left.push_back(static_cast<phrase*>(l->p));
+    EXPECT_EQ(left, keep ? std::vector<phrase*>{support} : std::vector<phrase*>{});
+  }
+}
+
+// A segment that begins with a conjunction: one phrase with only a right
+// conjunct when the rest is one satisfied phrase, none when an obligatory
+// slot of it is open.
+TEST(Coordination, SegmentBeginningWithAConjunction) {
+  for (const wchar_t* s : {L"y gato", L"y en"}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(s)));
+    Toy t;
+    t.parse(s);
+    phrase* got = nullptr;
+    for (list* l = t.c().phs[2].head; l; l = l->next) {
+      auto* p = static_cast<phrase*>(l->p);
+      if (p->lb == 0 && p->head->wid == 1) got = p;
+    }
+    if (s[2] == L'e') {  // "en" wants its object
+      EXPECT_EQ(got, nullptr);
+      continue;
+    }
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->lmods, nullptr);
+    ASSERT_EQ(length(got->rmods), 1);
+    auto* r = static_cast<mod*>(got->rmods->p);
+    EXPECT_EQ(r->slotat, a_rconj);
+    EXPECT_STREQ(r->ph->head->word, L"gato");
+    EXPECT_DOUBLE_EQ(got->cost, r->ph->cost);
+  }
+}
+
+// A coordination takes a further conjunct on its right only in the listed
+// cases: "gato y perro y casa" joins gato to "perro y casa", never
+// "gato y perro" to casa.
+TEST(Coordination, CoordinatedLeftConjunctTakesNoFurtherConjunct) {
+  Toy t;
+  sgflag(t.g, SG_prune) = 0;
+  t.parse(L"gato y perro y casa");
+  int joined = 0;
+  for (list* l = t.c().phs[5].head; l; l = l->next) {
+    auto* p = static_cast<phrase*>(l->p);
+    if (p->lb != 0 || !p->lmods || static_cast<mod*>(p->lmods->p)->slotat != a_lconj) continue;
+    phrase* left = static_cast<mod*>(p->lmods->p)->ph;
+    EXPECT_FALSE(Hasffea(t.g, &left->fea, a_cord)) << "a coordination took casa";
+    ++joined;
+  }
+  EXPECT_GT(joined, 0);
+}
+
+// With usesgtb on, a conjunction that the treebank does not give as the
+// mother of both conjunct heads yields no coordination.
+TEST(Coordination, TreebankMothersDecideWithUsesgtb) {
+  const struct {
+    int usesgtb, mother1, mother3;
+    bool made;
+  } rows[] = {{0, 3, 3, true}, {1, 2, 2, true}, {1, -1, 2, true}, {1, 3, 2, false}, {1, 2, 1, false}};
+  for (auto& r : rows) {
+    Toy t;
+    sgflag(t.g, SG_usesgtb) = r.usesgtb;
+    Net* n = pnet(t.g);
+    n->tbmother[1] = r.mother1;  // gato
+    n->tbmother[3] = r.mother3;  // perro
+    t.parse(L"gato y perro");
+    EXPECT_EQ(coord(t, 0, 3) != nullptr, r.made) << r.usesgtb << " " << r.mother1 << " " << r.mother3;
+  }
+}
+
 // ---- Selection ----
 
 TEST(Selection, IncompleteParseCoversGreedily) {

@@ -87,16 +87,17 @@ struct Fillout {
   double cost;
   feaset ff, hf;
   list* open;
+  list* added;  // the slots the fill raised
 };
 
 inline Fillout fill(sgh* g, FillFn fn, int side, int punct, int optat, phrase* f, phrase* hd, int oblig = 1,
                     list* open = nullptr) {
-  Fillout o{0, 0.0, f->fea, hd->fea, open};
+  Fillout o{0, 0.0, f->fea, hd->fea, open, nullptr};
   if (side) Addffea(g, &o.hf, a_ri);
   phrase* repl = nullptr;
-  list *lm = hd->lmods, *rm = hd->rmods, *added = nullptr;
+  list *lm = hd->lmods, *rm = hd->rmods;
   double credit = 0.0;
-  o.ok = fn(g, side, punct, nullptr, optat, nullptr, oblig, f, hd, &o.ff, &o.hf, &repl, &lm, &rm, &o.open, &added,
+  o.ok = fn(g, side, punct, nullptr, optat, nullptr, oblig, f, hd, &o.ff, &o.hf, &repl, &lm, &rm, &o.open, &o.added,
             &o.cost, &credit);
   return o;
 }

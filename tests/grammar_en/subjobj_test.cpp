@@ -37,7 +37,9 @@ void run_cases(FillFn fn, const std::vector<Case>& cases) {
     int side = k.f > k.h ? 1 : 0;
     Fillout o = fill(h.g, fn, side, k.punct, k.optat, s.w[k.f], s.w[k.h]);
     EXPECT_EQ(o.ok != 0, k.ok) << k.what;
-    if (k.ok && o.ok) EXPECT_DOUBLE_EQ(o.cost, k.cost) << k.what;
+    if (k.ok && o.ok) {
+      EXPECT_DOUBLE_EQ(o.cost, k.cost) << k.what;
+    }
   }
 }
 

@@ -1,0 +1,12 @@
+// What the English noun fillers share with other rule files.
+#pragma once
+
+#include "base/records.h"
+
+namespace qx {
+
+// Nonzero when the first punctuation token after word position p is an
+// apostrophe; 0 when none follows.
+int hasapost(sgh* g, int p);
+
+}  // namespace qx

@@ -41,16 +41,6 @@ phrase* leftmost(const phrase* p, int s) {
   return mfirstlmod(p, &m, &x) && m->slotat == s ? x : nullptr;
 }
 
-// The plural or name genitive written with a bare apostrophe: the students'
-// books. A left single quote before the word makes the apostrophe a closing
-// quote instead.
-bool genitive(sgh* g, const phrase* F, const feaset* f) {
-  if (has(g, f, a_ri1) || !F->head) return false;
-  cst w = F->head->lcword;
-  size_t n = w ? std::wcslen(w) : 0;
-  return n > 0 && w[n - 1] == L's' && hasapost(g, F->rb) && !haslsquote(g, F->lb);
-}
-
 // pron shares its bit with other parts of speech' features.
 bool pronoun(sgh* g, const phrase* p) { return pos(p) == a_noun && ph(g, p, a_pron); }
 
@@ -80,6 +70,14 @@ int hasapost(sgh* g, int p) {
   return 0;
 }
 
+bool apgenitive(sgh* g, const phrase* F, const feaset* f) {
+  // A left single quote before the word makes the apostrophe a closing quote.
+  if (has(g, f, a_ri1) || !F->head) return false;
+  cst w = F->head->lcword;
+  size_t n = w ? std::wcslen(w) : 0;
+  return n > 0 && w[n - 1] == L's' && hasapost(g, F->rb) && !haslsquote(g, F->lb);
+}
+
 int ndetfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F, phrase* H, feaset* f, feaset* h,
             phrase**, list**, list**, list**, list**, double* c, double*) {
   phrase* x = nullptr;
@@ -101,7 +99,7 @@ int ndetfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F, phr
     if (!has(g, f, a_propn) && !has(g, f, a_le2)) return 0;
     Addffea(g, h, a_le3);
   } else {
-    if (!genitive(g, F, f) || !(has(g, f, a_pl) || has(g, f, a_propn))) return 0;
+    if (!apgenitive(g, F, f) || !(has(g, f, a_pl) || has(g, f, a_propn))) return 0;
     Addffea(g, f, a_gen);
     Addffea(g, h, has(g, f, a_le3) ? a_le3 : a_le2);
   }

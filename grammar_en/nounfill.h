@@ -9,4 +9,8 @@ namespace qx {
 // apostrophe; 0 when none follows.
 int hasapost(sgh* g, int p);
 
+// F (with working features f) is a plural or name genitive written with a
+// bare apostrophe: the students' books.
+bool apgenitive(sgh* g, const phrase* F, const feaset* f);
+
 }  // namespace qx

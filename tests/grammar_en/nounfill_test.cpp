@@ -10,9 +10,9 @@ namespace qx {
 namespace {
 
 using entest::EnHandle;
-using entest::fill;
-using entest::NSeg;
-using entest::Wd;
+using entest::noun::fill;
+using entest::noun::NSeg;
+using entest::noun::Wd;
 
 struct Case {
   const char* name;

@@ -11,7 +11,8 @@
 #include "parser/parser.h"
 #include "tests/grammar_en/entest.h"
 
-namespace qx::entest {
+// Kept apart from the other fillers' fixtures, whose records share names.
+namespace qx::entest::noun {
 
 struct Wd {
   cst text;  // "," "'" "-" "(" are punctuation
@@ -67,6 +68,13 @@ struct NSeg {
     for (int a : more) Addffea(h.g, &f, a);
     return mkphrase(h.g, p->head, &f, nullptr, nullptr, l, r, 0, 0, 0, lb, rb);
   }
+  // One more reading of word n.
+  void reading(int n, int pos, const std::vector<int>& feas) {
+    feaset f = h.F(pos, {});
+    for (int a : feas) Addffea(h.g, &f, a);
+    phrase* p = mkphrase(h.g, w[n]->head, &f, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, n - 1, n);
+    h.g->chart.wphs[n] = Mklist(PR(h.g), p, h.g->chart.wphs[n]);
+  }
   mod* M(int slotat, int optat, phrase* f) { return mkmod(h.g, slotat, nullptr, optat, &f->fea, f); }
 };
 
@@ -87,4 +95,4 @@ inline Fillout fill(sgh* g, FillFn fn, int punct, int optat, phrase* f, phrase* 
   return o;
 }
 
-}  // namespace qx::entest
+}  // namespace qx::entest::noun

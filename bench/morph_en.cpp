@@ -4,23 +4,9 @@
 // lemmas (regular and irregular inflections, derivations, unknown words),
 // in a session whose main lexicon is that fixture. Reports analyses per
 // second. Linked against the English-source engine.
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <random>
-#include <string>
-#include <vector>
-
-#include "base/sgh.h"
-#include "base/storage.h"
-#include "lexicon/lexicon.h"
-#include "lexicon/lexset.h"
-#include "morph/morph.h"
-#include "session/qx.h"
+#include "bench/morphbench.h"
 
 namespace {
-
-using namespace qx;
 
 const wchar_t* const kStems[][2] = {
     {L"house", L"n (sn house1) < v (sn house2) (obj n)"},
@@ -71,77 +57,15 @@ const wchar_t* const kForms[] = {
     L"counterattack", L"zzxq",  L"television", L"internet",    L"Madrid",
 };
 
-// A text of about 1.2 MB: the forms in a fixed pseudo-random order.
-std::vector<std::wstring> text_words() {
-  std::vector<std::wstring> w;
-  std::mt19937 rng(7);
-  size_t bytes = 0;
-  const size_t n = sizeof(kForms) / sizeof(kForms[0]);
-  while (bytes < 1200000) {
-    w.emplace_back(kForms[rng() % n]);
-    bytes += w.back().size() + 1;
-  }
-  return w;
+qxbench::MorphFixture& fixture() {
+  static qxbench::MorphFixture f(kStems, kForms);
+  return f;
 }
 
-struct Fixture {
-  void* s = nullptr;
-  sgh* g = nullptr;
-  lexicon* fix = nullptr;
-  list node{};
-  std::vector<std::wstring> words = text_words();
-  Fixture() {
-    if (chdir(QX_DATA_DIR) != 0) return;
-    s = qxBeginTranslation(nullptr);
-    if (!s) return;
-    g = static_cast<sgh*>(s);
-    mkzerolex(g, L"benchfix", 64, &fix);
-    for (auto& e : kStems) addentry(g, e[0], e[1], fix, 0);
-    lexsort(g, fix);
-    node.p = fix;
-    LexSession* ls = lexsession(g);
-    ls->mlexes = &node;
-    ls->alexes = nullptr;
-  }
-};
-
-void BM_cmorph_en(benchmark::State& state) {
-  static Fixture f;
-  if (!f.g) {
-    state.SkipWithError("no session (data directory)");
-    return;
-  }
-  size_t i = 0, n = 0, readings = 0;
-  for (auto _ : state) {
-    if (i == f.words.size()) i = 0;
-    if ((n & 255) == 0) clear_storage(f.g);
-    list* a = cmorph(f.g, 1, f.words[i++].c_str());
-    readings += a != nullptr;
-    benchmark::DoNotOptimize(a);
-    ++n;
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(n));
-  state.counters["words_in_text"] = static_cast<double>(f.words.size());
-  state.counters["analysed_share"] = n ? static_cast<double>(readings) / static_cast<double>(n) : 0.0;
-}
+void BM_cmorph_en(benchmark::State& state) { qxbench::run_words(state, fixture()); }
 BENCHMARK(BM_cmorph_en);
 
-// One pass over the whole text, for a figure per megabyte.
-void BM_cmorph_en_text(benchmark::State& state) {
-  static Fixture f;
-  if (!f.g) {
-    state.SkipWithError("no session (data directory)");
-    return;
-  }
-  for (auto _ : state) {
-    size_t n = 0;
-    for (auto& w : f.words) {
-      if ((n++ & 255) == 0) clear_storage(f.g);
-      benchmark::DoNotOptimize(cmorph(f.g, 1, w.c_str()));
-    }
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * f.words.size()));
-}
+void BM_cmorph_en_text(benchmark::State& state) { qxbench::run_text(state, fixture()); }
 BENCHMARK(BM_cmorph_en_text)->Unit(benchmark::kMillisecond);
 
 }  // namespace

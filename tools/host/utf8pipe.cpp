@@ -1,6 +1,8 @@
 // UTF-8 to UTF-16BE and back for the host program, in pieces.
 #include "tools/host/utf8pipe.h"
 
+#include "tools/host/utf8put.h"
+
 #include <cstdio>
 
 namespace qxhost {
@@ -66,23 +68,7 @@ void Utf8In::finish(std::string* out) {
   bad(leadoff_, out);
 }
 
-void Utf8Out::emit(uint32_t c, std::string* out) {
-  if (c < 0x80) {
-    out->push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out->push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out->push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out->push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out->push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
+void Utf8Out::emit(uint32_t c, std::string* out) { put_utf8(c, out); }
 
 void Utf8Out::feed(const char* p, size_t n, std::string* out) {
   for (size_t i = 0; i < n; ++i) {

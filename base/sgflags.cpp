@@ -5,8 +5,14 @@ namespace qx {
 
 const SgFlagDef sgflagdefs[] = {
 #define QX_SGFLAG(name, value) {#name, value},
+#ifdef QX_SRC_ES
+#define QX_SGFLAG_ES(name, value) {#name, value},
+#else
+#define QX_SGFLAG_ES(name, value)
+#endif
 #include "base/sgflaglist.h"
 #undef QX_SGFLAG
+#undef QX_SGFLAG_ES
     {"", 2},
 };
 

@@ -67,7 +67,7 @@ static_assert(sizeof(SessionHooks) == 22 * sizeof(void*));
 // Blocks that higher layers make on first use say here how the per-segment
 // reset and the handle's release reach them; getsgh fills every slot with a
 // no-op, so the storage layer calls them without a test.
-enum BlockSlot : int { BLK_TOKST, BLK_TEXTIN, BLK_TMORPH, kBlockSlots };
+enum BlockSlot : int { BLK_TOKST, BLK_TEXTIN, BLK_TMORPH, BLK_CONSOLE, kBlockSlots };
 struct BlockOps {
   void (*segment_reset)(sgh*);
   void (*release)(sgh*);
@@ -147,7 +147,7 @@ struct sgh {
   const int* const* simpposf;
 
   // SG flags by index; sgflagnames[i] is the name of flags[i].
-  int flags[kSgFlags + 1];
+  int flags[kSgFlagSlots];
   const char* const* sgflagnames;
   int euphoria;
   int dispmode;   // display mode of the tree printers (parser/ptree.h: setdisp)
@@ -200,6 +200,7 @@ struct sgh {
   struct GramTabs* gtabs;     // gramtabs(g): feature masks, slot options, rule language (base/feas.h)
   struct ApiSt* api;          // apist(g): session start, options, driver state (session/start.h)
   struct ParserSt* parser;    // pst(g): chart, parse net and grammar tables (parser/parser.h)
+  struct ConsoleSt* console;  // console(g): the developer console's state (tools/console/console.h)
   // The parser's per-segment reset, run by clear_parse (a no-op until the
   // parser block is made).
   void (*parse_reset)(sgh* g);

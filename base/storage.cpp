@@ -26,7 +26,7 @@ static const char* const* flag_names() {
 
 void init_flag_defaults(sgh* g) {
   for (int i = 0; i < kSgFlags; ++i) g->flags[i] = sgflagdefs[i].value;
-  g->flags[kSgFlags] = 0;
+  for (int i = kSgFlags; i < kSgFlagSlots; ++i) g->flags[i] = 0;
   g->sgflagnames = flag_names();
 }
 

@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/list.h"
 #include "base/output.h"
+#include "base/stopwatch.h"
 #include "base/wstr.h"
 #include "parser/access.h"
 #include "parser/filltest.h"
@@ -23,17 +24,13 @@ namespace qx {
 namespace {
 
 // The session stopwatch (the console's timing layer).
-long now_ms() {
-  using namespace std::chrono;
-  return static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-void time0(sgh* g) { pst(g)->t0 = now_ms(); }
-long time1(sgh* g) {
-  long t = now_ms(), d = t - pst(g)->t0;
+void time0(sgh* g) { pst(g)->t0 = thread_ms(); }
+double time1(sgh* g) {
+  double t = thread_ms(), d = t - pst(g)->t0;
   pst(g)->t0 = t;
   return d;
 }
-int oktime(sgh* g) { return !sgflag(g, SG_dotime) || now_ms() - pst(g)->t0 <= g->seglimitms; }
+int oktime(sgh* g) { return !sgflag(g, SG_dotime) || thread_ms() - pst(g)->t0 <= static_cast<double>(g->seglimitms); }
 
 int fl(sgh* g, SgFlag f) { return sgflag(g, f); }
 

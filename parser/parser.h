@@ -209,7 +209,7 @@ struct ParseStats {
   long nincomplete; // segments without one
   long ntokens, ncaps;
   int maxn;
-  long antime, patime, pptime;  // ms: analysis, parse, post-processing
+  double antime, patime, pptime;  // ms of thread time: analysis, parse, post-processing
 };
 
 struct ParserSt {
@@ -240,7 +240,7 @@ struct ParserSt {
   int lastpunct;      // last punctuation id of the previous segment
   FILE* sgout;        // "sg.out" while this parse writes to it
   FILE* prevout;      // the output it took over, given back at the end
-  long t0;            // stopwatch (ms)
+  double t0;          // stopwatch (ms of thread time)
 };
 
 // The session's parser block (null for a bare handle).

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cwchar>
 
+#include "base/stopwatch.h"
 #include "base/atom.h"
 #include "base/list.h"
 #include "base/sgh.h"
@@ -36,11 +37,6 @@ void Del(sgh* g, feaset* f, cst name) { Delffea(g, f, A(g, name)); }
 bool PF(sgh* g, const phrase* p, int pos, cst f) { return p && feapos(&p->fea) == pos && H(g, &p->fea, f); }
 cst cite(const phrase* p) { return p && p->head ? p->head->cit : nullptr; }
 bool eq(cst a, cst b) { return a && b && std::wcscmp(a, b) == 0; }
-
-long now_ms() {
-  using namespace std::chrono;
-  return static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
 
 }  // namespace
 
@@ -379,10 +375,10 @@ phrase* adjustphrase(sgh* g, phrase* p) {
 void processparse(sgh* g, int k, phrase* p) {
   if (!p) return;
   ParserSt* ps = pst(g);
-  long t0 = fl(g, SG_dotime) ? now_ms() : 0;
+  double t0 = fl(g, SG_dotime) ? thread_ms() : 0;
   setphsem(g, p);
   adjustphrase(g, p);
-  if (fl(g, SG_dotime)) ps->stats.pptime += now_ms() - t0;
+  if (fl(g, SG_dotime)) ps->stats.pptime += thread_ms() - t0;
   if (fl(g, SG_net) || fl(g, SG_nettrace)) mknet(g, p);
   if (fl(g, SG_colparses)) ph_append(g, &ps->chart.parses, p);
   stusage(g);

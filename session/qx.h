@@ -68,6 +68,40 @@ QX_EXPORT int closemtlexes(void);
 QX_EXPORT int tallocate_storage(void* session);
 QX_EXPORT int tfree_storage(void* session);
 
+/* ---- Developer console ---- */
+/* The console parses and shows parses; it does not translate. Its session
+ * is ended with qxEndTranslation. */
+
+/* A console session: the shared data loaded as for qxBeginTranslation,
+ * the flag table's defaults with the preset of mode (0-4). Null after a
+ * message on stderr. */
+QX_EXPORT void* initsg(int mode);
+/* A host's argv switches: storage sizes and limits, then lexicons, flags,
+ * display and editor. Each removes the leading run of its own switches
+ * from argv (lowering *argc) and answers 1, or 0 when argv[1] is none of
+ * them. New storage sizes take effect at the next tallocate_storage. */
+QX_EXPORT int sghcommand(void* session, int* argc, char** argv);
+QX_EXPORT int sgcommand(void* session, int* argc, char** argv);
+/* Reads standard input: lines ending in a period are console commands
+ * (shell commands only from a terminal), the rest is parsed and shown.
+ * Answers 0 at "stop." or the end of the input. */
+QX_EXPORT int sggo(void* session);
+/* 1 when name is, exactly, the name of one of the session's flags. */
+QX_EXPORT int issgflag(void* session, const wchar_t* name);
+/* Prints the run's "SG Statistics" report when the doshowstat flag is on;
+ * input names the input file (null: stdin). */
+QX_EXPORT void showstat(void* session, const wchar_t* input);
+/* Entry points with nothing to do in this engine. ref_ID and ID_LF answer
+ * a static ""; Doc_LFs clears *a and *b and answers 0; reset_document and
+ * sgserver answer 0; addtlang answers text; adjustfilename does nothing. */
+QX_EXPORT const wchar_t* ref_ID(void* session);
+QX_EXPORT const wchar_t* ID_LF(void* session);
+QX_EXPORT int Doc_LFs(void* session, void** a, void** b);
+QX_EXPORT int reset_document(void* session);
+QX_EXPORT int sgserver(void* session);
+QX_EXPORT const wchar_t* addtlang(void* session, const wchar_t* text);
+QX_EXPORT void adjustfilename(void* session, wchar_t* name);
+
 /* ---- File helpers ---- */
 /* `session` is the handle returned at session start. Names are opened along
  * the session's data search path; bytes are read as code points 0..255 and

@@ -208,7 +208,13 @@ TEST(Storage, FlagDefaults) {
   EXPECT_EQ(sgflag(g, SG_usealex), 1);
   EXPECT_EQ(sgflag(g, SG_linemode), 0);
   EXPECT_EQ(sgflag(g, SG_chklexdup), 1);
+#ifdef QX_SRC_ES
   EXPECT_STREQ(g->sgflagnames[SG_doUTF8], "doUTF8");
+#else
+  // A flag the library lacks has a slot, always off, that no name reaches.
+  EXPECT_GE(SG_doUTF8, kSgFlags);
+  EXPECT_EQ(sgflag(g, SG_doUTF8), 0);
+#endif
   EXPECT_STREQ(sgflagdefs[kSgFlags].name, "");
   EXPECT_EQ(sgflagdefs[kSgFlags].value, 2);
   sghfree(g);

@@ -5,10 +5,16 @@ set -eu
 lib=$1
 cls=$2
 want=$(cat <<LIST
+Doc_LFs
+ID_LF
+addtlang
+adjustfilename
 closemtlexes
 file_ar
 file_st
 filebytes
+initsg
+issgflag
 qxBeginTranslation
 qxEndTranslation
 qxExtTranslate
@@ -24,6 +30,13 @@ qxSInformation
 qxSRBTranslate
 qxSTranslate
 qxTranslate
+ref_ID
+reset_document
+sgcommand
+sggo
+sghcommand
+sgserver
+showstat
 st_file
 stn_file
 str_wst

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/host/libfind.h"
 #include "tools/host/utf8pipe.h"
 
 namespace {
@@ -60,44 +61,9 @@ bool markup_format(const std::string& options) {
   return o.find("*format=html") != std::string::npos || o.find("*format=otext") != std::string::npos;
 }
 
-// The library of a direction lies next to this program's build tree
-// (../../libQX<dir>.so), else it is found by the dynamic loader.
-std::vector<std::string> candidates(const std::string& dir) {
-  std::string name = "libQX" + dir + ".so";
-  std::vector<std::string> c;
-  char self[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n > 0) {
-    self[n] = 0;
-    std::string d(self);
-    d = d.substr(0, d.rfind('/'));
-    c.push_back(d + "/" + name);
-    c.push_back(d + "/../../" + name);
-  }
-  c.push_back(name);
-  return c;
-}
-
-// The compiled data of the build tree (../../data beside this program), or
-// "" when there is none and the library's own search rules apply.
-std::string default_datadir() {
-  char self[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return "";
-  self[n] = 0;
-  std::string d(self);
-  d = d.substr(0, d.rfind('/')) + "/../../data";
-  return access(d.c_str(), R_OK | X_OK) == 0 ? d : "";
-}
-
 bool load(const std::vector<std::string>& libs, Api* api) {
-  void* h = nullptr;
-  for (auto& l : libs)
-    if ((h = dlopen(l.c_str(), RTLD_NOW | RTLD_LOCAL))) break;
-  if (!h) {
-    std::fprintf(stderr, "*** qxtrans: Cannot load %s: %s\n", libs.back().c_str(), dlerror());
-    return false;
-  }
+  void* h = qxhost::open_library(libs, "qxtrans");
+  if (!h) return false;
   api->begin = reinterpret_cast<void* (*)(const char*)>(dlsym(h, "qxBeginTranslation"));
   api->ext = reinterpret_cast<int (*)(void*, const char*, int, char**, int*)>(dlsym(h, "qxExtTranslate"));
   api->end = reinterpret_cast<void (*)(void*)>(dlsym(h, "qxEndTranslation"));
@@ -176,7 +142,7 @@ bool run(Run& r, FILE* f, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dir = "esen", lib, options, datadir = default_datadir(), enc = "utf8";
+  std::string dir = "esen", lib, options, datadir = qxhost::default_datadir(), enc = "utf8";
   long piece = 1 << 16;
   bool join = false;
   int opt;
@@ -236,7 +202,7 @@ int main(int argc, char** argv) {
   if (!datadir.empty() && !std::getenv("ZJOPATH")) setenv("ZJOPATH", (datadir + "/" + dir).c_str(), 1);
   if (enc == "utf8") options = "*charset=unicode" + options;
   Api api{};
-  if (!load(lib.empty() ? candidates(dir) : std::vector<std::string>{lib}, &api)) return 1;
+  if (!load(lib.empty() ? qxhost::lib_candidates(dir) : std::vector<std::string>{lib}, &api)) return 1;
   void* s = api.begin(options.empty() ? nullptr : options.c_str());
   if (!s) {
     std::fputs("*** qxtrans: The session could not be started.\n", stderr);

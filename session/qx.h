@@ -86,6 +86,11 @@ QX_EXPORT int sgcommand(void* session, int* argc, char** argv);
  * (shell commands only from a terminal), the rest is parsed and shown.
  * Answers 0 at "stop." or the end of the input. */
 QX_EXPORT int sggo(void* session);
+/* Runs the lexicon tool that argv[1] names ("-checklex", "-lexdiff",
+ * "-compilest", ...) with the arguments after it. 1 when argv[1] was a
+ * tool's switch (also after an error message), 0 when it is none; dev is
+ * the developer flag. */
+QX_EXPORT int lexacommand(void* session, int dev, int argc, char** argv);
 /* 1 when name is, exactly, the name of one of the session's flags. */
 QX_EXPORT int issgflag(void* session, const wchar_t* name);
 /* Prints the run's "SG Statistics" report when the doshowstat flag is on;

@@ -15,6 +15,7 @@ file_st
 filebytes
 initsg
 issgflag
+lexacommand
 qxBeginTranslation
 qxEndTranslation
 qxExtTranslate

@@ -21,6 +21,7 @@ struct Console {
   int (*sghcommand)(void*, int*, char**);
   int (*sgcommand)(void*, int*, char**);
   int (*sggo)(void*);
+  int (*lexacommand)(void*, int, int, char**);
   void (*showstat)(void*, const wchar_t*);
   int (*tfree)(void*);
   int (*talloc)(void*);
@@ -37,6 +38,7 @@ const char kUsage[] =
     "  -l library.so   load this engine library instead of the direction's\n"
     "  -p datadir      data directory (default: the build's data/)\n"
     "  -mode N         the session's flag preset, 0 to 4 (default 0)\n"
+    "Or a lexicon tool: -checklex In Out, -lexdiff L1 L2 O1 O2 O12, -lexsort In Out, ...\n"
     "Console switches: -stStorage N, -ptStorage N, -sentlen N, -timelimit MS,\n"
     "  -prunedelta X, -euphoria, ...; -lexpath P, -mlex L, -alex L, -memory,\n"
     "  -on FLAG [N], -off FLAG, -disp MODE, -sgeditor E.\n";
@@ -49,7 +51,7 @@ bool sym(void* h, const char* name, F* f) {
 
 bool load(void* h, Console* c) {
   return sym(h, "initsg", &c->initsg) && sym(h, "sghcommand", &c->sghcommand) && sym(h, "sgcommand", &c->sgcommand) &&
-         sym(h, "sggo", &c->sggo) && sym(h, "showstat", &c->showstat) && sym(h, "tfree_storage", &c->tfree) && sym(h, "tallocate_storage", &c->talloc) &&
+         sym(h, "sggo", &c->sggo) && sym(h, "lexacommand", &c->lexacommand) && sym(h, "showstat", &c->showstat) && sym(h, "tfree_storage", &c->tfree) && sym(h, "tallocate_storage", &c->talloc) &&
          sym(h, "qxEndTranslation", &c->end);
 }
 
@@ -104,11 +106,6 @@ int main(int argc, char** argv) {
       rest.push_back(argv[i]);
     }
   }
-  // A last argument that is no switch, nor a switch's value, is the input.
-  if (rest.size() > 1 && rest.back()[0] != '-' && (rest.size() < 3 || rest[rest.size() - 2][0] != '-')) {
-    file = rest.back();
-    rest.pop_back();
-  }
   if (!datadir.empty() && !std::getenv("ZJOPATH")) setenv("ZJOPATH", (datadir + "/" + dir).c_str(), 1);
   // The pair's data joins the lexicon path unless a switch names one.
   bool haspath = false;
@@ -124,13 +121,24 @@ int main(int argc, char** argv) {
     if (h) std::fputs("*** qxdev: The library lacks the console's entry points.\n", stderr);
     return 1;
   }
-  if (!file.empty() && !std::freopen(file.c_str(), "r", stdin)) {
-    std::fprintf(stderr, "*** qxdev: Cannot read file %s.\n", file.c_str());
-    return 1;
-  }
   void* s = c.initsg(mode);
   if (!s) return 1;
   std::string bad = dispatch(c, s, &rest);
+  // A tool's switch runs that tool instead of the console.
+  if (!bad.empty() && bad != "-" && c.lexacommand(s, 0, static_cast<int>(rest.size()), rest.data())) {
+    c.end(s);
+    return 0;
+  }
+  // What is left after the switches: the input file, if one.
+  if (rest.size() == 2 && bad[0] != '-') {
+    file = bad;
+    bad.clear();
+    if (!std::freopen(file.c_str(), "r", stdin)) {
+      std::fprintf(stderr, "*** qxdev: Cannot read file %s.\n", file.c_str());
+      c.end(s);
+      return 1;
+    }
+  }
   if (!bad.empty()) {
     if (bad != "-") std::fprintf(stderr, "*** qxdev: Unknown switch %s.\n%s", bad.c_str(), kUsage);
     c.end(s);

@@ -1,0 +1,46 @@
+// The lexicon tools of the developer console: checking, comparing,
+// counting, merging, selecting and showing text lexicons, and sorting,
+// splitting and converting them. Each answers 1 on success and 0 after a
+// message; an output file appears only when its tool succeeds.
+#pragma once
+
+#include "base/sgh.h"
+
+namespace qx {
+
+struct lexicon;
+struct term;
+
+// ---- Checking and comparison ----
+int chklex(sgh* g, cst in, cst out, int parts, int gtsplit);
+int chkentry(sgh* g, cst key, int occ, cst value, FILE* out, int parts, int gtsplit);
+int isobslot(sgh* g, const term* t);
+int lexredund(sgh* g, cst in, cst out);
+int lexcount(sgh* g, cst name);
+int lexdiff(sgh* g, cst lex1, cst lex2, cst out1, cst out2, cst out12);
+int lexsub(sgh* g, int sortopt, cst lex1, cst lex2, cst out);
+int lexfmerge(sgh* g, int mergevals, cst lex1, cst lex2, cst out);
+int lexq(sgh* g, cst poses, cst lexfiles, cst out, int array);
+int lookout(sgh* g, cst word, cst binlex, cst out);
+int trlex(sgh* g, lexicon* lex, int n);
+
+// ---- Sorting, splitting and conversion ----
+int lxfsort(sgh* g, int spacing, int termval, int layout, int sep, cst in, cst out);
+int slxfsort(sgh* g, int sortopt, cst in, cst out);
+int mkposlex(sgh* g, cst in, cst out);
+int mspltstlx(sgh* g, cst files, cst lexname, cst outdir, int sensebase, int headopt, int termval, int flags,
+              int textout);
+int spltstlx(sgh* g, cst in, cst outdir, int headopt, int sensebase, int compile, int flags);
+int termize(sgh* g, int mode, int spacing, cst in, cst out);
+using ProcEntry = st (*)(sgh* g, int index, cst key, cst value);
+int proclex(sgh* g, ProcEntry f, cst files, cst out);
+int strocc(sgh* g, cst words, int filelist, cst in, cst out, int trace);
+st sstrocc(sgh* g, list* lexes, cst text);
+
+// The table of inflection elements of this library ("ved", "ven", ...).
+int isinflpart(cst part);
+// The switches of these tools from an argument vector (argv[1] the
+// switch): 1 when the switch was one of them (also after an error), 0 not.
+int lextoolcommand(sgh* g, int argc, char** argv);
+
+}  // namespace qx

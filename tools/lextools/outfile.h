@@ -1,0 +1,36 @@
+// An output file a tool writes: made under a temporary name beside the
+// final one and put in its place only when the tool succeeds, so a failed
+// run leaves no partial file and nothing the tool was not asked to write.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "base/types.h"
+
+namespace qx {
+
+class OutFile {
+ public:
+  // Opens name for writing; on failure prints "*** tool: Cannot open file
+  // name." and ok() is false. A name equal to one of the inputs is refused
+  // with "*** tool:  Output file should be different from input file.".
+  OutFile(cstr tool, cst name, std::initializer_list<cst> inputs = {});
+  ~OutFile();  // removes the temporary file unless committed
+  OutFile(const OutFile&) = delete;
+  OutFile& operator=(const OutFile&) = delete;
+
+  bool ok() const { return f_ != nullptr; }
+  FILE* f() const { return f_; }
+  // Closes the file and gives it its name. True on success.
+  bool commit();
+
+ private:
+  FILE* f_ = nullptr;
+  std::string name_, tmp_;
+};
+
+// A wide name in the 8-bit form files are opened by.
+std::string fname(cst name);
+
+}  // namespace qx

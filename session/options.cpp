@@ -1,6 +1,7 @@
 // Options and information queries: the items of the option string, the
 // keyed requests of qxInformation with the answer buffer, the bounded
 // lexicon lookup of qxLookup, and the lexicon path.
+#include <atomic>
 #include "session/options.h"
 
 #include <cstdio>
@@ -286,6 +287,29 @@ void info8(sgh* g, cstr key, str a8) {
 
 }  // namespace
 
+namespace {
+
+std::atomic<CompileCommand> g_compile{nullptr};
+
+// "compiles" and "compilest" compile the lexicon the value names, and
+// "acompilest" with sense base 500; the command's answer is not examined.
+void compile_keys(sgh* g, cstr key, str value) {
+  CompileCommand f = g_compile.load(std::memory_order_acquire);
+  if (!f) return;
+  char prog[] = "qxInformation", cs[] = "-compiles", cst_[] = "-compilest", sb[] = "-sensebase", n500[] = "500";
+  if (str_eq(key, "compiles") || str_eq(key, "compilest")) {
+    char* argv[] = {prog, str_eq(key, "compiles") ? cs : cst_, value, nullptr};
+    f(g, 0, 3, argv);
+  } else if (str_eq(key, "acompilest")) {
+    char* argv[] = {prog, cst_, sb, n500, value, nullptr};
+    f(g, 0, 5, argv);
+  }
+}
+
+}  // namespace
+
+void set_compile_command(CompileCommand f) { g_compile.store(f, std::memory_order_release); }
+
 void* information(sgh* g, cstr key, const void* arg) {
   // Only a handle made by session start has an answer buffer.
   LexSession* lb = g && langblock(g) ? lexsession(g) : nullptr;
@@ -315,8 +339,7 @@ void* information(sgh* g, cstr key, const void* arg) {
     }
     info8(g, key, a8);
     ulx_information(g, key, w);  // "udf" recompiles; the word queries answer
-    // The compile keys are served by the console, which is not part of this
-    // library yet.
+    compile_keys(g, key, a8);
     safefree(w);
     safefree(a8);
   }

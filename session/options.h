@@ -23,6 +23,12 @@ long get_wl_size(cstr text);
 // entry takes it, else 0.
 int call_getvoc(sgh* g, cstr text);
 
+// The console's lexicon commands, for the compile keys of qxInformation
+// ("compiles", "compilest", "acompilest"): the console registers them when
+// it is linked in; without it the keys answer nothing.
+using CompileCommand = int (*)(sgh* g, int dev, int argc, char** argv);
+void set_compile_command(CompileCommand f);
+
 // The information query behind qxInformation: the answer in the session's
 // encoding inside the answer buffer, or null.
 void* information(sgh* g, cstr key, const void* arg);

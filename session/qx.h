@@ -91,6 +91,8 @@ QX_EXPORT int sggo(void* session);
  * tool's switch (also after an error message), 0 when it is none; dev is
  * the developer flag. */
 QX_EXPORT int lexacommand(void* session, int dev, int argc, char** argv);
+/* lexacommand with the developer flag set. */
+QX_EXPORT int lexcommand(void* session, int argc, char** argv);
 /* 1 when name is, exactly, the name of one of the session's flags. */
 QX_EXPORT int issgflag(void* session, const wchar_t* name);
 /* Prints the run's "SG Statistics" report when the doshowstat flag is on;

@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 #include "base/flagset.h"
+#include "base/stopwatch.h"
 #include "base/storage.h"
 #include "parser/parser.h"
 #include "parser/ptree.h"
@@ -155,6 +161,46 @@ TEST(Commands, Effects) {
   EXPECT_EQ(command(s.g, L"dostat."), 1);
   EXPECT_EQ(flag(s.g, "sgml"), 0);
   EXPECT_EQ(flag(s.g, "echoseg"), 0);
+}
+
+// The edit-and-reparse loop without an editor: a missing sentence file
+// ends it at once, and a file that does not change between passes ends it
+// after one parse instead of looping.
+TEST(Commands, LdoEnds) {
+  Session s;
+  ASSERT_NE(s.g, nullptr);
+  ASSERT_EQ(console_ready(s.g), 1);  // the data, before leaving its directory
+  std::string dir = ::testing::TempDir();
+  char old[4096];
+  ASSERT_EQ(getcwd(old, sizeof old), old);
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  std::remove("rvkdo");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(command(s.g, L"ldo."), 1);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("No ldo sentence saved."), std::string::npos);
+  FILE* f = std::fopen("rvkdo", "w");
+  std::fputs("Use alteditor\nstop now\n", f);
+  std::fclose(f);
+  sgflag(s.g, SG_syn) = 0;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(command(s.g, L"tdo."), 1);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(console(s.g)->saved, L"stop now\n");
+  EXPECT_EQ(flag(s.g, "alteditor"), 1);
+  EXPECT_EQ(flag(s.g, "echoseg"), 1) << "tdo's flags afterwards";
+  std::remove("rvkdo");
+  ASSERT_EQ(chdir(old), 0);
+}
+
+// The stopwatch counts the thread's own processor time: waiting costs none.
+TEST(Stopwatch, ThreadTime) {
+  double t0 = thread_ms();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  double waited = thread_ms() - t0;
+  EXPECT_LT(waited, 100.0) << "a sleeping thread's clock stands still";
+  volatile double x = 0;
+  for (int i = 0; i < 20000000; ++i) x = x + i * 0.5;
+  EXPECT_GT(thread_ms() - t0, waited);
 }
 
 // Storage and limit switches, then the console switches: each consumes the

@@ -142,6 +142,51 @@ TEST_F(LexTools, Refusals) {
   EXPECT_EQ(proclex(g_, nullptr, L"comb.lx", L"p"), 0);
 }
 
+// The dispatcher: which words are its own under which argument counts, the
+// refusals it prints itself, and the answer 1 also after an error.
+TEST_F(LexTools, Dispatch) {
+  struct Row {
+    std::vector<std::string> args;
+    int answer;
+    const char* err;  // a message the dispatcher prints, or ""
+  } rows[] = {
+      {{"qx"}, 0, ""},
+      {{"qx", "-nosuchcommand"}, 0, ""},
+      {{"qx", "-lexcount"}, 0, ""},
+      {{"qx", "-lexcount", "a", "b"}, 0, ""},
+      {{"qx", "-lexsort", "comb.lx", "comb.lx"}, 1,
+       "*** lexsort:  Output file should be different from input file.\n*** usage: qx -lexsort [-spacing n] Infile Outfile\n"},
+      {{"qx", "-checklex", "comb.lx", "comb.lx"}, 1, "*** checklex:  Output file should be different from input file.\n"},
+      {{"qx", "-lexmerge"}, 1, "*** lexmerge: No input file given.\n"},
+      {{"qx", "-lexsub", "a", "b"}, 1, "*** lexsub: No output file given.\n"},
+      {{"qx", "-lexmerge", "a", "b", "a"}, 1, "*** lexmerge:  No two argument files can be the same.\n"},
+      {{"qx", "-lexdiff", "a", "b"}, 1, "*** Usage: -lexdiff Lexfile1 Lexfile2 Outfile1 Outfile2 Outfile12\n"},
+      {{"qx", "-lexq", "v", "comb.lx"}, 1, "Usage: -lexq Poses Lexfile Outfile [-arrayout]\n"},
+      {{"qx", "-strocc", "words.lx"}, 1, "*** strocc:  Too few arguments.\n"},
+      {{"qx", "-proclex", "a"}, 1, "*** proclex usage: qx -proclex Infile Outfile\n"},
+      {{"qx", "-cryptlex", "comb.lx"}, 0, ""},
+      {{"qx", "-qwcs"}, 1, "wcs/Unicode is on.\n"},
+      {{"qx", "-compilexenc"}, 1, "*** usage: qx -compilexenc  Infile [Outdir]\n"},
+  };
+  for (const Row& r : rows) {
+    std::vector<std::string> words = r.args;
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    testing::internal::CaptureStderr();
+    int got = lexacommand(g_, 0, static_cast<int>(argv.size()), argv.data());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(got, r.answer) << words[1 < words.size() ? 1 : 0];
+    EXPECT_EQ(err, r.err) << words[1 < words.size() ? 1 : 0];
+  }
+  EXPECT_EQ(slurp("comb.lx"), slurp(kData + "comb.lx")) << "a refused command writes nothing";
+  // An option in the last place is a positional: -lexsort's Outfile here.
+  std::vector<std::string> w{"qx", "-lexsort", "comb.lx", "-spacing"};
+  std::vector<char*> argv;
+  for (auto& x : w) argv.push_back(x.data());
+  EXPECT_EQ(lexacommand(g_, 0, 4, argv.data()), 1);
+  EXPECT_TRUE(exists("-spacing"));
+}
+
 TEST_F(LexTools, TraceFirstEntries) {
   lexicon* lex = nullptr;
   ASSERT_EQ(filetolex(g_, L"words.lx", &lex), 1);

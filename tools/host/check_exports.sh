@@ -16,6 +16,7 @@ filebytes
 initsg
 issgflag
 lexacommand
+lexcommand
 qxBeginTranslation
 qxEndTranslation
 qxExtTranslate

@@ -1,10 +1,23 @@
-// The lexicon tools by their switches, for a command-line host: argv[1]
-// names the tool, options come first, then its files.
+// The lexicon tool commands: an argument vector of a command-line host (or
+// of the compile keys of qxInformation) turned into one call of a tool.
+// Words are recognised in a fixed order; options may stand anywhere among
+// the positional arguments.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "base/files.h"
+#include "base/latin1.h"
+#include "base/flagset.h"
+#include "base/sexpr.h"
+#include "base/sgl.h"
+#include "base/storage.h"
+#include "base/wstr.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexset.h"
+#include "session/options.h"
 #include "session/qx.h"
 #include "tools/lextools/lextools.h"
 
@@ -12,127 +25,319 @@ namespace qx {
 
 namespace {
 
-struct Args {
-  std::vector<std::wstring> pos;  // positionals, widened
-  std::vector<std::string> opts;  // options with their values, as given
-  int num(const char* name, int dflt) const {
-    for (size_t i = 0; i + 1 < opts.size(); ++i)
-      if (opts[i] == name) return std::atoi(opts[i + 1].c_str());
-    return dflt;
-  }
-  bool has(const char* name) const {
-    for (const std::string& o : opts)
-      if (o == name) return true;
+// One command's arguments: the vector widened, its options by word and the
+// positionals in order.
+struct Cmd {
+  sgh* g;
+  int dev;
+  int argc;
+  char** argv;
+  std::vector<std::wstring> w;    // every argument widened
+  std::vector<std::wstring> pos;  // positionals
+  std::vector<std::pair<std::string, std::string>> opts;
+
+  const char* prog() const { return argv[0] ? argv[0] : ""; }
+  cst p(size_t i) const { return i < pos.size() ? pos[i].c_str() : L""; }
+  bool has(const char* o) const {
+    for (auto& x : opts)
+      if (x.first == o) return true;
     return false;
   }
-  std::wstring str(const char* name) const {
-    for (size_t i = 0; i + 1 < opts.size(); ++i)
-      if (opts[i] == name) return std::wstring(opts[i + 1].begin(), opts[i + 1].end());
-    return L"";
+  const std::string* val(const char* o) const {
+    for (auto& x : opts)
+      if (x.first == o) return &x.second;
+    return nullptr;
   }
-  cst p(size_t i) const { return i < pos.size() ? pos[i].c_str() : nullptr; }
+  int num(const char* o, int dflt) const {
+    const std::string* v = val(o);
+    return v ? std::atoi(v->c_str()) : dflt;
+  }
+  std::wstring wval(const char* o) const {
+    const std::string* v = val(o);
+    std::wstring r;
+    if (v)
+      for (unsigned char c : *v) r += c;
+    return r;
+  }
 };
 
-// Options that take a value.
-bool valued(const std::string& o) {
-  return o == "-spacing" || o == "-sortopt" || o == "-sensebase" || o == "-lexname" || o == "-enc";
+std::wstring widen(const char* s) {
+  std::wstring w;
+  for (; s && *s; ++s) w += static_cast<unsigned char>(*s);
+  return w;
 }
 
-Args parse(int argc, char** argv) {
-  Args a;
-  for (int i = 2; i < argc; ++i) {
-    std::string s = argv[i];
-    if (s.size() > 1 && s[0] == '-') {
-      a.opts.push_back(s);
-      if (valued(s) && i + 1 < argc) a.opts.push_back(argv[++i]);
-      continue;
+// Scans argv[2..]: words in `flags` are options, those in `valued` take the
+// next argument when one follows (else they count as positionals).
+void scan(Cmd& c, std::initializer_list<const char*> flags, std::initializer_list<const char*> valued) {
+  for (int i = 2; i < c.argc; ++i) {
+    std::string a = c.argv[i];
+    bool isflag = false, isval = false;
+    for (const char* f : flags) isflag = isflag || a == f;
+    for (const char* v : valued) isval = isval || a == v;
+    if (isval && i + 1 < c.argc) {
+      c.opts.emplace_back(a, c.argv[++i]);
+    } else if (isflag) {
+      c.opts.emplace_back(a, "");
+    } else {
+      c.pos.push_back(c.w[static_cast<size_t>(i)]);
     }
-    std::wstring w;
-    for (unsigned char c : s) w += c;
-    a.pos.push_back(w);
   }
-  return a;
 }
 
-int usage(const char* tool, const char* synopsis) {
-  std::fprintf(stderr, "*** Usage: -%s %s\n", tool, synopsis);
+void usage(const Cmd& c, const char* word, const char* synopsis) {
+  std::fprintf(stderr, "*** usage: %s %s %s\n", c.prog(), word, synopsis);
+}
+
+// Positionals within [lo, hi], else the usage message.
+bool count_ok(const Cmd& c, size_t lo, size_t hi, const char* word, const char* synopsis) {
+  if (c.pos.size() >= lo && c.pos.size() <= hi) return true;
+  usage(c, word, synopsis);
+  return false;
+}
+
+// Infile and Outfile must differ: the refusal, then the usage message.
+bool differ(const Cmd& c, const char* tool, const char* word, const char* synopsis) {
+  if (c.pos.size() < 2 || c.pos[0] != c.pos[1]) return true;
+  std::fprintf(stderr, "*** %s:  Output file should be different from input file.\n", tool);
+  if (!std::strcmp(tool, "lexsort")) usage(c, word, synopsis);
+  return false;
+}
+
+// The flags byte of -enc n: key slot n mod 16 (the sign of n kept), times
+// 16, with the developer flag.
+int enc_flags(const Cmd& c) {
+  int n = c.num("-enc", 0);
+  return ((n % 16) * 16) | (c.dev ? 1 : 0);
+}
+
+cst outdir(const Cmd& c, size_t i) { return c.pos.size() > i ? c.p(i) : L""; }
+
+// ---- The commands, each answering 1 ----
+
+int compilex(Cmd& c, bool noenc) {
+  const char* syn = noenc ? "[-lexname Name] [-nosort] Infile [Outdir]" : "[-enc n] [-lexname Name] [-nosort] Infile [Outdir]";
+  scan(c, {"-nosort"}, {"-enc", "-lexname"});
+  if (!count_ok(c, 1, 2, noenc ? "-compilexnoenc" : "-compilex", syn)) return 1;
+  std::wstring name = c.wval("-lexname");
+  mkbinnlex(c.g, c.has("-nosort") ? -1 : 0, noenc ? 0 : enc_flags(c), 0, c.p(0), name.empty() ? nullptr : name.c_str(),
+            outdir(c, 1));
   return 1;
+}
+
+int compiles(Cmd& c, int fixedflags) {
+  const char* syn = fixedflags ? "[-lexname Name] Infile [Outdir]" : "[-enc n] [-lexname Name] Infile [Outdir]";
+  scan(c, {}, {"-enc", "-lexname"});
+  if (!count_ok(c, 1, 2, fixedflags ? "-compilesenc" : "-compiles", syn)) return 1;
+  std::wstring name = c.wval("-lexname");
+  mkcibinlex(c.g, 0, fixedflags ? fixedflags : enc_flags(c), '<', 1, 0, 0, c.p(0),
+             name.empty() ? nullptr : name.c_str(), outdir(c, 1));
+  return 1;
+}
+
+int compilest(Cmd& c, bool noenc) {
+  const char* syn = noenc ? "[-outbase] [-lexname Name] Infile [Outdir]" : "[-enc n] [-outbase] [-lexname Name] Infile [Outdir]";
+  scan(c, {"-outbase"}, {"-enc", "-lexname", "-sensebase"});
+  if (!count_ok(c, 1, 2, noenc ? "-compilestnoenc" : "-compilest", syn)) return 1;
+  std::wstring name = c.wval("-lexname");
+  mspltstlx(c.g, c.p(0), name.empty() ? nullptr : name.c_str(), outdir(c, 1), c.num("-sensebase", 0), 1, 1,
+            noenc ? 0 : enc_flags(c), c.has("-outbase"));
+  return 1;
+}
+
+int sortlike(Cmd& c, const char* word) {
+  const char* tool = word + 1;
+  bool sortopt = !std::strcmp(word, "-slexsort");
+  const char* syn = sortopt ? "[-sortopt n] Infile Outfile" : "[-spacing n] Infile Outfile";
+  scan(c, {}, {sortopt ? "-sortopt" : "-spacing"});
+  if (!count_ok(c, 2, 2, word, syn) || !differ(c, tool, word, syn)) return 1;
+  if (!std::strcmp(word, "-lexsort")) lxfsort(c.g, c.num("-spacing", 2), 0, 0, '<', c.p(0), c.p(1));
+  if (sortopt) slxfsort(c.g, c.num("-sortopt", 1), c.p(0), c.p(1));
+  if (!std::strcmp(word, "-termize")) termize(c.g, 0, c.num("-spacing", 2), c.p(0), c.p(1));
+  if (!std::strcmp(word, "-btermize")) termize(c.g, 1, c.num("-spacing", 2), c.p(0), c.p(1));
+  return 1;
+}
+
+int checks(Cmd& c, const char* word) {
+  scan(c, {}, {});
+  if (!count_ok(c, 2, 2, word, "Infile Outfile") || !differ(c, word + 1, word, "Infile Outfile")) return 1;
+  if (!std::strcmp(word, "-lexredund"))
+    lexredund(c.g, c.p(0), c.p(1));
+  else
+    chklex(c.g, c.p(0), c.p(1), !std::strcmp(word, "-checklex"), !std::strcmp(word, "-checklex"));
+  return 1;
+}
+
+// -lexmerge and -lexsub: three files, each different.
+int mergesub(Cmd& c, bool merge) {
+  const char* tool = merge ? "lexmerge" : "lexsub";
+  scan(c, {"-wmerge"}, {"-sortopt"});
+  size_t n = c.pos.size();
+  const char* msg = n == 0   ? "No input file given."
+                    : n == 1 ? "Second input file not given."
+                    : n == 2 ? "No output file given."
+                    : nullptr;
+  if (msg) return std::fprintf(stderr, "*** %s: %s\n", tool, msg), 1;
+  if (c.pos[0] == c.pos[1] || c.pos[0] == c.pos[2] || c.pos[1] == c.pos[2])
+    return std::fprintf(stderr, "*** %s:  No two argument files can be the same.\n", tool), 1;
+  if (n > 3) return std::fprintf(stderr, "*** %s:  Too many arguments.\n", tool), 1;
+  if (merge)
+    lexfmerge(c.g, c.has("-wmerge"), c.p(0), c.p(1), c.p(2));
+  else
+    lexsub(c.g, c.num("-sortopt", 1), c.p(0), c.p(1), c.p(2));
+  return 1;
+}
+
+int calc(Cmd& c, bool fromfile, bool longfmt) {
+  const char* fmt = longfmt ? "%.15f\n" : "%.6f\n";
+  std::wstring text;
+  if (fromfile) {
+    std::wstring name = c.argc > 2 ? c.w[2] : L"calc.txt";
+    wchar_t* t = nullptr;
+    if (!file_st(c.g, name.c_str(), &t) || !t) {
+      std::printf("*** Cannot open file %s\n", to_latin1(name.c_str()).c_str());
+      return 1;
+    }
+    text = t;
+    std::free(t);
+  } else {
+    for (int i = 2; i < c.argc; ++i) text += (i > 2 ? L" " : L"") + c.w[static_cast<size_t>(i)];
+  }
+  term* t = St_term(c.g, PR(c.g), SR(c.g), text.c_str());
+  std::printf(fmt, tcalc(c.g, t));
+  return 1;
+}
+
+// Commands recognised by their exact bytes (the first stage).
+int stage_one(Cmd& c) {
+  const char* a = c.argv[1];
+  if (!std::strcmp(a, "-compilex")) return compilex(c, false);
+#ifdef QX_SRC_ES
+  if (!std::strcmp(a, "-compilexnoenc")) return compilex(c, true);
+#endif
+  if (!std::strcmp(a, "-compilexenc")) {
+    scan(c, {}, {});
+    if (count_ok(c, 1, 2, "-compilexenc", " Infile [Outdir]")) mkbinlex(c.g, 49, 0, c.p(0), outdir(c, 1));
+    return 1;
+  }
+  if (!std::strcmp(a, "-compiles")) return compiles(c, 0);
+  if (!std::strcmp(a, "-compilesenc")) return compiles(c, 65);
+  if (!std::strcmp(a, "-compilest")) return compilest(c, false);
+  if (!std::strcmp(a, "-compilestnoenc")) return compilest(c, true);
+  for (const char* s : {"-lexsort", "-slexsort", "-termize", "-btermize"})
+    if (!std::strcmp(a, s)) return sortlike(c, s);
+  for (const char* s : {"-checklex", "-checktran", "-lexredund"})
+    if (!std::strcmp(a, s)) return checks(c, s);
+  return -1;
+}
+
+// The second stage, each word under its argument condition. Kept as one
+// list so that the order of recognition reads as given.
+int stage_two(Cmd& c) {
+  const std::wstring& a = c.w[1];
+  int argc = c.argc;
+  if (a == L"mkalex") {
+    LexSession* ls = lexsession(c.g);
+    mkbinlex(c.g, 0, 0, ls && ls->alexnames ? ls->alexnames : L"", argc > 2 ? c.w[2].c_str() : L"");
+    return 1;
+  }
+  if (argc >= 3 && a == L"-ctrm") return ctermlex(c.g, c.w[2].c_str(), argc > 3 ? c.w[3].c_str() : L""), 1;
+  if (argc >= 3 && a == L"-cdct") return mkbinlex(c.g, 0, 0, c.w[2].c_str(), argc > 3 ? c.w[3].c_str() : L""), 1;
+  if (argc >= 3 && a == L"-cddct")
+    return mkbinlex(c.g, c.dev ? 1 : 0, 0, c.w[2].c_str(), argc > 3 ? c.w[3].c_str() : L""), 1;
+  if (c.dev && argc >= 3 && a == L"-cryptlex") {
+    cryptlex(c.g, 0, c.w[2].c_str(), argc > 3 ? c.w[3].c_str() : nullptr, argc > 4 ? c.w[4].c_str() : L"");
+    return 1;
+  }
+  if (c.dev && a == L"-decryptlex") {
+    if (argc != 4) return std::fputs("*** Usage:  -decryptlex Infile Outfile\n", stderr), 1;
+    return decryptlex(c.g, c.w[2].c_str(), c.w[3].c_str()), 1;
+  }
+  if (c.dev && argc >= 4 && a == L"-cryptfile")
+    return cryptfile(c.g, argc > 4 ? std::atoi(c.argv[4]) : 0, c.w[2].c_str(), c.w[3].c_str()), 1;
+  if (a == L"-lexmerge") return mergesub(c, true);
+  if (a == L"-lexdiff") {
+    if (argc != 7) return std::fputs("*** Usage: -lexdiff Lexfile1 Lexfile2 Outfile1 Outfile2 Outfile12\n", stderr), 1;
+    return lexdiff(c.g, c.w[2].c_str(), c.w[3].c_str(), c.w[4].c_str(), c.w[5].c_str(), c.w[6].c_str()), 1;
+  }
+  if (a == L"-lexsub") return mergesub(c, false);
+  if (a == L"-lexq") {
+    if (argc != 5 && argc != 6) return std::fputs("Usage: -lexq Poses Lexfile Outfile [-arrayout]\n", stderr), 1;
+    return lexq(c.g, c.w[2].c_str(), c.w[3].c_str(), c.w[4].c_str(), argc == 6), 1;
+  }
+  if (argc == 3 && a == L"-lexcount") return lexcount(c.g, c.w[2].c_str()), 1;
+  if (a == L"-strocc") {
+    scan(c, {"-flist", "-trace"}, {});
+    if (c.pos.size() < 2) return std::fputs("*** strocc:  Too few arguments.\n", stderr), 1;
+    if (c.pos.size() > 3) return std::fputs("*** strocc:  Too many arguments.\n", stderr), 1;
+    strocc(c.g, c.p(0), c.has("-flist"), c.p(1), c.pos.size() > 2 ? c.p(2) : L"occ.out", c.has("-trace"));
+    return 1;
+  }
+  if (argc >= 3 && a == L"-stsplit") return spltstlx(c.g, c.w[2].c_str(), argc > 3 ? c.w[3].c_str() : L"", 1, 100, 0, c.dev ? 1 : 0), 1;
+  if (argc >= 3 && a == L"-cbs")
+    return mkcibinlex(c.g, 0, c.dev ? 1 : 0, '<', 1, 1, 0, c.w[2].c_str(), nullptr, argc > 3 ? c.w[3].c_str() : L""), 1;
+  if (argc >= 3 && a == L"-cbt")
+    return cmkcibinlex(c.g, 0, c.dev ? 1 : 0, '<', 0, 0, 0, c.w[2].c_str(), nullptr, argc > 3 ? c.w[3].c_str() : L""), 1;
+  if (argc >= 4 && a == L"-lookup")
+    return lookout(c.g, c.w[2].c_str(), c.w[3].c_str(), argc > 4 ? c.w[4].c_str() : L"look.out"), 1;
+  if (a == L"-proclex") {
+    if (argc != 4) return std::fprintf(stderr, "*** proclex usage: %s -proclex Infile Outfile\n", c.prog()), 1;
+    return proclex(c.g, nullptr, c.w[2].c_str(), c.w[3].c_str()), 1;
+  }
+  if (a == L"-lacmd") {
+    std::vector<cst> args;
+    for (const std::wstring& x : c.w) args.push_back(x.c_str());
+    if (!c.g->lacmd || !c.g->lacmd(c.g, argc, args.data())) std::fputs("*** lacmd not defined.\n", stderr);
+    return 1;
+  }
+  if (a == L"-qwcs") return std::fputs("wcs/Unicode is on.\n", stderr), 1;
+#ifdef QX_SRC_ES
+  if (a == L"-calc" || a == L"-calcl") return calc(c, false, a == L"-calcl");
+  if (a == L"-calcf" || a == L"-calcfl") return calc(c, true, a == L"-calcfl");
+  if (argc >= 6 && a == L"-flextract")
+    return flextract(c.g, std::wcstol(c.w[2].c_str(), nullptr, 10), std::wcstol(c.w[3].c_str(), nullptr, 10),
+                     c.w[4].c_str(), c.w[5].c_str()),
+           1;
+  if (a == L"-parsim") return parsim(c.g), 1;
+#endif
+  return 0;
 }
 
 }  // namespace
 
-int lextoolcommand(sgh* g, int argc, char** argv) {
-  if (argc < 2) return 0;
-  std::string sw = argv[1];
-  Args a = parse(argc, argv);
-  size_t n = a.pos.size();
-  if (sw == "-checklex" || sw == "-checktran") {
-    if (n < 1) return usage(sw.c_str() + 1, "Infile Outfile");
-    int on = sw == "-checklex";
-    chklex(g, a.p(0), a.p(1), on, on);
-  } else if (sw == "-lexredund") {
-    if (n != 2) return usage("lexredund", "Infile Outfile");
-    lexredund(g, a.p(0), a.p(1));
-  } else if (sw == "-lexcount") {
-    if (n != 1) return 0;
-    lexcount(g, a.p(0));
-  } else if (sw == "-lexdiff") {
-    if (n != 5) return usage("lexdiff", "Lexfile1 Lexfile2 Outfile1 Outfile2 Outfile12");
-    lexdiff(g, a.p(0), a.p(1), a.p(2), a.p(3), a.p(4));
-  } else if (sw == "-lexsub") {
-    if (n != 3) return usage("lexsub", "[-sortopt n] Infile1 Infile2 Outfile");
-    lexsub(g, a.num("-sortopt", 1), a.p(0), a.p(1), a.p(2));
-  } else if (sw == "-lexmerge") {
-    if (n != 3) return usage("lexmerge", "[-wmerge] Infile1 Infile2 Outfile");
-    lexfmerge(g, a.has("-wmerge"), a.p(0), a.p(1), a.p(2));
-  } else if (sw == "-lexq") {
-    if (argc != 5 && argc != 6) {
-      std::fputs("Usage: -lexq Poses Lexfile Outfile [-arrayout]\n", stderr);
-      return 1;
-    }
-    std::wstring poses, lex, out;
-    for (unsigned char c : std::string(argv[2])) poses += c;
-    for (unsigned char c : std::string(argv[3])) lex += c;
-    for (unsigned char c : std::string(argv[4])) out += c;
-    lexq(g, poses.c_str(), lex.c_str(), out.c_str(), argc == 6);
-  } else if (sw == "-lookup") {
-    if (n < 2) return usage("lookup", "Word Lexfile [Outfile]");
-    lookout(g, a.p(0), a.p(1), n > 2 ? a.p(2) : L"look.out");
-  } else if (sw == "-lexsort") {
-    if (n != 2) return usage("lexsort", "[-spacing n] Infile Outfile");
-    lxfsort(g, a.num("-spacing", 2), 0, 0, '<', a.p(0), a.p(1));
-  } else if (sw == "-slexsort") {
-    if (n != 2) return usage("slexsort", "[-sortopt n] Infile Outfile");
-    slxfsort(g, a.num("-sortopt", 1), a.p(0), a.p(1));
-  } else if (sw == "-termize" || sw == "-btermize") {
-    if (n != 2) return usage(sw.c_str() + 1, "[-spacing n] Infile Outfile");
-    termize(g, sw == "-btermize", a.num("-spacing", 2), a.p(0), a.p(1));
-  } else if (sw == "-compilest" || sw == "-compilestnoenc") {
-    if (n < 1) return usage(sw.c_str() + 1, "[-outbase] [-lexname Name] [-sensebase n] Infile [Outdir]");
-    std::wstring name = a.str("-lexname");
-    mspltstlx(g, a.p(0), name.empty() ? nullptr : name.c_str(), n > 1 ? a.p(1) : nullptr, a.num("-sensebase", 0), 1,
-              1, 0, a.has("-outbase"));
-  } else if (sw == "-stsplit") {
-    if (n < 1) return usage("stsplit", "Infile [Outdir]");
-    spltstlx(g, a.p(0), n > 1 ? a.p(1) : L"", 1, 100, 0, 0);
-  } else if (sw == "-strocc") {
-    if (n < 2) return std::fputs("*** strocc:  Too few arguments.\n", stderr), 1;
-    if (n > 3) return std::fputs("*** strocc:  Too many arguments.\n", stderr), 1;
-    strocc(g, a.p(0), a.has("-flist"), a.p(1), n > 2 ? a.p(2) : L"occ.out", a.has("-trace"));
-  } else {
-    return 0;
-  }
-  return 1;
+int lexacommand(sgh* g, int dev, int argc, char** argv) {
+  if (!g || !argv || argc < 2) return 0;
+  Cmd c{g, dev, argc, argv, {}, {}, {}};
+  for (int i = 0; i < argc; ++i) c.w.push_back(widen(argv[i]));
+  int r = stage_one(c);
+  return r >= 0 ? r : stage_two(c);
 }
+
+int lexcommand(sgh* g, int argc, char** argv) { return lexacommand(g, 1, argc, argv); }
+
+int lextoolcommand(sgh* g, int argc, char** argv) { return lexacommand(g, 0, argc, argv); }
+
+// The compile keys of qxInformation reach the commands through the session.
+static const bool g_registered = (set_compile_command(lexacommand), true);
 
 }  // namespace qx
 
-extern "C" QX_EXPORT int lexacommand(void* session, int dev, int argc, char** argv) {
-  (void)dev;
-  if (!session || !argv) return 0;
+extern "C" {
+
+QX_EXPORT int lexacommand(void* session, int dev, int argc, char** argv) {
   try {
-    return qx::lextoolcommand(static_cast<qx::sgh*>(session), argc, argv);
+    return qx::lexacommand(static_cast<qx::sgh*>(session), dev, argc, argv);
   } catch (...) {
     return 1;
   }
 }
+
+QX_EXPORT int lexcommand(void* session, int argc, char** argv) {
+  try {
+    return qx::lexcommand(static_cast<qx::sgh*>(session), argc, argv);
+  } catch (...) {
+    return 1;
+  }
+}
+
+}  // extern "C"

@@ -39,8 +39,12 @@ st sstrocc(sgh* g, list* lexes, cst text);
 
 // The table of inflection elements of this library ("ved", "ven", ...).
 int isinflpart(cst part);
-// The switches of these tools from an argument vector (argv[1] the
-// switch): 1 when the switch was one of them (also after an error), 0 not.
+// The lexicon tool commands from an argument vector (argv[1] the command
+// word): 1 when it was one of them (also after an error message), 0 not.
+// dev, the developer flag, enables the cipher commands and enciphers
+// compiled output; lexcommand passes 1, lextoolcommand 0.
+int lexacommand(sgh* g, int dev, int argc, char** argv);
+int lexcommand(sgh* g, int argc, char** argv);
 int lextoolcommand(sgh* g, int argc, char** argv);
 
 }  // namespace qx

@@ -187,6 +187,51 @@ TEST_F(LexTools, Dispatch) {
   EXPECT_TRUE(exists("-spacing"));
 }
 
+// Documents: HTML to text, rewrapping, the trailer numbers, PDF data.
+TEST_F(LexTools, Documents) {
+  std::ofstream("page.html") << "<html><head><script>var a = 1;</script></head>\n"
+                                "<p>Hello <b>world</b><!-- note\nmore -->!\n"
+                                "   <SCRIPT>x</SCRIPT> dropped</script>kept\n";
+  ASSERT_EQ(htmltxt(g_, L"page.html", L"page.txt"), 1);
+  // Lines are read one at a time: the comment's second line writes its "!".
+  EXPECT_EQ(slurp("page.txt"), "\n\n    Hello world\n!\nkept\n");
+  std::ofstream("long.txt") << "one two three four five six seven eight nine ten\nshort\n";
+  ASSERT_EQ(wrapfile(g_, L"long.txt", L"wrapped.txt", 20, 0, 0), 1);
+  // A line ends at the last blank before the width.
+  EXPECT_EQ(slurp("wrapped.txt"), "one two three four\nfive six seven\neight nine ten\nshort\n");
+  std::ofstream("nums.txt") << "x12 , 321\n";
+  FILE* f = std::fopen("nums.txt", "rb");
+  int n = 0;
+  EXPECT_EQ(getnum(f, &n), 1);
+  EXPECT_EQ(n, 78);
+  EXPECT_EQ(getnum(f, &n), 1);
+  EXPECT_EQ(n, 876);
+  EXPECT_EQ(getnum(f, &n), 0);
+  std::fclose(f);
+  EXPECT_EQ(skipdoc(g_, L"%PDF-1.4 ..."), 1);
+  EXPECT_EQ(skipdoc(g_, L"text"), 0);
+  EXPECT_EQ(skipdoc(g_, nullptr), 0);
+}
+
+// The evaluation workflow: evaluations written after the headings of a
+// comparison file are stored by segment number, then averaged; lines with
+// no evaluation count for nothing.
+TEST_F(LexTools, Evaluations) {
+  std::ofstream("eval.fl") << "4 first\n2\n\n";
+  std::ofstream("comp.fl") << "Comparing files a and b...\n\nSegment 7 input:\nLa casa.\n"
+                              "\nOld result 7:\nthe house\n\nNew result 7:  5 better\nThe house.\n"
+                              "New result 9:\n";
+  ASSERT_EQ(evalsave(g_, L"comp.fl", L"eval.fl"), 1);
+  EXPECT_EQ(slurp("eval.fl"), "4\n2\n\n\n\n\n5\n\n\n");
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(evalaverage(g_, L"eval.fl"), 1);
+  std::ofstream("empty.fl").close();
+  ASSERT_EQ(evalaverage(g_, L"empty.fl"), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "\nAverage evaluation in file eval.fl is 3.67.\n\n"
+            "\nNo evaluation to average in file empty.fl.\n\n");
+}
+
 TEST_F(LexTools, TraceFirstEntries) {
   lexicon* lex = nullptr;
   ASSERT_EQ(filetolex(g_, L"words.lx", &lex), 1);

@@ -228,6 +228,14 @@ int stage_one(Cmd& c) {
     if (!std::strcmp(a, s)) return sortlike(c, s);
   for (const char* s : {"-checklex", "-checktran", "-lexredund"})
     if (!std::strcmp(a, s)) return checks(c, s);
+  if (!std::strcmp(a, "-wrapfile")) {
+    // Both spellings of the break option.
+    scan(c, {"-linesep", "-break", "-brk"}, {"-len"});
+    const char* syn = "[-len n] [-linesep] [-brk] Infile Outfile";
+    if (!count_ok(c, 2, 2, "-wrapfile", syn) || !differ(c, "wrapfile", "-wrapfile", syn)) return 1;
+    wrapfile(c.g, c.p(0), c.p(1), c.num("-len", 66), c.has("-linesep"), c.has("-break") || c.has("-brk"));
+    return 1;
+  }
   return -1;
 }
 
@@ -236,6 +244,7 @@ int stage_one(Cmd& c) {
 int stage_two(Cmd& c) {
   const std::wstring& a = c.w[1];
   int argc = c.argc;
+  if (argc >= 4 && a == L"-htmltxt") return htmltxt(c.g, c.w[2].c_str(), c.w[3].c_str()), 1;
   if (a == L"mkalex") {
     LexSession* ls = lexsession(c.g);
     mkbinlex(c.g, 0, 0, ls && ls->alexnames ? ls->alexnames : L"", argc > 2 ? c.w[2].c_str() : L"");
@@ -266,6 +275,18 @@ int stage_two(Cmd& c) {
     return lexq(c.g, c.w[2].c_str(), c.w[3].c_str(), c.w[4].c_str(), argc == 6), 1;
   }
   if (argc == 3 && a == L"-lexcount") return lexcount(c.g, c.w[2].c_str()), 1;
+  if (argc >= 3 && a == L"-evalsave") {
+    scan(c, {}, {"-evalfile"});
+    if (c.pos.empty()) return std::fputs("*** evalsave:  Give input file argument.\n", stderr), 1;
+    if (c.pos.size() > 1) return std::fputs("*** evalsave:  Too many arguments.\n", stderr), 1;
+    std::wstring e = c.wval("-evalfile");
+    evalsave(c.g, c.p(0), e.empty() ? L"eval.fl" : e.c_str());
+    return 1;
+  }
+  if (a == L"-evalaverage") {
+    if (argc != 3) return std::fputs("*** evalaverage: Give input file argument.\n", stderr), 0;
+    return evalaverage(c.g, c.w[2].c_str()), 1;
+  }
   if (a == L"-strocc") {
     scan(c, {"-flist", "-trace"}, {});
     if (c.pos.size() < 2) return std::fputs("*** strocc:  Too few arguments.\n", stderr), 1;

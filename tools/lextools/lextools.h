@@ -4,6 +4,8 @@
 // message; an output file appears only when its tool succeeds.
 #pragma once
 
+#include <cstdio>
+
 #include "base/sgh.h"
 
 namespace qx {
@@ -36,6 +38,16 @@ using ProcEntry = st (*)(sgh* g, int index, cst key, cst value);
 int proclex(sgh* g, ProcEntry f, cst files, cst out);
 int strocc(sgh* g, cst words, int filelist, cst in, cst out, int trace);
 st sstrocc(sgh* g, list* lexes, cst text);
+
+// ---- Documents and evaluation files ----
+int htmltxt(sgh* g, cst in, cst out);
+int wrapfile(sgh* g, cst in, cst out, int width, int linesep, int brk);
+// A rebuild trailer's number, written digit-reversed and complemented
+// ("12" reads 78); 0 at the end of the stream.
+int getnum(FILE* f, int* out);
+int skipdoc(sgh* g, cst text);
+int evalsave(sgh* g, cst comp, cst evalfile);
+int evalaverage(sgh* g, cst name);
 
 // The table of inflection elements of this library ("ved", "ven", ...).
 int isinflpart(cst part);

@@ -6,6 +6,7 @@
 #include "base/chart.h"
 #include "base/feas.h"
 #include "base/list.h"
+#include "grammar_en/ensyn.h"
 #include "grammar_en/fillctx.h"
 #include "grammar_en/fillers.h"
 #include "parser/access.h"
@@ -239,8 +240,10 @@ int sccompfun(QX_FILLARGS) {
   if (citeis(head, L"if")) {
     if (optat == a_n && !(nounf(g, ffea, a_pron) && !nounf(g, ffea, a_perspron))) return 0;
     if (Lastw(g, filler, L"then")) *cost += 2.0;
+  } else if (optat == a_en) {
+    return satisfill(g, a_en, filler, nullptr, cost);
   }
-  return Satisfied(g, filler);
+  return c.hh(a_comparsc) ? satorfill(g, filler) : Satisfied(g, filler);
 }
 
 int tocompfun(QX_FILLARGS) {
@@ -263,9 +266,8 @@ int thatcompfun(QX_FILLARGS) {
 }
 
 int forcompfun(QX_FILLARGS) {
-  QX_FILLCTX;
   if (punct) return 0;
-  return raise(c);
+  return satorfill(g, filler);
 }
 
 int subinfcompfun(QX_FILLARGS) {

@@ -13,9 +13,6 @@ namespace qx {
 
 QX_REFUSE(compfun)
 QX_REFUSE(predfun)
-QX_REFUSE(vnfvpfun)
-QX_REFUSE(vdetfun)
-QX_REFUSE(vnounfun)
 QX_REFUSE(nobjfun)
 QX_REFUSE(nadjpfun)
 QX_REFUSE(nrelfun)

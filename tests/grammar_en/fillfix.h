@@ -17,7 +17,7 @@
 namespace qx::entest {
 
 struct Wd {
-  cst text;  // "," ":" "?" and "\"" are punctuation
+  cst text;  // "," ":" "?" "\"" and "'" are punctuation
   cst cit;   // null: the lower-case text
   int pos;
   std::vector<int> feas;
@@ -36,8 +36,8 @@ struct Seg {
       int n = static_cast<int>(w.size()) - 1;
       std::wstring t = d.text;
       int id = t == L"," ? stok::comma : t == L":" ? stok::colon : t == L"?" ? stok::qmark : -1;
-      if (id >= 0 || t == L"\"") {
-        int type = t == L"\"" ? quotetok : id == stok::qmark ? termtok : septok;
+      if (id >= 0 || t == L"\"" || t == L"'") {
+        int type = t == L"\"" ? quotetok : t == L"'" ? pntok : id == stok::qmark ? termtok : septok;
         token* k = Mktoken(PR(g), type, id < 0 ? 0 : id, h.S(d.text), h.S(d.text), h.S(d.text), h.S(d.text), nullptr);
         list** tail = &g->chart.after[n];
         while (*tail) tail = &(*tail)->next;

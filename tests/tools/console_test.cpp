@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "base/flagset.h"
@@ -208,6 +209,18 @@ TEST(Stopwatch, ThreadTime) {
 TEST(Switches, Consume) {
   Session s;
   ASSERT_NE(s.g, nullptr);
+  {
+    // A vector of exactly its arguments, with no null after them: the
+    // switches read nothing past its end (checked under AddressSanitizer).
+    std::string w0 = "qxdev", w1 = "-sentlen", w2 = "35", w3 = "-on", w4 = "syn";
+    std::unique_ptr<char*[]> exact(new char*[5]{w0.data(), w1.data(), w2.data(), w3.data(), w4.data()});
+    int n = 5;
+    EXPECT_EQ(sghcommand(s.g, &n, exact.get()), 1);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(sgcommand(s.g, &n, exact.get()), 1);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(s.g->maxsentlen, 35);
+  }
   std::vector<std::string> words{"qxdev", "-sentlen", "40", "-timelimit", "900", "-on", "all", "2", "file"};
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());

@@ -19,9 +19,10 @@ namespace qx {
 
 namespace {
 
-// Removes n arguments after argv[0].
+// Removes n arguments after argv[0]; nothing at or past argv[*argc] is
+// read, since a host's vector need not end in a null.
 void consume(int* argc, char** argv, int n) {
-  for (int i = 1; i + n <= *argc; ++i) argv[i] = argv[i + n];
+  for (int i = 1; i + n < *argc; ++i) argv[i] = argv[i + n];
   *argc -= n;
 }
 

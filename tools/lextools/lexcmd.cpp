@@ -336,8 +336,6 @@ int lexacommand(sgh* g, int dev, int argc, char** argv) {
 
 int lexcommand(sgh* g, int argc, char** argv) { return lexacommand(g, 1, argc, argv); }
 
-int lextoolcommand(sgh* g, int argc, char** argv) { return lexacommand(g, 0, argc, argv); }
-
 // The compile keys of qxInformation reach the commands through the session.
 static const bool g_registered = (set_compile_command(lexacommand), true);
 

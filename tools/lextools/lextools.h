@@ -54,9 +54,8 @@ int isinflpart(cst part);
 // The lexicon tool commands from an argument vector (argv[1] the command
 // word): 1 when it was one of them (also after an error message), 0 not.
 // dev, the developer flag, enables the cipher commands and enciphers
-// compiled output; lexcommand passes 1, lextoolcommand 0.
+// compiled output; lexcommand passes 1.
 int lexacommand(sgh* g, int dev, int argc, char** argv);
 int lexcommand(sgh* g, int argc, char** argv);
-int lextoolcommand(sgh* g, int argc, char** argv);
 
 }  // namespace qx

@@ -297,7 +297,8 @@ TEST(SpanishBuiltLexicon, LemmasAcrossTheClasses) {
 }
 
 // Verbs are keyed by their stem; the class whose infinitive ending fits
-// the lemma is the one conjugated.
+// the lemma is the one conjugated (the auxiliary haber before the "hay" of
+// existence).
 TEST(SpanishBuiltLexicon, VerbsByTheirStem) {
   Session s;
   const struct {
@@ -309,6 +310,14 @@ TEST(SpanishBuiltLexicon, VerbsByTheirStem) {
       {"vivir", "fu", '3', 'p', "vivir\xE1n"}, {"o\xEDr", "pr", '1', 's', "oigo"},
       {"ir", "pr", '1', 's', "voy"},        {"ordenar", "pr", '3', 's', "ordena"},
       {"zzzar", "pr", '3', 's', "zzzar"},
+      // The lexicon reads these by a regular class beside their listed
+      // irregular forms; they conjugate by the class they are the model of.
+      {"saber", "pr", '1', 's', "s\xE9"},     {"saber", "pa", '3', 's', "supo"},
+      {"poder", "pa", '1', 's', "pude"},       {"poder", "fu", '3', 's', "podr\xE1"},
+      {"querer", "pa", '3', 's', "quiso"},     {"caber", "pr", '1', 's', "quepo"},
+      {"salir", "pr", '1', 's', "salgo"},      {"valer", "fu", '1', 's', "valdr\xE9"},
+      {"andar", "pa", '3', 's', "anduvo"},     {"haber", "pr", '3', 's', "ha"},
+      {"haber", "pr", '3', 'p', "han"},
   };
   for (auto& c : kCases) {
     EntryPool pool;

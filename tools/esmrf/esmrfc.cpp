@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "gen_es/sentry.h"
+#include "morph/estables.h"
 
 using namespace qx;
 using namespace qx::sgen;
@@ -154,6 +155,34 @@ bool verb_fits(int cls, const std::string& infinitive) {
   return end && infinitive.size() >= 2 && infinitive.compare(infinitive.size() - 2, 2, end) == 0;
 }
 
+// A verb that is the model of classes conjugates by them, first by the
+// lowest: the lexicon may give it the regular class the analysis reads its
+// regular forms by (saber 2 beside its listed irregular forms), which would
+// conjugate "sabo" and "sabemos" alike.
+std::vector<int> model_classes(const std::string& infinitive) {
+  std::wstring w;
+  for (unsigned char c : infinitive) w.push_back(static_cast<wchar_t>(c));
+  std::vector<int> v;
+  for (int c = 1; c < 108; ++c)
+    if (es::verb_classes[c].model && w == es::verb_classes[c].model) v.push_back(c);
+  return v;
+}
+
+void prefer_model_classes(Table& t) {
+  for (auto& [key, w] : t) {
+    std::vector<int> model = model_classes(key);
+    if (model.empty()) continue;
+    bool verb = false;
+    for (int c : w.classes) verb = verb || c < 0;
+    if (!verb) continue;
+    std::vector<int> cls;
+    for (int c : model) cls.push_back(-c);
+    for (int c : w.classes)
+      if (c > 0) cls.push_back(c);
+    w.classes = cls;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,6 +198,7 @@ int main(int argc, char** argv) {
   Table words;
   bool ok = read_function_words(argv[3], words);
   for (int i = 4; i < argc; ++i) ok = read_lexicon(argv[i], words, report) && ok;
+  prefer_model_classes(words);
   // The entries: nouns, adjectives and function words by their lemma,
   // verbs by the infinitive without its last two letters.
   Table out;

@@ -100,6 +100,7 @@ int objprepfun(QX_FILLARGS) {
     bool ok = punct == kComma && mfirstlmod(filler, &m, &x) && m->slotat == a_nadv && Npuncid(g, x->rb, kComma);
     if (!ok && (pos(hfea) == a_prep || !c.hh(a_cord))) return 0;
   }
+  if (pos(hfea) == a_verb && nonloc_conjunct(g, sl, head, hfea)) return 0;
   if (c.fh(a_cord)) {
     int sep = Coordsep(g, filler);
     if (sep >= stok::sphyphen && sep <= stok::ndash) *cost += 3.0;
@@ -170,7 +171,7 @@ int objprepfun(QX_FILLARGS) {
   } else if (citeis(filler, L";")) {
     *cost += 3.0;
   }
-  return optat == a_ing ? raise(c) : Satisfied(g, filler);
+  return optat == a_ing ? eraise(c) : Satisfied(g, filler);
 }
 
 int sccompfun(QX_FILLARGS) {

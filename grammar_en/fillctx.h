@@ -11,6 +11,8 @@
 #include "base/tokrec.h"
 #include "base/term.h"
 #include "base/types.h"
+#include "grammar_en/ensyn.h"
+#include "parser/modacc.h"
 #include "parser/parser.h"
 
 namespace qx::enf {
@@ -68,8 +70,36 @@ struct Fillctx {
   bool hh(int a) const { return Hasffea(g, h, a); }
 };
 
-// The raising of F's open slots into the new phrase. Until the raising
-// rules are in, nothing is raised and F must be satisfied.
-inline int raise(Fillctx& c) { return Satisfied(c.g, c.F); }
+// Whether the conjunct slot datum (a slot's own, or the pieces of a slot
+// that a coordination shares) holds a slot owned by word wid.
+inline bool conjunct_owner(const list* datum, int wid, int depth = 0) {
+  for (const list* l = datum; l && depth < 16; l = l->next) {
+    const slot* s = static_cast<const slot*>(l->p);
+    if (!s) continue;
+    bool leaf = s->datum && s->datum->p == s;
+    if (leaf ? s->owner == wid : conjunct_owner(s->datum, wid, depth + 1)) return true;
+  }
+  return false;
+}
+
+// A coordinated head filling a slot its conjuncts share: the left
+// conjunct's piece of it must not belong to a non-locative preposition
+// that ends inside the conjunct, away from the shared filler.
+inline bool nonloc_conjunct(sgh* g, const slot* sl, const phrase* H, const feaset* h) {
+  if (!sl || !Hasffea(g, h, a_cord) || !sl->datum || (sl->datum->p == sl && !sl->datum->next)) return false;
+  phrase* L = nullptr;
+  if (!lmodph(H, a_lconj, &L)) return false;
+  for (const list* l = L->rmods; l; l = l->next) {
+    const mod* m = static_cast<const mod*>(l->p);
+    if (!m->ph || !m->ph->head || !conjunct_owner(sl->datum, m->ph->head->wid)) continue;
+    if (posf(g, &m->fea, a_prep, a_nonlocp) && m->ph->rb < L->rb) return true;
+  }
+  return false;
+}
+
+// The open slots of F that the fill raises into the new phrase; 0 refuses
+// the fill. eraise raises nothing for a clause word cut off at the end.
+inline int raise(Fillctx& c) { return Raiseslots(c.g, c.sl, c.O, c.F, c.H, c.added); }
+inline int eraise(Fillctx& c) { return Eraiseslots(c.g, c.sl, c.O, c.F, c.H, c.added); }
 
 }  // namespace qx::enf

@@ -11,8 +11,6 @@ namespace qx {
     return 0;                                                                                                     \
   }
 
-QX_REFUSE(compfun)
-QX_REFUSE(predfun)
 QX_REFUSE(nobjfun)
 QX_REFUSE(nadjpfun)
 QX_REFUSE(nrelfun)

@@ -209,7 +209,7 @@ int subjfun(sgh* g, int side, int punct, slot* sl, int optat, term*, int oblig, 
   } else if (optat == a_agent) {
     if (rmodslotopt(head, a_obj, a_n) && !eslotopt(head, a_iobj, a_n) && !eslotopt(head, a_comp, a_io)) return 0;
     if (rmodph(filler, a_objprep, &x) && nounf(g, &x->fea, a_tm)) return 0;
-    return raise(c);
+    return eraise(c);
   } else if (optat == a_ing) {
     if (Puncfree(g, filler)) {
       if (punct == kComma) return 0;
@@ -317,11 +317,56 @@ void obj_distance(Fillctx& c) {
   if (!c.oblig && pos(x) == a_prep && nounf(g, c.f, a_tm)) *c.cost += 0.5;
 }
 
+// Step 1.11: a name that may rather be an indirect object, and one-word
+// objects that read better as something else.
+void obj_bare(Fillctx& c) {
+  sgh* g = c.g;
+  st w = nullptr;
+  static const cst kWho[] = {L"who", L"whom", L"what", L"whomever", L"whoever"};
+  bool whnext = false;
+  if (eslotopt(c.H, a_comp, a_wh) && Hasnextword(g, c.F, &w) && w)
+    for (cst k : kWho) whnext = whnext || std::wcscmp(w, k) == 0;
+  if (c.fh(a_le2) && Lbpf(g, c.F, a_noun, a_propn) &&
+      (eslotopt(c.H, a_iobj, a_n) || eslotopt(c.H, a_comp, a_n) || eslotopt(c.H, a_comp, a_io)) && !whnext) {
+    *c.cost += 0.5;
+  } else if (!c.fh(a_le1) && !c.fh(a_ri1)) {
+    if (Headpos(g, c.F, a_adj) && Headslotopt(g, c.H, a_comp, a_a) && (!c.oblig || !c.hh(a_ri1))) *c.cost += 2.0;
+    if (!c.hh(a_le1) && !c.hh(a_ri1) && Headpos(g, c.H, a_adj) && (!verbf(g, c.h, a_ving) || !nounf(g, c.f, a_pl)))
+      *c.cost += 1.0;
+    if (!c.oblig && Headpf(g, c.F, a_adv, a_prefadv)) *c.cost += 2.0;
+  }
+}
+
+// Steps 1.13 to 1.15: a coordinated object whose last conjunct may rather
+// be a verb agreeing with the head ("sees the dog and cats run").
+void obj_coordinated(Fillctx& c) {
+  sgh* g = c.g;
+  phrase *r = nullptr, *n = nullptr, *l = nullptr, *p = nullptr;
+  bool skip = false;
+  if (c.fh(a_cord) && verbf(g, c.h, a_vpres) && !nounf(g, c.f, a_tm) && rmodph(c.F, a_rconj, &r)) {
+    bool agrees = (verbf(g, c.h, a_pl) && Lbpf(g, r, a_verb, a_pl)) || (verbf(g, c.h, a_sg) && Lbpf(g, r, a_verb, a_sg));
+    if (agrees && !(c.fh(a_comcord) && Hasffea(g, &r->fea, a_cord)) && !citeis(c.F, L"(")) {
+      *c.cost += 2.0;
+      if (c.fh(a_comcord)) *c.cost += 2.0;
+      skip = true;
+    }
+  }
+  if (!skip && !verbf(g, c.h, a_sg) && lmodph(c.F, a_nnoun, &n) && Hasffea(g, &n->fea, a_cord) &&
+      rmodph(n, a_rconj, &r) && Lbpos(g, r, a_verb)) {
+    *c.cost += 1.0;
+    if (c.fh(a_ri1)) *c.cost += 1.0;
+  }
+  if (c.fh(a_cord) && lmodph(c.F, a_lconj, &l) && rmodph(l, a_nprep, &p) && p->head->cit &&
+      eprepopt(c.H, p->head->cit))
+    *c.cost += 0.5;
+}
+
 // Step 1: the noun-phrase object.
 int obj_noun(Fillctx& c) {
   sgh* g = c.g;
   phrase* x = nullptr;
   if (!obj_prior(c)) return 0;
+  if (nonloc_conjunct(g, c.sl, c.H, c.h)) return 0;
   if (c.hh(a_postcomp) && c.side && hasrmod(c.H, a_comp)) return 0;
   if (!c.fh(a_le3) && c.fh(a_detr) && c.fh(a_sg)) *c.cost += 2.0;
   obj_distance(c);
@@ -349,7 +394,13 @@ int obj_noun(Fillctx& c) {
   } else if (nounf(g, c.f, a_gen)) {
     *c.cost += 2.0;
   }
-  if (c.hh(a_sayv) && nounf(g, c.f, a_propn)) *c.cost += 1.0;
+  if (c.hh(a_sayv)) {
+    if (nounf(g, c.f, a_propn)) *c.cost += 1.0;
+    mod* m = onlymod(c.F->lmods);
+    if (!c.hh(a_thatcpref) && Headpf(g, c.F, a_verb, a_vfin) && Headpf(g, c.F, a_verb, a_sg) && m &&
+        m->slotat == a_nadj && nounf(g, &m->fea, a_sg) && nounf(g, &m->fea, a_propn))
+      *c.cost += 0.5;
+  }
   // A particle the verb may still take stands better after the object.
   bool particle = !c.fh(a_ri1) && Headpos(g, c.F, a_adv) && Eadvopt(g, c.H, c.F->head->cit);
   if (Headpf(g, c.F, a_verb, a_ving) && Headslotopt(g, c.H, a_comp, a_ing)) {
@@ -370,10 +421,12 @@ int obj_noun(Fillctx& c) {
     if (!(Hasffea(g, &x->fea, a_superl) && lmodoptph(c.F, a_ndet, a_dt, &d) && citeis(d, L"the")))
       *c.cost += 0.5;
   }
+  obj_bare(c);
   if (!c.fh(a_le2) && nounf(g, c.f, a_cn) && c.side) {
     mod* r = nthmod(c.H->rmods, 0);
     if (r && nounf(g, &r->fea, a_cn) && !Hasffea(g, &r->fea, a_ri1)) *c.cost += 3.0;
   }
+  obj_coordinated(c);
   if (c.fh(a_comcord) && !Hasrealconj(g, c.F)) *c.cost += 1.0;
   // A particle before the object closes the particle's own object slot.
   mod* r = nthmod(c.H->rmods, 0);
@@ -413,18 +466,30 @@ int obj_finite(Fillctx& c) {
   }
   mod* r = nthmod(c.H->rmods, 0);
   if (Badquoted(g, c.F) || (r && Badquoted(g, r->ph))) *c.cost += 4.0;
+  mod* only = onlymod(c.F->lmods);
+  if (only && isslotopt(only, a_subj, a_wh) && !Hasffea(g, &only->fea, a_ri1) &&
+      Headslotopt(g, only->ph, a_obj, a_fin))
+    *c.cost += 0.5;
   Addffea(g, c.h, a_ri3);
   if (c.hh(a_vpast) && !c.fh(a_vpast)) *c.cost += 1.0;
   if (haslmod(c.F, a_vsubconj)) *c.cost += 2.0;
   if (haslmod(c.F, a_vnfvp)) *c.cost += 3.0;
-  if (c.hh(a_thatcpref)) *c.cost += 2.0;
+  phrase* s = nullptr;
+  if (lmodph(c.F, a_subj, &s) && (rmodpos(s, a_verb) || rmodpos(s, a_infto) || rmodpos(s, a_thatconj)))
+    *c.cost += 2.0;
+  if (c.hh(a_thatcpref)) {
+    *c.cost += 2.0;
+    if (Headpos(g, c.F, a_noun) && !c.fh(a_ri1) && only && isslotopt(only, a_subj, a_n) &&
+        !Hasffea(g, &only->fea, a_ri1) && nounf(g, &only->fea, a_cn))
+      *c.cost += 1.0;
+  }
   if (!c.fh(a_le1) && !c.fh(a_ri1)) {
     *c.cost += 2.0;
   } else if (c.hh(a_ving) && c.fh(a_vsubj)) {
     if (citeis(c.F, L"be") && c.fh(a_ri1)) *c.cost += 1.0;
     if (Lbpf(g, c.F, a_noun, a_cn) && haslmod(c.H, a_vdet)) *c.cost += 1.0;
   }
-  if (c.punct == kComma) *c.cost += 2.0;
+  if (c.punct == kComma && length(g->chart.after[c.H->rb]) == 1) *c.cost += 2.0;
   return 1;
 }
 
@@ -438,7 +503,7 @@ int obj_quoted(Fillctx& c) {
     Addffea(g, c.h, a_ri3);
   }
   if (!Quoted(g, c.F)) return 0;
-  return c.O == a_finq ? Satisfied(g, c.F) : raise(c);
+  return c.O == a_finq ? Satisfied(g, c.F) : eraise(c);
 }
 
 // Step 8: the checks every option reaching it shares.
@@ -459,7 +524,7 @@ int obj_common(Fillctx& c) {
     return Satisfied(g, c.F);
   }
   if (c.O == a_finq) return obj_quoted(c);
-  return raise(c);
+  return eraise(c);
 }
 
 }  // namespace
@@ -550,7 +615,7 @@ int iobjfun(sgh* g, int side, int punct, slot* sl, int optat, term*, int oblig, 
   if (citeis(filler, L"that") && (Headslotopt(g, head, a_obj, a_fin) || Headslotopt(g, head, a_obj, a_thatc)))
     return 0;
   if ((c.hh(a_le4) && !c.hh(a_wh)) || punct) return 0;
-  return raise(c);
+  return eraise(c);
 }
 
 }  // namespace qx

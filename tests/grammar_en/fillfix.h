@@ -91,13 +91,13 @@ struct Fillout {
 };
 
 inline Fillout fill(sgh* g, FillFn fn, int side, int punct, int optat, phrase* f, phrase* hd, int oblig = 1,
-                    list* open = nullptr) {
+                    list* open = nullptr, slot* sl = nullptr) {
   Fillout o{0, 0.0, f->fea, hd->fea, open, nullptr};
   if (side) Addffea(g, &o.hf, a_ri);
   phrase* repl = nullptr;
   list *lm = hd->lmods, *rm = hd->rmods;
   double credit = 0.0;
-  o.ok = fn(g, side, punct, nullptr, optat, nullptr, oblig, f, hd, &o.ff, &o.hf, &repl, &lm, &rm, &o.open, &o.added,
+  o.ok = fn(g, side, punct, sl, optat, nullptr, oblig, f, hd, &o.ff, &o.hf, &repl, &lm, &rm, &o.open, &o.added,
             &o.cost, &credit);
   return o;
 }

@@ -1,6 +1,7 @@
 // The subject, object and indirect-object fillers over hand-made English
 // segments: agreement, position marks, punctuation, pronoun case, and the
 // particle whose object slot an object after it closes.
+#include <deque>
 #include <vector>
 
 #include "base/tokrec.h"
@@ -199,6 +200,97 @@ TEST(Iobjfun, IndirectObjects) {
   EXPECT_DOUBLE_EQ(fill(h.g, iobjfun, 1, 0, a_n, s.w[2], s.w[1], 1).cost, 0.0);
   // One that took a right modifier.
   EXPECT_DOUBLE_EQ(fill(h.g, iobjfun, 1, 0, a_n, s.over(1, 2, 2, {}, {}, {a_ri1}), s.w[1], 1).cost, 1.0);
+}
+
+// The costs that rank an object against the other readings of its words:
+// a name that may be an indirect object, a quoted subject read as a
+// compound noun, a coordination whose last conjunct may be a verb, and a
+// comma before a finite clause.
+TEST(Objfun, CostsOfCompetingReadings) {
+  EnHandle h;
+  sgh* g = h.g;
+  std::deque<slotopt> opts;
+  auto open = [&](phrase* p, std::initializer_list<std::pair<int, int>> ss) {
+    list** tail = &p->slots;
+    for (auto [slotat, opt] : ss) {
+      opts.push_back(slotopt{});
+      opts.back().optat = opt;
+      slot* x = mkslot(g, slotat, p->head->wid, nullptr, 0, Mklist(PR(g), &opts.back(), nullptr), nullptr);
+      *tail = Mklist(PR(g), x, nullptr);
+      tail = &(*tail)->next;
+    }
+    return p;
+  };
+  struct Row {
+    const char* what;
+    phrase* f;
+    phrase* h;
+    int punct, optat;
+    double cost;
+  };
+  auto run = [&](const std::vector<Row>& rows) {
+    for (const Row& r : rows) {
+      Fillout o = fill(g, objfun, 1, r.punct, r.optat, r.f, r.h);
+      ASSERT_TRUE(o.ok) << r.what;
+      EXPECT_DOUBLE_EQ(o.cost, r.cost) << r.what;
+    }
+  };
+  const Wd said{L"said", L"say", a_verb, {a_vfin, a_vpast, a_sayv}};
+  Seg a(h, {said, {L"John", nullptr, a_noun, {a_propn, a_sg}}, {L"runs", L"run", a_noun, {a_cn, a_pl}}, kSaw});
+  a.reading(3, a_verb, {a_vsg});
+  phrase* john_runs = a.over(1, 3, 3, {a.M(a_nadj, a_n, a.w[2])}, {}, {a_le1});
+  run({{"said John runs: rather a clause", john_runs, a.w[1], 0, a_n, 0.5},
+       {"saw John runs", john_runs, a.w[4], 0, a_n, 0.0}});
+
+  const Wd gave{L"gave", L"give", a_verb, {a_vfin, a_vpast}};
+  Seg b(h, {gave, {L"Mary", nullptr, a_noun, {a_propn, a_sg}}, {L"who", nullptr, a_noun, {a_pron, a_wh}}});
+  phrase* mary = b.over(1, 2, 2, {}, {}, {a_le2});
+  run({{"gave Mary: rather the indirect object", mary, open(b.over(0, 1, 1), {{a_iobj, a_n}}), 0, a_n, 0.5},
+       {"gave no iobj slot", mary, b.w[1], 0, a_n, 0.0},
+       {"asked Mary who: a wh complement follows", mary, open(b.over(0, 1, 1), {{a_iobj, a_n}, {a_comp, a_wh}}), 0,
+        a_n, 0.0}});
+
+  Seg c(h, {{L"see", nullptr, a_verb, {a_vfin, a_vpres, a_pl}},
+            kDog,
+            {L"and", nullptr, a_noun, {}},
+            {L"fish", nullptr, a_noun, {a_cn, a_pl}},
+            {L"sees", L"see", a_verb, {a_vfin, a_vpres, a_sg}}});
+  c.reading(4, a_verb, {a_vfin, a_vpres, a_pl});
+  phrase* dogfish = c.over(1, 4, 3, {c.M(a_lconj, a_n, c.w[2])}, {c.M(a_rconj, a_n, c.w[4])}, {a_cord});
+  run({{"see the dog and fish (swim)", dogfish, c.w[1], 0, a_n, 2.0},
+       {"sees the dog and fish: fish cannot agree", dogfish, c.w[5], 0, a_n, 0.0}});
+
+  const Wd left{L"left", L"leave", a_verb, {a_vfin, a_vpast, a_vsubj}};
+  Seg d(h, {said, kComma, kDog, left});
+  phrase* clause = d.over(1, 3, 3, {d.M(a_subj, a_n, d.w[2])}, {}, {a_le1, a_le2});
+  run({{"said, the dog left", clause, d.over(0, 1, 1, {}, {}, {a_ri1}), stok::comma, a_fin, 2.0}});
+}
+
+// A verb coordination shares its object slot; the left verb's part of it
+// may not hang on a non-locative preposition inside the left conjunct.
+TEST(Objfun, SharedObjectOfCoordinatedVerbs) {
+  EnHandle h;
+  sgh* g = h.g;
+  Seg s(h, {{L"looked", L"look", a_verb, {a_vfin, a_vpast}},
+            {L"into", nullptr, a_prep, {a_nonlocp}},
+            {L"quickly", nullptr, a_adv, {}},
+            {L"and", nullptr, a_verb, {a_vfin, a_vpast}},
+            {L"bought", L"buy", a_verb, {a_vfin, a_vpast}},
+            {L"house", nullptr, a_noun, {a_cn, a_sg}}});
+  slot* into = mkslot(g, a_objprep, 2, nullptr, 1, nullptr, nullptr);
+  into->datum = Mklist(PR(g), into, nullptr);
+  slot* buy = mkslot(g, a_obj, 5, nullptr, 1, nullptr, nullptr);
+  buy->datum = Mklist(PR(g), buy, nullptr);
+  slot* shared = mkslot(g, a_obj, 4, Mklist(PR(g), into, Mklist(PR(g), buy, nullptr)), 1, nullptr, nullptr);
+  phrase* inside = s.over(0, 3, 1, {}, {s.M(a_vadv, a_av, s.w[3]), s.M(a_vprep, a_p, s.w[2])}, {a_ri1});
+  phrase* atend = s.over(0, 2, 1, {}, {s.M(a_vprep, a_p, s.w[2])}, {a_ri1});
+  auto coord = [&](phrase* l) {
+    return s.over(0, 5, 4, {s.M(a_lconj, a_n, l)}, {s.M(a_rconj, a_n, s.w[5])}, {a_cord});
+  };
+  EXPECT_FALSE(fill(g, objfun, 1, 0, a_n, s.w[6], coord(inside), 1, nullptr, shared).ok);
+  EXPECT_TRUE(fill(g, objfun, 1, 0, a_n, s.w[6], coord(atend), 1, nullptr, shared).ok);
+  // A slot of the verb's own is no shared slot.
+  EXPECT_TRUE(fill(g, objfun, 1, 0, a_n, s.w[6], coord(inside), 1, nullptr, buy).ok);
 }
 
 }  // namespace

@@ -44,6 +44,23 @@ int Satfillraise(sgh* g, phrase* p, list** out, double* cost);
 int extfun(sgh* g, int punct, slot* sl, slotopt* o, phrase* F, phrase* H, feaset* ff, feaset* hf, double* cost,
            double* credit);
 
+// Fronted adjuncts (xadjfun) and the phrases that join a clause that has
+// a fronted phrase, on its left (lxadjfun) and on its right (rxadjfun);
+// each stores the slot (and option) of the fill (parser hooks).
+int xadjfun(sgh* g, int punct, phrase* F, phrase* H, feaset* ff, feaset* hf, int* slotat, int* optat, double* cost,
+            double* credit);
+int lxadjfun(sgh* g, int punct, phrase* F, phrase* H, feaset* ff, feaset* hf, int* slotat, int* optat,
+             double* cost, double* credit);
+int rxadjfun(sgh* g, int punct, phrase* F, phrase* H, feaset* ff, feaset* hf, int* slotat, int* optat,
+             double* cost, double* credit);
+// After a fill of sl with option o (optnode its node in sl's options):
+// nonzero lets the parser try the next options too.
+int moreopts(sgh* g, slot* sl, slotopt* o, list* optnode, phrase* F, phrase* H, const feaset* ffea,
+             const feaset* hfea);
+// An open slot of p takes word as its preposition (or word is "to" and
+// an open slot has the option lo).
+int hasprepslot(const phrase* p, cst word);
+
 // Coordination (parser hooks). coordfeas fills the coordinated phrase's
 // features *nf from the conjuncts' working features and adds to *score;
 // coordslots builds the open slots the conjuncts share, owned by conjwid.

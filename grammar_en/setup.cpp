@@ -65,8 +65,7 @@ const FillerRow kFillers[] = {
 };
 static_assert(sizeof(kFillers) / sizeof(kFillers[0]) == 62);
 
-// Hooks left null keep the parser's defaults until their rules are
-// written: the fronted adjuncts and moreopts. The phrase evaluation stays shut
+// The phrase evaluation stays shut
 // (closenothing) until the fillers are written.
 const GramModule kEnglish = {
     "English",
@@ -74,9 +73,9 @@ const GramModule kEnglish = {
         initsource, init_xatoms, init_feature_codes, init_slots, init_gramfuns,
         isprepparticle, isadvparticle,
         conames, sgdates, litnum,
-        ishumtitle, /*clfill=*/nullptr, evalfeature, /*moreopts=*/nullptr, satixception,
+        ishumtitle, /*clfill=*/nullptr, evalfeature, moreopts, satixception,
         xmodifier, extslot, extfun, nonwhxmod,
-        xamodifier, /*xadjfun=*/nullptr, /*lxadjfun=*/nullptr, /*rxadjfun=*/nullptr,
+        xamodifier, xadjfun, lxadjfun, rxadjfun,
         closenothing, topeval, cleanfeas,
         ispostconj, postcord, preconj, coordslots,
         coordfeas, isconj,

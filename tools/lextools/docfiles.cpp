@@ -13,6 +13,7 @@
 #include "base/output.h"
 #include "tools/lextools/lextools.h"
 #include "tools/lextools/outfile.h"
+#include "tools/lextools/toolio.h"
 
 namespace qx {
 
@@ -21,37 +22,7 @@ namespace {
 constexpr int kEvalSlots = 49999;  // evaluation lines kept
 constexpr size_t kLineMax = 99999;
 
-bool blank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r'; }
-
-// Case-insensitive match of the ASCII word w at s.
-bool at_ci(cst s, const char* w) {
-  for (; *w; ++s, ++w) {
-    wchar_t c = *s;
-    if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c + 32);
-    if (c != static_cast<unsigned char>(*w)) return false;
-  }
-  return true;
-}
-
-bool read_line(FILE* f, std::wstring* line, size_t max) {
-  line->clear();
-  int c;
-  bool any = false;
-  while ((c = std::fgetc(f)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    if (line->size() < max) line->push_back(static_cast<unsigned char>(c));
-  }
-  return any;
-}
-
-std::wstring first_word(const std::wstring& s) {
-  size_t a = 0;
-  while (a < s.size() && (blank(s[a]) || s[a] == L'\n')) ++a;
-  size_t b = a;
-  while (b < s.size() && !blank(s[b]) && s[b] != L'\n') ++b;
-  return s.substr(a, b - a);
-}
+bool blank(wchar_t c) { return tool_blank(c); }
 
 }  // namespace
 

@@ -208,6 +208,56 @@ int calc(Cmd& c, bool fromfile, bool longfmt) {
   return 1;
 }
 
+// The glossary style of -trmext, -bookdct and -bookbin: the last of
+// -sgml and -bookie given, else dflt (1 the tag style).
+int gstyle(const Cmd& c, int dflt) {
+  int style = dflt;
+  for (const auto& o : c.opts) {
+    if (o.first == "-sgml") style = 1;
+    if (o.first == "-bookie") style = 0;
+  }
+  return style;
+}
+
+int glossary_cmd(Cmd& c, const char* word) {
+  scan(c, {"-dl", "-bookie", "-sgml"}, {});
+  const char* tool = word + 1;
+  if (!std::strcmp(word, "-trmext")) {
+    const char* syn = "[-dl] [-bookie] [-sgml] Infile Outfile";
+    if (!count_ok(c, 2, 2, word, syn) || !differ(c, tool, word, syn)) return 1;
+    trmext(c.g, gstyle(c, 1), c.has("-dl"), c.p(0), c.p(1));
+    return 1;
+  }
+  if (c.pos.empty()) return std::fprintf(stderr, "*** %s:  No input file given.\n", tool), 1;
+  if (c.pos.size() > 2) return std::fprintf(stderr, "*** %s:  Too many arguments.\n", tool), 1;
+  if (!std::strcmp(word, "-bookdct"))
+    bookdct(c.g, gstyle(c, 0), c.has("-dl"), c.p(0), c.pos.size() > 1 ? c.p(1) : L"book.lx");
+  else
+    bookbin(c.g, gstyle(c, 0), c.has("-dl"), c.p(0), outdir(c, 1));
+  return 1;
+}
+
+// Word -esearch Lexfile [options]: options from argv[4] on.
+int esearch_cmd(Cmd& c) {
+  std::wstring out;
+  int mode = 1, initlen = 2, html = 0, saydict = 1;
+  for (int i = 4; i < c.argc; ++i) {
+    std::string a = c.argv[i];
+    if (a == "-o" && i + 1 < c.argc) out = c.w[static_cast<size_t>(++i)];
+    else if (a == "-initlb" && i + 1 < c.argc) initlen = std::atoi(c.argv[++i]);
+    else if (a == "-nosaydict") saydict = 0;
+    else if (a == "-exact") mode = 0;
+    else if (a == "-init") mode = 1;
+    else if (a == "-substr") mode = 2;
+    else if (a == "-html") html = 1;
+    else if (a == "-html2") html = 2;
+    else if (a == "-plain") html = 0;
+    else std::fprintf(stderr, "*** esearch: Unrecognized argument: %s\n", c.argv[i]);
+  }
+  esearch(c.g, c.w[1].c_str(), c.w[3].c_str(), out.empty() ? nullptr : out.c_str(), mode, initlen, html, saydict);
+  return 1;
+}
+
 // Commands recognised by their exact bytes (the first stage).
 int stage_one(Cmd& c) {
   const char* a = c.argv[1];
@@ -236,6 +286,7 @@ int stage_one(Cmd& c) {
     wrapfile(c.g, c.p(0), c.p(1), c.num("-len", 66), c.has("-linesep"), c.has("-break") || c.has("-brk"));
     return 1;
   }
+  if (!std::strcmp(a, "-trmext")) return glossary_cmd(c, "-trmext");
   return -1;
 }
 
@@ -287,6 +338,9 @@ int stage_two(Cmd& c) {
     if (argc != 3) return std::fputs("*** evalaverage: Give input file argument.\n", stderr), 0;
     return evalaverage(c.g, c.w[2].c_str()), 1;
   }
+  if (argc >= 4 && c.w[2] == L"-esearch") return esearch_cmd(c);
+  if (a == L"-bookdct") return glossary_cmd(c, "-bookdct");
+  if (a == L"-bookbin") return glossary_cmd(c, "-bookbin");
   if (a == L"-strocc") {
     scan(c, {"-flist", "-trace"}, {});
     if (c.pos.size() < 2) return std::fputs("*** strocc:  Too few arguments.\n", stderr), 1;

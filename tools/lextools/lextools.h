@@ -49,6 +49,22 @@ int skipdoc(sgh* g, cst text);
 int evalsave(sgh* g, cst comp, cst evalfile);
 int evalaverage(sgh* g, cst name);
 
+// ---- Glossaries and dictionaries ----
+// style 1 the tag style, 0 the control-word style; listsw: in names a list
+// of glossaries. The dictionary lexicon separates term and definition by
+// the character 255.
+int bookdct(sgh* g, int style, int listsw, cst in, cst out);
+// At '&': the entity's replacement written and *cur past it, 1; else 0.
+int bookand(cst* cur, FILE* out);
+int trmext(sgh* g, int style, int listsw, cst in, cst out);
+int trmclean(sgh* g, cst in, int usealex);
+// mode 0 exact, 1 initial substring, 2 any substring; html 0 plain, 1 list,
+// 2 menu; out null or empty: the standard output.
+int esearch(sgh* g, cst word, cst dictlist, cst out, int mode, int initlen, int html, int saydict);
+// bookdct into a private file, compiled as <base>.lx in outdir (empty: the
+// input's directory).
+int bookbin(sgh* g, int style, int listsw, cst in, cst outdir);
+
 // The table of inflection elements of this library ("ved", "ven", ...).
 int isinflpart(cst part);
 // The lexicon tool commands from an argument vector (argv[1] the command

@@ -9,7 +9,7 @@ namespace qx {
 
 std::string fname(cst name) { return name ? to_latin1(name) : std::string(); }
 
-OutFile::OutFile(cstr tool, cst name, std::initializer_list<cst> inputs) : name_(fname(name)) {
+OutFile::OutFile(cstr tool, cst name, std::initializer_list<cst> inputs, cstr failfmt) : name_(fname(name)) {
   for (cst in : inputs) {
     if (in && fname(in) == name_) {
       std::fprintf(stderr, "*** %s:  Output file should be different from input file.\n", tool);
@@ -18,7 +18,11 @@ OutFile::OutFile(cstr tool, cst name, std::initializer_list<cst> inputs) : name_
   }
   tmp_ = name_ + ".part" + std::to_string(static_cast<long>(getpid()));
   f_ = name_.empty() ? nullptr : std::fopen(tmp_.c_str(), "wb");
-  if (!f_) std::fprintf(stderr, "*** %s: Cannot open file %s.\n", tool, name_.c_str());
+  if (f_) return;
+  if (failfmt)
+    std::fprintf(stderr, failfmt, name_.c_str());
+  else
+    std::fprintf(stderr, "*** %s: Cannot open file %s.\n", tool, name_.c_str());
 }
 
 OutFile::~OutFile() {

@@ -15,7 +15,8 @@ class OutFile {
   // Opens name for writing; on failure prints "*** tool: Cannot open file
   // name." and ok() is false. A name equal to one of the inputs is refused
   // with "*** tool:  Output file should be different from input file.".
-  OutFile(cstr tool, cst name, std::initializer_list<cst> inputs = {});
+  // failfmt, when given, is the tool's own message (a format of the name).
+  OutFile(cstr tool, cst name, std::initializer_list<cst> inputs = {}, cstr failfmt = nullptr);
   ~OutFile();  // removes the temporary file unless committed
   OutFile(const OutFile&) = delete;
   OutFile& operator=(const OutFile&) = delete;

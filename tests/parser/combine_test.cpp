@@ -344,6 +344,77 @@ TEST(Coordination, TreebankMothersDecideWithUsesgtb) {
   }
 }
 
+// ---- Grammar hooks and treebank constraints in combination ----
+
+bool cites(const phrase* p, cst w) { return p && p->head && p->head->cit && std::wcscmp(p->head->cit, w) == 0; }
+
+// A phrase the grammar calls a post-conjunct ("bien" here) joins the phrase
+// that ends where it begins, as that phrase's right modifier, when postcord
+// accepts the pair.
+TEST(Combine, PostConjunctsJoinWhereTheGrammarAccepts) {
+  const struct {
+    bool ispost, accept, made;
+  } rows[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+  for (auto& r : rows) {
+    Toy t;
+    GramOps& o = grammar(t.g)->ops;
+    o.ispostconj = r.ispost ? +[](sgh*, phrase* p) { return cites(p, L"bien") ? 1 : 0; }
+                            : +[](sgh*, phrase*) { return 0; };
+    o.postcord = r.accept ? +[](sgh*, phrase* l, int, phrase*) { return feapos(&l->fea) == a_noun ? 1 : 0; }
+                          : +[](sgh*, phrase*, int, phrase*) { return 0; };
+    t.parse(L"gato bien");
+    phrase* joined = nullptr;
+    for (list* l = t.c().phs[2].head; l && !joined; l = l->next) {
+      auto* p = static_cast<phrase*>(l->p);
+      if (p->lb == 0 && p->rmods && static_cast<mod*>(p->rmods->p)->slotat == a_postconj) joined = p;
+    }
+    EXPECT_EQ(joined != nullptr, r.made) << r.ispost << r.accept;
+    if (joined) {
+      EXPECT_TRUE(cites(joined, L"gato"));
+      EXPECT_TRUE(cites(static_cast<mod*>(joined->rmods->p)->ph, L"bien"));
+    }
+  }
+}
+
+// An adjunct slot is filled by its first option that fits; the later
+// options of the slot make no second phrase.
+TEST(Combine, AnAdjunctSlotTakesItsFirstFittingOption) {
+  Toy t;
+  int en = 0;
+  ASSERT_TRUE(lookat(t.g, L"en", &en));
+  Adslot(t.g, a_nadj, 2, L"a ==> adj", L"en ==> adj");
+  t.parse(L"gato negro");
+  std::vector<int> opts;
+  for (list* l = t.c().phs[2].head; l; l = l->next) {
+    auto* p = static_cast<phrase*>(l->p);
+    if (p->lb != 0 || !cites(p, L"gato")) continue;
+    for (list* m = p->rmods; m; m = m->next)
+      if (static_cast<mod*>(m->p)->slotat == a_nadj) opts.push_back(static_cast<mod*>(m->p)->optat);
+  }
+  ASSERT_EQ(opts.size(), 1u);
+  EXPECT_NE(opts[0], en);
+}
+
+// With usesgtb on, the treebank's mother and slot of a word bind its fills:
+// "pescado" (word 4) is the object of "come" (word 3) only when the
+// treebank gives it no other mother and no other slot.
+TEST(Combine, TreebankMotherAndSlotBindTheFills) {
+  const struct {
+    int usesgtb, mother, slotat;
+    bool parsed;
+  } rows[] = {{0, 2, a_subj, true}, {1, -1, -1, true}, {1, 3, -1, true}, {1, 2, -1, false},
+              {1, -1, a_obj, true}, {1, -1, a_subj, false}, {1, 3, a_obj, true}};
+  for (auto& r : rows) {
+    Toy t;
+    sgflag(t.g, SG_usesgtb) = r.usesgtb;
+    Net* n = pnet(t.g);
+    n->tbmother[4] = r.mother;
+    n->tbslot[4] = r.slotat;
+    t.parse(L"el gato come pescado");
+    EXPECT_EQ(t.c().nparses > 0, r.parsed) << r.usesgtb << " " << r.mother << " " << r.slotat;
+  }
+}
+
 // ---- Selection ----
 
 TEST(Selection, IncompleteParseCoversGreedily) {
@@ -428,6 +499,47 @@ TEST(Selection, ParticipleGapAndControl) {
   EXPECT_EQ(Frames::filler(quiere, a_subj), juan);
   EXPECT_EQ(Frames::filler(quiere, a_comp), comer);
   EXPECT_EQ(Frames::filler(comer, a_subj), juan);  // the controller handed down
+}
+
+// A word no phrase of the cover starts at is passed over on its own: the
+// incomplete parse goes on with the phrases after it.
+TEST(Selection, AnUncoveredWordIsSkippedAlone) {
+  Toy t;
+  grammar(t.g)->ops.topeval = +[](sgh*, phrase* p) { return cites(p, L"muy") ? 0 : 1; };
+  t.parse(L"gato muy perro");
+  phrase* p = t.best();
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(feapos(&p->fea), a_incomplete);
+  std::vector<int> lbs;
+  for (list* l = p->rmods; l; l = l->next) lbs.push_back(static_cast<mod*>(l->p)->ph->lb);
+  EXPECT_EQ(lbs, (std::vector<int>{2, 0}));  // rightmost first
+}
+
+// A participle modifying a noun (nadj, option en) associates its first
+// open object slot with the noun; another option or no object slot, nothing.
+TEST(Selection, HeadfillGivesAParticiplesObjectItsNoun) {
+  int n = 0;
+  const struct {
+    bool en;
+    std::vector<int> slots;
+    bool assoc;
+  } rows[] = {{true, {a_subj, a_obj}, true}, {false, {a_subj, a_obj}, false}, {true, {a_subj}, false}};
+  for (auto& r : rows) {
+    Frames t;
+    sgh* g = t.g;
+    ASSERT_TRUE(lookat(g, L"n", &n));
+    phrase* casa = t.word(1, a_noun, L"casa", {});
+    phrase* vista = t.word(2, a_verb, L"vista", r.slots);
+    casa->rmods = Mklist(PR(g), t.md(a_nadj, r.en ? a_en : n, vista), nullptr);
+    list* assoc = nullptr;
+    mkslotfillassoc(g, &assoc, casa);
+    bool found = false;
+    for (list* l = assoc; l; l = l->next) {
+      auto* e = static_cast<slotph*>(l->p);
+      found = found || (e->sl && e->sl->slotat == a_obj && e->ph == casa);
+    }
+    EXPECT_EQ(found, r.assoc) << r.en << " " << r.slots.size();
+  }
 }
 
 TEST(Selection, ReflexiveAgreement) {

@@ -202,7 +202,6 @@ inline list* frame_slots(sgh* g, int wid, cst frame, list** entries) {
 
 // The word phrase of word n read as the toy word (unknown: a noun).
 inline phrase* wordphrase(sgh* g, int n, token* t, const ToyWord* w) {
-  Chart* c = wchart(g);
   feaset f = w ? fs(static_cast<uint32_t>(w->pos) | w->w0, w->w1) : fs(a_noun | toyf::sg);
   cst cit = w ? w->cit : t->lcword;
   list* entries = nullptr;

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Lexical coverage of a Spanish text: the share of its word tokens that the
-lexicons analyse, with the core lexicon alone and with the bulk addenda,
-and the most frequent words that stay unanalysed.
+"""Lexical coverage of a Spanish or English text: the share of its word
+tokens that the lexicons analyse, with the core lexicon alone and with the
+bulk addenda, and the most frequent words that stay unanalysed.
 
 Names and numbers are left aside: a token holding a digit, and a capitalised
-token that does not begin a sentence, are not counted.
+token that does not begin a sentence, are not counted. An English clitic
+('s, 're, n't ...) is left to the word it leans on.
 
-usage: coverage.py [--build DIR] [--top N] FILE.es
+usage: coverage.py [--build DIR] [--top N] [-d esen|enes] FILE.es|FILE.en
+(the direction follows the file's suffix unless -d names it)
 """
 import argparse
 import collections
@@ -19,7 +21,21 @@ TOKEN = re.compile(r"[^\W_]+(?:[-'][^\W_]+)*", re.UNICODE)
 SENTENCE_END = re.compile(r'[.!?¡¿:;"«»()]\s*$')
 
 
-def words(path):
+# English contractions whose first part is no word of its own.
+NEGATED = {"ca": "can", "wo": "will", "sha": "shall"}
+
+
+def english_word(w):
+    """The word an English token with an apostrophe stands for."""
+    low = w.lower()
+    if low.endswith("n't") and len(w) > 3:
+        base = w[:-3]
+        return NEGATED.get(base.lower(), base)
+    k = w.find("'")
+    return w[:k] if k > 0 else w
+
+
+def words(path, english=False):
     """Counted word tokens, sentence-initial capitals lowered."""
     out = []
     with open(path, encoding='utf-8') as f:
@@ -32,6 +48,8 @@ def words(path):
                 if SENTENCE_END.search(between):
                     start = True
                 w = m.group(0)
+                if english and "'" in w:
+                    w = english_word(w)
                 first = start
                 start = False
                 if any(c.isdigit() for c in w):
@@ -44,8 +62,9 @@ def words(path):
     return out
 
 
-def analysed(build, option, vocab):
-    tool = os.path.abspath(os.path.join(build, 'tools', 'vocab', 'qxcover'))
+def analysed(build, option, vocab, pair='esen'):
+    name = 'qxcover' if pair == 'esen' else 'qxcover_' + pair
+    tool = os.path.abspath(os.path.join(build, 'tools', 'vocab', name))
     args = [tool] + ([option] if option else [])
     r = subprocess.run(args, input='\n'.join(vocab) + '\n', capture_output=True, text=True,
                        cwd=os.path.join(build, 'data'), check=True)
@@ -61,14 +80,16 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--build', default='build')
     ap.add_argument('--top', type=int, default=50)
+    ap.add_argument('-d', dest='pair', choices=('esen', 'enes'))
     ap.add_argument('text')
     a = ap.parse_args()
-    toks = words(a.text)
+    pair = a.pair or ('enes' if a.text.endswith('.en') else 'esen')
+    toks = words(a.text, english=pair == 'enes')
     counts = collections.Counter(toks)
     vocab = sorted(counts)
-    bulk = os.path.exists(os.path.join(a.build, 'data', 'esen', 'esensb.lxw'))
-    core = analysed(a.build, '*slexicons=esens.lx', vocab)
-    full = analysed(a.build, '', vocab) if bulk else core
+    bulk = os.path.exists(os.path.join(a.build, 'data', pair, pair + 'sb.lxw'))
+    core = analysed(a.build, '*slexicons=%ss.lx' % pair, vocab, pair)
+    full = analysed(a.build, '', vocab, pair) if bulk else core
     n = len(toks)
 
     def share(ok):

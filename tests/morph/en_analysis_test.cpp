@@ -136,6 +136,7 @@ class EnAnalysis : public ::testing::Test {
   lexicon* lx = nullptr;
   list node{};
   list* keep = nullptr;
+  list* keepa = nullptr;
   void SetUp() override {
     s = qxBeginTranslation(nullptr);
     ASSERT_NE(s, nullptr);
@@ -167,10 +168,13 @@ class EnAnalysis : public ::testing::Test {
     node.p = lx;
     LexSession* ls = lexsession(g);
     keep = ls->mlexes;
+    keepa = ls->alexes;
     ls->mlexes = &node;
+    ls->alexes = nullptr;  // the fixture alone: no addenda of the data folder
   }
   void TearDown() override {
     lexsession(g)->mlexes = keep;
+    lexsession(g)->alexes = keepa;
     freelex(lx);
     qxEndTranslation(s);
   }

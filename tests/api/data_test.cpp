@@ -24,7 +24,9 @@ TEST(BuiltData, DefaultSessionStartsOnTheCompiledLexicons) {
                         {"perro", "perro < n (mor_code 952) (sn perro1) > perro1 dog"},
                         {"zzz", ""}};
 #else
-  const Case cases[] = {{"house", "house < n<v > house1 casa"}, {"dog", "dog < n > dog1 perro"}, {"zzz", ""}};
+  const Case cases[] = {{"house", "house < n (sn house1)<v (sn house2) (obj n) > house1 casa<house2 alojar"},
+                        {"dog", "dog < n (sn dog1) > dog1 perro"},
+                        {"zzz", ""}};
 #endif
   for (const Case& c : cases) {
     char buf[128];

@@ -1,7 +1,5 @@
 // The English slot fillers, one per slot of the filler table (setup.cpp),
-// each with the parser's filler signature. A filler whose rules are not
-// written yet refuses every fill (fillrefuse.cpp) and leaves the file when
-// its own file comes.
+// each with the parser's filler signature.
 #pragma once
 
 #include "parser/parser.h"

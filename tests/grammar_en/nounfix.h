@@ -3,6 +3,7 @@
 // and one call of a filler with its answer, cost and working features.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,19 @@ struct NSeg {
     h.g->chart.wphs[n] = Mklist(PR(h.g), p, h.g->chart.wphs[n]);
   }
   mod* M(int slotat, int optat, phrase* f) { return mkmod(h.g, slotat, nullptr, optat, &f->fea, f); }
+  // An open slot of p's head word with the options, first among p's slots.
+  slot* open(phrase* p, int slotat, int oblig, std::initializer_list<int> os) {
+    list* ol = nullptr;
+    for (int o : os) {
+      opts.push_back(slotopt{});
+      opts.back().optat = o;
+      ol = Mklist(PR(h.g), &opts.back(), ol);
+    }
+    slot* s = mkslot(h.g, slotat, p->head->wid, nullptr, oblig, ol, nullptr);
+    p->slots = Mklist(PR(h.g), s, p->slots);
+    return s;
+  }
+  std::deque<slotopt> opts;
 };
 
 struct Fillout {
@@ -85,13 +99,16 @@ struct Fillout {
 };
 
 // start: the parser's opening cost (0.0 for a complement, 1.0 for an adjunct).
-inline Fillout fill(sgh* g, FillFn fn, int punct, int optat, phrase* f, phrase* hd, double start) {
+// side: 1 when the filler stands right of the head; sl: the complement
+// slot being filled (null for an adjunct).
+inline Fillout fill(sgh* g, FillFn fn, int punct, int optat, phrase* f, phrase* hd, double start, int side = 0,
+                    slot* sl = nullptr) {
   Fillout o{0, start, f->fea, hd->fea};
   phrase* repl = nullptr;
   list *lm = nullptr, *rm = nullptr, *open = nullptr, *added = nullptr;
   double credit = 0.0;
-  o.ok = fn(g, 0, punct, nullptr, optat, nullptr, 0, f, hd, &o.ff, &o.hf, &repl, &lm, &rm, &open, &added, &o.cost,
-            &credit);
+  o.ok = fn(g, side, punct, sl, optat, nullptr, sl ? sl->oblig : 0, f, hd, &o.ff, &o.hf, &repl, &lm, &rm, &open,
+            &added, &o.cost, &credit);
   return o;
 }
 

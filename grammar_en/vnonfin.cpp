@@ -56,7 +56,7 @@ int vnfvpfun(sgh* g, int side, int punct, slot* sl, int optat, term*, int oblig,
       if (!c.hh(a_ri1) && head->head->sense && std::wcscmp(head->head->sense, L"have_perf") == 0) return 0;
       if (Prevopt(g, filler, a_inf)) *cost += 2.0;
     }
-    if (side && inrange(g, after) && Wordpos(g, after, a_noun) && eprepopt(head, L"to")) *cost += 2.0;
+    if (side && inrange(g, after) && Wordpos(g, after, a_noun) && hasprepslot(head, L"to")) *cost += 2.0;
     if (!side && rmodph(filler, a_tocomp, &x) && Hasffea(g, &x->fea, a_comcord)) *cost += 1.0;
     if (!punct && r && r->slotat == a_pred && pos(&r->fea) == a_noun) *cost += 1.0;
   } else if (optat == a_ing) {

@@ -34,6 +34,31 @@ TEST(Vnfvpfun, InfinitivesAndParticiples) {
   EXPECT_FALSE(fill(g, vnfvpfun, 0, 0, a_en, s.w[4], s.w[1], 0).ok);
 }
 
+// "went to work": when "to" may start the verb's place complement and a
+// noun may follow it, the infinitive of purpose costs 2.0 more.
+TEST(Vnfvpfun, InfinitiveOrPlaceAfterTo) {
+  EnHandle h;
+  sgh* g = h.g;
+  slotopt lo{};
+  lo.optat = a_lo;
+  Seg s(h, {{L"went", L"go", a_verb, {a_vfin, a_vpast, a_vsubj}},
+            {L"to", nullptr, a_infto, {}},
+            {L"work", nullptr, a_verb, {a_vinf}}});
+  s.reading(3, a_noun, {a_cn, a_sg});
+  phrase* went = s.over(0, 1, 1, {}, {}, {a_le1, a_le2});
+  phrase* place = s.over(0, 1, 1, {}, {}, {a_le1, a_le2});
+  place->slots = Mklist(PR(g), mkslot(g, a_comp, 1, nullptr, 0, Mklist(PR(g), &lo, nullptr), nullptr), nullptr);
+  EXPECT_DOUBLE_EQ(fill(g, vnfvpfun, 1, 0, a_inf, s.over(1, 3, 2), place, 0).cost, 2.0);
+  EXPECT_DOUBLE_EQ(fill(g, vnfvpfun, 1, 0, a_inf, s.over(1, 3, 2), went, 0).cost, 0.0);
+  // "to rest": no noun after "to".
+  Seg t(h, {{L"went", L"go", a_verb, {a_vfin, a_vpast, a_vsubj}},
+            {L"to", nullptr, a_infto, {}},
+            {L"rest", nullptr, a_verb, {a_vinf}}});
+  phrase* place2 = t.over(0, 1, 1, {}, {}, {a_le1, a_le2});
+  place2->slots = place->slots;
+  EXPECT_DOUBLE_EQ(fill(g, vnfvpfun, 1, 0, a_inf, t.over(1, 3, 2), place2, 0).cost, 0.0);
+}
+
 TEST(Vdetfun, PossessivesAndArticlesBeforeGerunds) {
   struct Row {
     const char* what;

@@ -48,7 +48,6 @@ class EntrySession {
     // the module table holds for the session's own translations.
     grammar(g)->ops.evalphrase = evalphrase;
     setflag("colparses", 1);
-    sgflag(g, SG_xout) = 0;  // no translation on the standard output
   }
   ~EntrySession() {
     if (!g) return;
@@ -65,9 +64,15 @@ class EntrySession {
     for (int i = 0; i < kSgFlags; ++i)
       if (name == sgflagdefs[i].name) g->flags[i] = v;
   }
-  // The best parse of text, null when the parser found none.
+  // The best parse of text, null when the parser found none. What the
+  // session writes of each segment (its text and translation) is dropped.
   phrase* best(cst text) {
+    FILE* sink = std::tmpfile();
+    FILE* keep = g->out;
+    if (sink) g->out = sink;
     list* l = sgparse(g, text);
+    g->out = keep;
+    if (sink) std::fclose(sink);
     return l ? static_cast<phrase*>(l->p) : nullptr;
   }
   // Whether the segment just parsed had a complete parse.

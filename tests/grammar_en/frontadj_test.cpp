@@ -37,8 +37,7 @@ struct Opts {
     store.push_back(slotopt{});
     store.back().optat = optat;
     list* l = nullptr;
-    for (auto it = std::rbegin(preps); it != std::rend(preps); ++it)
-      l = Mklist(PR(h.g), h.S(*it), l);
+    for (auto it = std::rbegin(preps); it != std::rend(preps); ++it) l = Mklist(PR(h.g), h.S(*it), l);
     store.back().preps = l;
     return &store.back();
   }
@@ -71,85 +70,170 @@ TEST(Xadjfun, FrontedWhAdjuncts) {
   const Wd when{L"when", nullptr, a_adv, {a_wh}};
   const std::vector<Row> rows = {
       {"when", {when, kComes}, nullptr, 0, 1, 0.0, a_whadv, a_av, {a_wh, a_xtra}},
-      {"when before an -ing form", {when, {L"coming", L"come", a_verb, {a_ving}}}, nullptr, 0, 1, 2.0, a_whadv,
-       a_av, {a_wh, a_xtra}},
+      {"when before an -ing form",
+       {when, {L"coming", L"come", a_verb, {a_ving}}},
+       nullptr,
+       0,
+       1,
+       2.0,
+       a_whadv,
+       a_av,
+       {a_wh, a_xtra}},
       {"where", {{L"where", nullptr, a_adv, {a_wh}}, kComes}, nullptr, 0, 1, 0.0, a_whadv, a_av, {}},
       {"how", {{L"how", nullptr, a_adv, {a_wh}}, kComes}, nullptr, 0, 1, 0.0, a_whadv, a_av, {}},
       {"why is he",
-       {{L"why", nullptr, a_adv, {a_wh}}, {L"is", L"be", a_verb, {a_vfin, a_vsubj}}, {L"he", nullptr, a_noun, {a_pron}}},
+       {{L"why", nullptr, a_adv, {a_wh}},
+        {L"is", L"be", a_verb, {a_vfin, a_vsubj}},
+        {L"he", nullptr, a_noun, {a_pron}}},
        [](Seg& s, Opts&, phrase*& f, phrase*& hd) {
          f = s.w[1];
          hd = s.over(1, 3, 2, {}, {s.M(a_subj, a_n, s.w[3])});
        },
-       0, 1, 2.0, a_whadv, a_av, {}},
+       0,
+       1,
+       2.0,
+       a_whadv,
+       a_av,
+       {}},
       {"why is he happy",
-       {{L"why", nullptr, a_adv, {a_wh}}, {L"is", L"be", a_verb, {a_vfin, a_vsubj}}, {L"he", nullptr, a_noun, {a_pron}},
+       {{L"why", nullptr, a_adv, {a_wh}},
+        {L"is", L"be", a_verb, {a_vfin, a_vsubj}},
+        {L"he", nullptr, a_noun, {a_pron}},
         {L"happy", nullptr, a_adj, {}}},
        [](Seg& s, Opts&, phrase*& f, phrase*& hd) {
          f = s.w[1];
          hd = s.over(1, 4, 2, {}, {s.M(a_pred, a_a, s.w[4]), s.M(a_subj, a_n, s.w[3])});
        },
-       0, 1, 1.0, a_whadv, a_av, {}},
-      {"however marks the clause", {{L"however", nullptr, a_adv, {a_wh}}, kComes}, nullptr, 0, 1, 1.0, a_whadv,
-       a_av, {a_whever}},
+       0,
+       1,
+       1.0,
+       a_whadv,
+       a_av,
+       {}},
+      {"however marks the clause",
+       {{L"however", nullptr, a_adv, {a_wh}}, kComes},
+       nullptr,
+       0,
+       1,
+       1.0,
+       a_whadv,
+       a_av,
+       {a_whever}},
       {"an adverb that is no wh word", {{L"then", nullptr, a_adv, {}}, kComes}, nullptr, 0, 0, 0, 0, 0, {}},
       {"a modified adverb", {{L"when", nullptr, a_adv, {a_wh, a_ri1}}, kComes}, nullptr, 0, 0, 0, 0, 0, {}},
       {"after a comma", {when, kComma, kComes}, nullptr, stok::comma, 0, 0, 0, 0, {}},
-      {"a clause that already has a fronted phrase", {when, {L"comes", L"come", a_verb, {a_vfin, a_le4}}}, nullptr,
-       0, 0, 0, 0, 0, {}},
+      {"a clause that already has a fronted phrase",
+       {when, {L"comes", L"come", a_verb, {a_vfin, a_le4}}},
+       nullptr,
+       0,
+       0,
+       0,
+       0,
+       0,
+       {}},
       {"a clause led by a participle phrase",
        {when, {L"leaving", L"leave", a_verb, {a_ving}}, kComes},
        [](Seg& s, Opts&, phrase*& f, phrase*& hd) {
          f = s.w[1];
          hd = s.over(1, 3, 3, {s.M(a_vnfvp, a_ing, s.w[2])});
        },
-       0, 0, 0, 0, 0, {}},
+       0,
+       0,
+       0,
+       0,
+       0,
+       {}},
       {"a clause with an infinitive subject",
        {when, {L"to", nullptr, a_infto, {}}, kComes},
        [](Seg& s, Opts&, phrase*& f, phrase*& hd) {
          f = s.w[1];
          hd = s.over(1, 3, 3, {s.M(a_subj, a_inf, s.w[2])});
        },
-       0, 0, 0, 0, 0, {}},
+       0,
+       0,
+       0,
+       0,
+       0,
+       {}},
       {"in which room a bare singular noun",
-       {{L"in", nullptr, a_prep, {a_wh}}, {L"dog", nullptr, a_noun, {a_cn, a_sg}}, {L"sleeps", L"sleep", a_verb, {a_vfin}}},
+       {{L"in", nullptr, a_prep, {a_wh}},
+        {L"dog", nullptr, a_noun, {a_cn, a_sg}},
+        {L"sleeps", L"sleep", a_verb, {a_vfin}}},
        [](Seg& s, Opts&, phrase*& f, phrase*& hd) {
          f = s.w[1];
          hd = s.over(1, 3, 3, {s.M(a_subj, a_n, s.w[2])});
        },
-       0, 1, 3.0, a_whprep, a_p, {a_wh, a_xtra}},
+       0,
+       1,
+       3.0,
+       a_whprep,
+       a_p,
+       {a_wh, a_xtra}},
       {"in which room bare plural nouns",
-       {{L"in", nullptr, a_prep, {a_wh}}, {L"dogs", L"dog", a_noun, {a_cn, a_pl}}, {L"sleep", nullptr, a_verb, {a_vfin}}},
+       {{L"in", nullptr, a_prep, {a_wh}},
+        {L"dogs", L"dog", a_noun, {a_cn, a_pl}},
+        {L"sleep", nullptr, a_verb, {a_vfin}}},
        [](Seg& s, Opts&, phrase*& f, phrase*& hd) {
          f = s.w[1];
          hd = s.over(1, 3, 3, {s.M(a_subj, a_n, s.w[2])});
        },
-       0, 1, 1.0, a_whprep, a_p, {}},
+       0,
+       1,
+       1.0,
+       a_whprep,
+       a_p,
+       {}},
       {"in which room the dog",
-       {{L"in", nullptr, a_prep, {a_wh}}, {L"dog", nullptr, a_noun, {a_cn, a_sg, a_le2}}, {L"sleeps", L"sleep", a_verb, {a_vfin}}},
+       {{L"in", nullptr, a_prep, {a_wh}},
+        {L"dog", nullptr, a_noun, {a_cn, a_sg, a_le2}},
+        {L"sleeps", L"sleep", a_verb, {a_vfin}}},
        [](Seg& s, Opts&, phrase*& f, phrase*& hd) {
          f = s.w[1];
          hd = s.over(1, 3, 3, {s.M(a_subj, a_n, s.w[2])});
        },
-       0, 1, 1.0, a_whprep, a_p, {}},
+       0,
+       1,
+       1.0,
+       a_whprep,
+       a_p,
+       {}},
       {"what time with no object slot",
        {{L"what", nullptr, a_det, {a_wh}}, {L"time", nullptr, a_noun, {a_wh, a_tm}}, kComes},
        [](Seg& s, Opts&, phrase*& f, phrase*& hd) {
          f = s.over(0, 2, 2, {s.M(a_ndet, a_dt, s.w[1])});
          hd = s.w[3];
        },
-       0, 1, -1.0, a_whadv, a_n, {a_wh, a_xtra}},
+       0,
+       1,
+       -1.0,
+       a_whadv,
+       a_n,
+       {a_wh, a_xtra}},
       {"what time where an object is still open",
-       {{L"what", nullptr, a_det, {a_wh}}, {L"time", nullptr, a_noun, {a_wh, a_tm}}, {L"needs", L"need", a_verb, {a_vfin}}},
+       {{L"what", nullptr, a_det, {a_wh}},
+        {L"time", nullptr, a_noun, {a_wh, a_tm}},
+        {L"needs", L"need", a_verb, {a_vfin}}},
        [](Seg& s, Opts& o, phrase*& f, phrase*& hd) {
          f = s.over(0, 2, 2, {s.M(a_ndet, a_dt, s.w[1])});
          hd = s.over(2, 3, 3);
          hd->slots = o.L({o.S(a_obj, 3, 1, {o.O(a_n)})});
        },
-       0, 1, 1.0, a_whadv, a_n, {}},
+       0,
+       1,
+       1.0,
+       a_whadv,
+       a_n,
+       {}},
       {"a noun of no adverbial kind", {{L"what", nullptr, a_noun, {a_wh, a_pron}}, kComes}, nullptr, 0, 0, 0, 0, 0, {}},
       {"a time determiner without its own determiner",
-       {{L"which", nullptr, a_noun, {a_wh, a_tm, a_tmdetr}}, kComes}, nullptr, 0, 0, 0, 0, 0, {}},
+       {{L"which", nullptr, a_noun, {a_wh, a_tm, a_tmdetr}}, kComes},
+       nullptr,
+       0,
+       0,
+       0,
+       0,
+       0,
+       {}},
       // The parts of speech are compared: a conjunction or a special word
       // holds the bits of an adverb and a preposition, and is neither.
       {"a wh conjunction", {{L"whether", nullptr, a_conj, {a_wh}}, kComes}, nullptr, 0, 0, 0, 0, 0, {}},
@@ -186,7 +270,9 @@ TEST(Xadjfun, UnsatisfiedFillerRefused) {
 // the fill costs more.
 TEST(Xadjfun, WhenBeforeCommaCoordinatedClauses) {
   EnHandle h;
-  Seg s(h, {{L"when", nullptr, a_adv, {a_wh}}, {L"came", L"come", a_verb, {a_vfin, a_vpast}}, kComma,
+  Seg s(h, {{L"when", nullptr, a_adv, {a_wh}},
+            {L"came", L"come", a_verb, {a_vfin, a_vpast}},
+            kComma,
             {L"saw", L"see", a_verb, {a_vfin, a_vpast}}});
   for (bool finite : {true, false}) {
     phrase* l = s.w[2];
@@ -205,7 +291,9 @@ TEST(Xadjfun, WhenBeforeCommaCoordinatedClauses) {
 // adverb in front.
 TEST(Xadjfun, NoAdverbBeforeACommaSplice) {
   EnHandle h;
-  Seg s(h, {{L"when", nullptr, a_adv, {a_wh}}, {L"came", L"come", a_verb, {a_vfin, a_vpast}}, kComma,
+  Seg s(h, {{L"when", nullptr, a_adv, {a_wh}},
+            {L"came", L"come", a_verb, {a_vfin, a_vpast}},
+            kComma,
             {L"saw", L"see", a_verb, {a_vfin, a_vpast}}});
   feaset cf = h.F(a_verb, {a_vfin, a_comcord});
   // The comma's own frame, outside the text's word ids.
@@ -214,7 +302,9 @@ TEST(Xadjfun, NoAdverbBeforeACommaSplice) {
                         Mklist(PR(h.g), s.M(a_rconj, a_nop, s.w[3]), nullptr), 0, 0, 0, 1, 3);
   EXPECT_EQ(adj(h.g, xadjfun, 0, s.w[1], cc).ok, 0);
   // A prepositional phrase is not held to it.
-  Seg p(h, {{L"in", nullptr, a_prep, {a_wh}}, {L"came", L"come", a_verb, {a_vfin, a_vpast}}, kComma,
+  Seg p(h, {{L"in", nullptr, a_prep, {a_wh}},
+            {L"came", L"come", a_verb, {a_vfin, a_vpast}},
+            kComma,
             {L"saw", L"see", a_verb, {a_vfin, a_vpast}}});
   EXPECT_EQ(adj(h.g, xadjfun, 0, p.w[1], cc).ok, 1);
 }
@@ -237,8 +327,14 @@ TEST(Lxadjfun, CommaPhrasesBeforeAFrontedClause) {
       {"a preposition whose object is modified", {L"in", nullptr, a_prep, {}}, true, true, false, stok::comma, 0, 0},
       {"a name in chat", john, false, false, true, stok::comma, 1, a_vvoc},
       {"a name outside chat", john, false, false, false, stok::comma, 0, 0},
-      {"a name with a determiner", {L"John", nullptr, a_noun, {a_propn, a_sg, a_le1}, L"h"}, false, false, true,
-       stok::comma, 0, 0},
+      {"a name with a determiner",
+       {L"John", nullptr, a_noun, {a_propn, a_sg, a_le1}, L"h"},
+       false,
+       false,
+       true,
+       stok::comma,
+       0,
+       0},
       {"a name of no person", {L"Paris", nullptr, a_noun, {a_propn, a_sg}}, false, false, true, stok::comma, 0, 0},
       {"a common noun in chat", {L"man", nullptr, a_noun, {a_cn, a_sg}, L"h"}, false, false, true, stok::comma, 0, 0},
       {"a conjunction is no adverb", {L"so", nullptr, a_conj, {}}, false, false, false, stok::comma, 0, 0},
@@ -246,7 +342,10 @@ TEST(Lxadjfun, CommaPhrasesBeforeAFrontedClause) {
   for (const Row& r : rows) {
     EnHandle h;
     if (r.chat) ASSERT_TRUE(addsa(h.g, L"chat"));
-    Seg s(h, {r.f, {L"room", nullptr, a_noun, {a_cn, a_sg}}, kComma, {L"what", nullptr, a_noun, {a_wh, a_pron}},
+    Seg s(h, {r.f,
+              {L"room", nullptr, a_noun, {a_cn, a_sg}},
+              kComma,
+              {L"what", nullptr, a_noun, {a_wh, a_pron}},
               {L"saw", L"see", a_verb, {a_vfin, a_vpast, a_xtra, a_wh}}});
     phrase* f = s.w[1];
     if (r.objprep) {
@@ -295,8 +394,10 @@ TEST(Rxadjfun, WhatAFrontedAdjectiveLeaves) {
   for (const Row& r : rows) {
     EnHandle h;
     Opts o(h);
-    Seg s(h, {{L"easy", nullptr, a_adj, {}}, {L"it", nullptr, a_noun, {a_pron}},
-              {L"is", L"be", a_verb, {a_vfin, a_vsubj, a_xtra}}, r.f});
+    Seg s(h, {{L"easy", nullptr, a_adj, {}},
+              {L"it", nullptr, a_noun, {a_pron}},
+              {L"is", L"be", a_verb, {a_vfin, a_vsubj, a_xtra}},
+              r.f});
     phrase* easy = s.over(0, 1, 1);
     list* opts = nullptr;
     for (auto it = r.aobjopts.rbegin(); it != r.aobjopts.rend(); ++it)
@@ -333,8 +434,10 @@ TEST(Rxadjfun, NounAfterACommaAtTheEnd) {
   };
   for (const Row& r : rows) {
     EnHandle h;
-    std::vector<Wd> words = {{L"what", nullptr, a_noun, {a_pron}}, {L"saw", L"see", a_verb, {a_vfin, a_xtra}},
-                             kComma, {L"John", nullptr, a_noun, {a_propn, a_sg}}};
+    std::vector<Wd> words = {{L"what", nullptr, a_noun, {a_pron}},
+                             {L"saw", L"see", a_verb, {a_vfin, a_xtra}},
+                             kComma,
+                             {L"John", nullptr, a_noun, {a_propn, a_sg}}};
     if (r.wh) words[0].feas.push_back(a_wh);
     if (!r.last) words.push_back({L"now", nullptr, a_adv, {}});
     Seg s(h, words);
@@ -347,7 +450,9 @@ TEST(Rxadjfun, NounAfterACommaAtTheEnd) {
   }
   // Only after a finite verb.
   EnHandle h;
-  Seg s(h, {{L"what", nullptr, a_noun, {a_wh}}, {L"seeing", L"see", a_verb, {a_ving, a_xtra}}, kComma,
+  Seg s(h, {{L"what", nullptr, a_noun, {a_wh}},
+            {L"seeing", L"see", a_verb, {a_ving, a_xtra}},
+            kComma,
             {L"John", nullptr, a_noun, {a_propn}}});
   EXPECT_EQ(adj(h.g, rxadjfun, stok::comma, s.w[3], s.over(0, 2, 2, {s.M(a_obj, a_n, s.w[1])})).ok, 0);
 }

@@ -16,6 +16,7 @@ const std::vector<Entry> kLex = {
     {L"when", L"adv wh (sn when1)"},
     {L"he", L"pron nom sg pers3 perspron (sn he1)"},
     {L"i", L"pron nom sg pers1 perspron (sn i1)"},
+    {L"me", L"pron acc sg pers1 perspron (sn i1)"},
     {L"it", L"pron sg perspron (sn it1)"},
     {L"that", L"det sg (sn that1) < pron sg (sn that2) < thatconj (sn that3) (thatcomp bfin)"},
     {L"book", L"n (sn book1)"},
@@ -48,7 +49,9 @@ struct ParseCase {
 
 // The whole best parse, slot by slot: the fronted object of the question
 // fills the object slot of "read" (read1's arguments: subject 4, object
-// 2) and hangs from the clause's head; the that clause extraposed from the
+// 2) and hangs from the clause's head; a relative pronoun fills the
+// object or the subject of its clause the same way, and the clause is
+// nrel of the noun; the that clause extraposed from the
 // it subject is vextra of "is", while "it" is the passive object of
 // "known"; a word before the first conjunct fills pconj only with its
 // own conjunction (before "or", "both" is a plain adverb of the noun).
@@ -61,6 +64,14 @@ const ParseCase kParses[] = {
     {L"It is known that he left.",
      {".----- subj(n) it1(1)", "o----- top be1(2,1,3)", "`----- pred(en) know1(3,u,1)", "`----- vextra that3(4,6)",
       "  | .- subj(n) he1(5)", "  `--- thatcomp(bfin) leave1(6,5,u)"}},
+    {L"The man who I saw", {".--- ndet the1(1)", "o--- top man1(2)", "| .- obj(n) who1(3)", "| .- subj(n) i1(4)",
+                             "`--- nrel see1(5,4,3)"}},
+    {L"The man who saw me left.",
+     {"  .--- ndet the1(1)", ".-+--- subj(n) man1(2)", "| | .- subj(n) who1(3)", "| `-+- nrel see1(4,3,5)",
+      "|   `- obj(n) i1(5)", "o----- top leave1(6,2,u)"}},
+    {L"The book that I read",
+     {".--- ndet the1(1)", "o--- top book1(2)", "| .- obj(n) that2(3)", "| .- subj(n) i1(4)",
+      "`--- nrel read1(5,4,3)"}},
     {L"He reads both books and papers.",
      {".--- subj(n) he1(1)", "o--- top read1(2,1,5)", "| .- pconj both1(3)", "| .- lconj book1(4)",
       "`-+- obj(n) and1(5)", "  `- rconj paper1(6)"}},

@@ -3,11 +3,11 @@
 each English lemma gets its part of speech and the Spanish word the
 generator inflects, with that word's class (and a noun's gender); a lemma
 whose Spanish words the generator cannot inflect is refused and reported;
-the core's lemmas and the forms of the English tables stay out; forms the
+the core's lemmas stay out, another spelling gets a key of its own; forms the
 English morphology does not read back are reported; multiword entries go
 under their head word.
 
-usage: import_enes_test.py IMPORT_ENES.PY QXCLASSFIT_ENES DATADIR ENDIR MORPHDIR
+usage: import_enes_test.py IMPORT_ENES.PY QXCLASSFIT_ENES DATADIR MORPHDIR
 """
 import importlib.util
 import os
@@ -32,7 +32,11 @@ MORF = [
     ('dog', 'dog<n><sg>'), ('dogs', 'dog<n><pl>'),
     ('quick', 'quick<adj><sint>'), ('quicker', 'quick<adj><sint><comp>'),
     ('quickest', 'quick<adj><sint><sup>'),
-    ('better', 'better<adj>'),
+    ('centre', 'centre<n><sg>'), ('centres', 'centre<n><pl>'),
+    ('center', 'centre<n><sg>'), ('centers', 'centre<n><pl>'),
+    ('shot', 'shot<n><sg>'), ('shots', 'shot<n><pl>'),
+    ('girl', 'girl<n><sg>'), ('girls', 'girl<n><pl>'),
+    ('succeed', 'succeed<vblex><inf>'), ('succeeded', 'succeed<vblex><past>'),
     ('quickly', 'quickly<adv>'),
 ]
 BIL = [
@@ -40,7 +44,8 @@ BIL = [
     ('city<n>', 'ciudad<n><f>'), ('bank<n>', 'orilla<n><f>'), ('bank<n>', 'banco<n><m>'),
     ('wolf<n>', 'lobo<n><m>'), ('gadget<n>', 'chisme<n><m>'), ('card<n>', 'tarjeta<n><f>'),
     ('credit<n>', 'crédito<n><m>'), ('dog<n>', 'perro<n><m>'), ('quick<adj>', 'rápido<adj>'),
-    ('better<adj>', 'mejor<adj><mf>'), ('quickly<adv>', 'rápidamente<adv>'),
+    ('quickly<adv>', 'rápidamente<adv>'), ('centre<n>', 'centro<n><m>'), ('shot<n>', 'tiro<n><m>'),
+    ('girl<n>', 'chico<n><f>'), ('succeed<vblex>', 'tener# éxito<vblex>'),
     ('credit card<n>', 'tarjeta de crédito<n><f>'), ('give# up<vblex>', 'renunciar<vblex>'),
     ('wolf whistle<n>', 'silbido<n><m>'),
 ]
@@ -60,6 +65,11 @@ lobo < 909
 tarjeta < 910
 crédito < 909
 rápido < 501
+centro < 909
+tiro < 909
+chico < 909
+chica < 910
+ten < 42
 '''
 ESTRANS = 'banco < banco1 bank\n'
 EXPECT = {  # enessb.lx
@@ -67,6 +77,9 @@ EXPECT = {  # enessb.lx
     'city': 'n (sn city1)',
     'quick': 'adj (sn quick1)',
     'quickly': 'adv (sn quickly1)',
+    'shot': 'n (sn shot1)',  # a form of the tables (shoot shot shot), a noun of its own
+    'centre': 'n (sn centre1)',
+    'center': 'n (sn center1)',  # another spelling, under its own key
 }
 TARGETS = {  # enestb.lx
     'walk': 'walk1 caminar (Paradigm 1)',
@@ -75,6 +88,9 @@ TARGETS = {  # enestb.lx
     'wolf': 'wolf1 (lobo m) (Paradigm 909)',
     'quick': 'quick1 rápido (Paradigm 501)',
     'quickly': 'quickly1 rápidamente',
+    'center': 'center1 (centro m) (Paradigm 909)',
+    'girl': 'girl1 (chica f) (Paradigm 910)',  # chico with a feminine tag
+    'succeed': 'succeed1 (tener // éxito) (Paradigm 42)',
 }
 MULTI = {  # enessmw.lx
     'card': '(n (credit)) (sn credit_card1)',
@@ -87,7 +103,7 @@ REPORTED = [
     'forms not read as dive v (not in the tables of data/en): dove',
     'multiword left out: wolf whistle: no reading for whistle',
 ]
-ABSENT = ['dog', 'better', 'gadget']  # the core's, a form of the tables, refused
+ABSENT = ['dog', 'gadget']  # the core's, refused
 
 # WordNet's sentence frames to the English verb's slots.
 FRAMES = [
@@ -103,7 +119,7 @@ FRAMES = [
 
 
 def main():
-    imp, classfit, datadir, endir, morphdir = sys.argv[1:6]
+    imp, classfit, datadir, morphdir = sys.argv[1:5]
     spec = importlib.util.spec_from_file_location('vocab_import_enes', imp)
     mod = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(mod)
@@ -120,7 +136,7 @@ def main():
         out = os.path.join(tmp, 'out')
         subprocess.run([sys.executable, imp, '--core', os.path.join(tmp, 'core.lx'),
                         '--esmrf', os.path.join(tmp, 'esmrf.lx'), '--estrans', os.path.join(tmp, 'estrans.lx'),
-                        '--classfit', classfit, '--datadir', datadir, '--endir', endir, '--morph', morphdir,
+                        '--classfit', classfit, '--datadir', datadir, '--morph', morphdir,
                         '--out', out, '--wordnet', os.path.join(tmp, 'none'),
                         '--report', os.path.join(tmp, 'r.txt'),
                         '--morf-att', os.path.join(tmp, 'morf.att'),

@@ -55,7 +55,11 @@ SPROPER = re.compile(r"^[A-ZÁÉÍÓÚÑa-záéíóúüñ][a-záéíóúüñA-Z�
 # participles and the third person, the synthetic comparisons. Nouns the
 # dictionary marks as acronyms and the verbs' own person forms of "be"
 # style are not looked at.
-FORMTAGS = {'n': {'pl'}, 'v': {'past', 'pp', 'ger', 'p3'}, 'adj': {'comp', 'sup'}}
+FORMTAGS = {'n': {'pl'}, 'v': {'past', 'pp', 'ger', 'p3', 'pprs', 'subs'}, 'adj': {'comp', 'sup'}, 'adv': set()}
+
+# The tags of a lemma's own form: a form with them that is spelt otherwise
+# is another spelling of the lemma.
+BASETAGS = {'n': {'sg'}, 'v': {'inf'}, 'adj': {'sint'}, 'adv': set()}
 
 # The English grammar's semantic features from WordNet's noun files:
 # persons, times, measures.
@@ -70,35 +74,6 @@ def core_keys(path):
             if not line.startswith('%') and ' < ' in line:
                 keys.add(line.split(' < ', 1)[0].strip())
     return keys
-
-
-def table_forms(endir):
-    """The irregular forms of data/en's tables (never keys of the lexicon)
-    and their bases."""
-    forms, bases = set(), set()
-    def rows(name):
-        section = ''
-        with open(os.path.join(endir, name), encoding='utf-8') as f:
-            for line in f:
-                w = line.split('#', 1)[0].split()
-                if w and w[0].startswith('['):
-                    section = w[0]
-                elif w:
-                    yield section, w
-    for _, w in rows('irregverbs.txt'):
-        bases.add(w[0])
-        forms.update(w[1:])
-    for _, w in rows('plurals.txt'):
-        bases.add(w[0])
-        forms.update(w[1:])
-    for section, w in rows('words.txt'):
-        if section in ('[british-verbs]', '[five-form]', '[modals]', '[adj-compare]', '[adv-compare]'):
-            bases.add(w[0])
-            forms.update(w[1:])
-        elif section == '[homographs]':
-            bases.add(w[1])
-            forms.update(w[2:])
-    return forms - bases
 
 
 def esmrf_classes(path):
@@ -144,6 +119,55 @@ def read_verb_endings(morphdir):
         for c in cs:
             _VERB_ENDINGS.setdefault(c, ())
             _VERB_ENDINGS[c] += (inf,)
+
+
+def feminine(word):
+    """The feminine of a Spanish noun the dictionary gives by its masculine
+    lemma with a feminine tag (chico, f: chica), or None."""
+    if word.endswith('o'):
+        return word[:-1] + 'a'
+    if word.endswith('or'):
+        return word + 'a'
+    if word.endswith(('ón', 'és')):  # patrón patrona, francés francesa
+        return word[:-2] + {'ó': 'o', 'é': 'e'}[word[-2]] + word[-1] + 'a'
+    return None
+
+
+def spanish_word(mrf, word, pos, gender):
+    """The Spanish word as the generator inflects it and its class (0 for
+    a word that takes no inflection), or (word, None). A phrase inflects
+    its first word (casa de campo, tener éxito; the dictionary's # marks
+    it), or none when it is no noun or verb."""
+    words = word.replace('#', '').split()
+    if len(words) > 1:
+        hashed = next((i for i, w in enumerate(word.split()) if w.endswith('#')), 0)
+        # A phrase of a noun or verb inflects its first word only.
+        if pos not in ('n', 'v'):
+            return ' '.join(words), (0 if pos == 'adv' else None)
+        if hashed != 0:
+            return word, None
+        return ' '.join(words), spanish_class(mrf, words[0], pos, gender)
+    if pos not in CLASSES:
+        return word, 0
+    cls = spanish_class(mrf, word, pos, gender)
+    if cls is None and pos == 'n' and gender == 'f' and feminine(word):
+        fw = feminine(word)
+        cls = spanish_class(mrf, fw, pos, gender)
+        if cls is not None:
+            return fw, cls
+    return word, cls
+
+
+def spanish_target(word, pos):
+    """The transfer target of a Spanish word or phrase: a phrase of a noun
+    or verb inflects its first word (A // B)."""
+    words = word.split()
+    if len(words) == 1:
+        return word
+    if pos in ('n', 'v'):
+        rest = ' '.join(words[1:])
+        return '(%s // %s)' % (words[0], rest if len(words) == 2 else '"%s"' % rest)
+    return '"%s"' % word
 
 
 def noun_gender(cls):
@@ -201,7 +225,6 @@ def main():
     ap.add_argument('--classfit', required=True)
     ap.add_argument('--datadir', required=True)
     ap.add_argument('--out', required=True)
-    ap.add_argument('--endir', required=True, help="data/en, the English inflection tables")
     ap.add_argument('--morph', required=True, help='data/es/morph, the Spanish verb classes')
     ap.add_argument('--estrans', nargs='*', default=[], help='Spanish-English transfer lexicons')
     ap.add_argument('--apertium', default=es.APERTIUM)
@@ -227,7 +250,6 @@ def main():
         return 1
 
     core = core_keys(a.core)
-    irregular = table_forms(a.endir)
     read_verb_endings(a.morph)
     mrf = esmrf_classes(a.esmrf)
     back = spanish_targets(a.estrans)
@@ -267,8 +289,8 @@ def main():
         if ' ' in sl:
             mwpairs.append((sl, pos, tl, tt))
             continue
-        ok = SPROPER.match(tl) if pos == 'propn' else SWORD.match(tl)
-        if not ok:
+        ok = SPROPER.match(tl) if pos == 'propn' else all(SWORD.match(w) for w in tl.replace('#', '').split())
+        if not ok or not tl:
             continue
         g = next((t for t in tt if t in ('m', 'f', 'mf')), '')
         if (tl, g) not in spanish[(sl, pos)]:
@@ -276,7 +298,9 @@ def main():
 
     # Every lemma with a Spanish word, whose forms the English morphology
     # is to read back.
-    cands = {k for k in forms if k in spanish and k[0] not in core and k[0] not in irregular}
+    # A lemma that is also a form of the English tables (shot, rent) keeps
+    # its own entry: the analysis adds the table's reading after it.
+    cands = {k for k in forms if k in spanish and k[0] not in core}
     keys = core | {lemma for lemma, _ in forms}
     readings = collections.defaultdict(set)  # (lemma, pos) -> forms read as its
     with tempfile.TemporaryDirectory() as tmp:
@@ -303,6 +327,7 @@ def main():
     wn = es.WordNet(a.wordnet)
     entries = collections.defaultdict(list)  # lemma -> [(pos, sense text, target)]
     unread, refused = [], []
+    spelling = {}  # (lemma, pos) -> base forms spelt otherwise
     order = {'n': 0, 'v': 1, 'adj': 2, 'adv': 3, 'propn': 4}
     for lemma, pos in sorted(cands, key=lambda k: (k[0], order[k[1]])):
         fl = forms[(lemma, pos)]
@@ -312,9 +337,12 @@ def main():
                 continue
             # A form that is a lemma of its own (amazing, acting) is read as
             # that lemma: the lexicon's entry comes first.
+            spelling[(lemma, pos)] = {s for s, ts in fl if s != lemma and WORD.match(s) and s not in keys
+                                      and ts and set(ts) <= BASETAGS[pos]}
             want = FORMTAGS.get(pos, set())
             miss = sorted({s for s, ts in fl if set(ts) & want and s not in readings[(lemma, pos)]
-                           and s.lower() not in keys})
+                           and s.lower() not in keys
+                           and not any(s.startswith(v[:-2]) for v in spelling[(lemma, pos)])})
             if miss:
                 unread.append((lemma, pos, miss))
         # The Spanish word: one the generator inflects; among them, one
@@ -322,18 +350,18 @@ def main():
         # Spanish-English dictionary pairs with it, then the first.
         ok = []
         for k, (w, g) in enumerate(spanish[(lemma, pos)]):
-            cls = spanish_class(mrf, w, pos, g) if pos in CLASSES else 0
+            w, cls = spanish_word(mrf, w, pos, g)
             if cls is None:
                 continue
-            score = (lemma in back.get(w, ()), (w, lemma) in pairs, -k)
+            score = (lemma in back.get(w, ()), (w, lemma) in pairs, ' ' not in w, -k)
             ok.append((score, w, g, cls))
         if not ok:
             refused.append((lemma, pos, 'the Spanish generator inflects none of %s'
                             % ' '.join(w for w, _ in spanish[(lemma, pos)])))
             continue
         _, word, g, cls = max(ok)
-        target = word if ' ' not in word else '"%s"' % word
-        if pos == 'n':
+        target = spanish_target(word, pos)
+        if pos == 'n' and ' ' not in word:
             g = noun_gender(cls) or g
             if g in ('m', 'f'):
                 target = '(%s %s)' % (word, g)
@@ -352,6 +380,15 @@ def main():
             if senses and senses[0][0] == 32 and 26 in frames:
                 parts.append('sayv')
         entries[lemma].append((pos, parts, target, senses))
+
+    # Other spellings of a lemma (center of centre) get its senses under
+    # their own key: the analysis finds a stem by its key.
+    for lemma, pos in sorted(spelling):
+        for v in sorted(spelling[(lemma, pos)]):
+            if v not in core and v not in entries:
+                entries.setdefault(v + ' ', []).extend(e for e in entries.get(lemma, []) if e[0] == pos)
+    for k in [k for k in entries if k.endswith(' ')]:
+        entries[k[:-1]] = entries.pop(k)
 
     mw, mwleft = multiwords(mwpairs, core, entries, mrf, a)
 

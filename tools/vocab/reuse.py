@@ -32,10 +32,14 @@ def files_of(path):
 
 
 def digest(paths):
+    # Files are named relative to the input that holds them: an input made
+    # in the build tree (the Spanish morphology lexicon) sits at another
+    # path in each build.
     h = hashlib.sha256()
     for p in paths:
         for f in files_of(p):
-            h.update(f.encode() + b'\0')
+            name = os.path.join(os.path.basename(p), os.path.relpath(f, p)) if f != p else os.path.basename(p)
+            h.update(name.encode() + b'\0')
             with open(f, 'rb') as r:
                 h.update(hashlib.sha256(r.read()).digest())
     return h.hexdigest()

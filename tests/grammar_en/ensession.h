@@ -28,13 +28,15 @@ class EnSession : public ::testing::Test {
   lexicon* mini = nullptr;
   list node{};
   list *keepm = nullptr, *keepa = nullptr;
+  // The fixture lexicon, in the test data's grammar_en folder.
+  virtual const char* lexname() const { return "mini.lx"; }
   void SetUp() override {
     ::testing::internal::CaptureStderr();
     s = qxBeginTranslation(nullptr);
     std::string err = ::testing::internal::GetCapturedStderr();
     ASSERT_NE(s, nullptr) << err;
     g = static_cast<sgh*>(s);
-    std::string path = std::string(QX_TEST_DATA) + "/grammar_en/mini.lx";
+    std::string path = std::string(QX_TEST_DATA) + "/grammar_en/" + lexname();
     std::wstring wpath(path.begin(), path.end());
     ASSERT_EQ(filetolex(g, wpath.c_str(), &mini), 1);
     LexSession* ls = lexsession(g);

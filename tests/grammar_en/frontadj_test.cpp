@@ -528,5 +528,61 @@ TEST(Hasprepslot, OpenSlotsThatTakeTheWord) {
   EXPECT_EQ(hasprepslot(p, nullptr), 0);
 }
 
+// Where the feature test of a part-of-speech atom and the part of speech
+// part ways: the test of noun (code 0) never holds, while the codes of
+// conj, forto and special hold every bit of adv and prep, infto and
+// thatconj. Each hook goes by the part of speech.
+TEST(FrontedHooks, PartsOfSpeechAreComparedNotFeatureTested) {
+  struct Row {
+    const char* what;
+    AdjFn fn;
+    int fpos;   // the filler's part of speech
+    int asked;  // the part of speech the hook asks for
+    int ok;
+  };
+  const std::vector<Row> rows = {
+      {"a wh time noun in front", xadjfun, a_noun, a_noun, 1},
+      {"a conjunction where a wh adverb may stand", xadjfun, a_conj, a_adv, 0},
+      {"a conjunction where a wh preposition may stand", xadjfun, a_conj, a_prep, 0},
+      {"a name before a fronted clause in chat", lxadjfun, a_noun, a_noun, 1},
+      {"a conjunction where an adverb may stand before it", lxadjfun, a_conj, a_adv, 0},
+      {"a noun after the comma at the end", rxadjfun, a_noun, a_noun, 1},
+      {"a for-to phrase where the infinitive may follow", rxadjfun, a_forto, a_infto, 0},
+      {"a special word where the that clause may follow", rxadjfun, a_special, a_thatconj, 0},
+  };
+  for (const Row& r : rows) {
+    EnHandle h;
+    Opts o(h);
+    sgh* g = h.g;
+    ASSERT_TRUE(addsa(g, L"chat"));
+    feaset f = h.F(r.fpos, {});
+    // The two tests disagree on every row.
+    EXPECT_NE(Hasffea(g, &f, r.asked) != 0, r.fpos == r.asked) << r.what;
+    std::vector<int> feas;
+    if (r.fn == xadjfun) feas = {a_wh, a_tm};
+    if (r.fn == lxadjfun) feas = {a_propn, a_sg};
+    Seg s(h, {{L"word", nullptr, r.fpos, feas, L"h"}, kComma, {L"what", nullptr, a_noun, {a_wh, a_pron}},
+              {L"is", L"be", a_verb, {a_vfin, a_vsubj, a_xtra}}, kComma, {L"end", nullptr, r.fpos, feas, L"h"}});
+    phrase* hd = s.w[3];
+    phrase* f1 = s.w[1];
+    int punct = stok::comma;
+    if (r.fn == xadjfun) {
+      punct = 0;
+    } else if (r.fn == rxadjfun) {
+      f1 = s.w[4];
+      if (r.asked == a_noun) {
+        hd = s.over(1, 3, 3, {s.M(a_obj, a_n, s.w[2])});
+      } else {
+        phrase* a = s.over(1, 2, 2);
+        a->fea = h.F(a_adj, {});
+        a->slots = o.L({o.S(a_aobj, 2, 0, {o.O(r.asked == a_infto ? a_inf : a_thatc)})});
+        hd = s.over(1, 3, 3, {s.M(a_pred, a_a, a)});
+        punct = 0;
+      }
+    }
+    EXPECT_EQ(adj(g, r.fn, punct, f1, hd).ok, r.ok) << r.what;
+  }
+}
+
 }  // namespace
 }  // namespace qx::entest

@@ -10,12 +10,6 @@ namespace qx {
 
 struct token;
 
-// The module's phrase evaluation while the English fillers are not
-// written: closes nothing.
-int closenothing(sgh* g, int side, int slotat, slotopt* o, int optat, phrase* filler, feaset* ffea, phrase* head,
-                 feaset* hfea, list* added, int evalflag, double* fcost, double* credit, double* window,
-                 term** extra);
-
 // A complete parse (or a piece of a partial one) judged as a sentence;
 // changes its cost and may change its features. 0 rejects it.
 int topeval(sgh* g, phrase* p);

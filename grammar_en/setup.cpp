@@ -65,8 +65,6 @@ const FillerRow kFillers[] = {
 };
 static_assert(sizeof(kFillers) / sizeof(kFillers[0]) == 62);
 
-// The phrase evaluation stays shut
-// (closenothing) until the fillers are written.
 const GramModule kEnglish = {
     "English",
     {
@@ -76,7 +74,7 @@ const GramModule kEnglish = {
         ishumtitle, /*clfill=*/nullptr, evalfeature, moreopts, satixception,
         xmodifier, extslot, extfun, nonwhxmod,
         xamodifier, xadjfun, lxadjfun, rxadjfun,
-        closenothing, topeval, cleanfeas,
+        evalphrase, topeval, cleanfeas,
         ispostconj, postcord, preconj, coordslots,
         coordfeas, isconj,
     },

@@ -129,10 +129,11 @@ int bad_comma(sgh* g, tnode* x, tnode* prev) {
   return !prev || opens_paren(x, prev);
 }
 
-// The English output drops the inverted marks that open a Spanish question
-// or exclamation; the English-to-Spanish library writes its own.
+// A source's inverted mark before its first word is not written: the
+// English output has none, and the Spanish output writes its own (a
+// Spanish question in an English text once came out with two).
 int valid_es_punc(sgh* g, cst text) {
-  if (!kSpanishSource || !text) return 1;
+  if (!text) return 1;
   int fp = g->chart.lastpunct;
   if (fp < 0 || fp >= kStoks) return 1;
   if (fp == stok::qmark && std::wcschr(text, L'\u00BF')) return 0;

@@ -119,12 +119,21 @@ cst escape_backslashes(sgh* g, cst word) {
   return Mkst(SR(g), e.c_str());
 }
 
+// The English tokenizer names the clitics "'s" and "'d" by words of its
+// own; unfound, they are written as the source wrote them.
+cst written_contraction(cst word) {
+  if (!std::wcscmp(word, L"aposts")) return L"'s";
+  if (!std::wcscmp(word, L"apostd")) return L"'d";
+  return word;
+}
+
 // Unfound: the source word as a string term; with no transfer lexicons at
 // all a lone bracket gets no term.
 void set_unfound(sgh* g, transres* r, wordframe* w, int nolexicons) {
   r->unfound = 1;
   r->prefix[0] = r->suffix[0] = 0;
   cst word = w && w->word ? w->word : L"";
+  if (!kSpanishSource) word = written_contraction(word);
   if (nolexicons && (!std::wcscmp(word, L"(") || !std::wcscmp(word, L")")))
     r->term = nullptr;
   else

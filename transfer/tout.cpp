@@ -115,10 +115,28 @@ void leading_punc(sgh* g, tnode* root) {
   if (wrote) output_str(g, L" ");
 }
 
-// The inverted mark that opens a Spanish question or exclamation.
+// A word whose source text differs from its decoded form was written with
+// character references (or a PI inside it): its translation is written so
+// too. One written with plain letters keeps them plain.
+bool written_with_entities(sgh* g, int pos) {
+  if (pos < 1 || pos >= kChartPos) return true;
+  const token* t = g->chart.wtok[pos];
+  if (!t || !t->spword || !t->word) return true;
+  size_t n = std::wcslen(t->spword), w = std::wcslen(t->word);
+  return w > n || std::wcscmp(t->spword + n - w, t->word) != 0;
+}
+
+bool segment_has_entities(sgh* g) {
+  for (int i = 1; i <= seg_words(g) && i < kChartPos; ++i)
+    if (written_with_entities(g, i)) return true;
+  return false;
+}
+
+// The inverted mark that opens a Spanish question or exclamation; as a
+// character reference only where the segment writes its letters so.
 void inverted_mark(sgh* g) {
   cst f = final_punc(g);
-  bool html = sgflag(g, SG_html);
+  bool html = sgflag(g, SG_html) && segment_has_entities(g);
   if (std::wcscmp(f, L"?") == 0) output_str(g, html ? L"&iquest;" : L"\u00BF");
   else if (std::wcscmp(f, L"!") == 0) output_str(g, html ? L"&iexcl;" : L"\u00A1");
 }
@@ -289,7 +307,9 @@ void output_node(sgh* g, tnode* x, cst text) {
   }
   bool srcword = x->position <= seg_words(g);
   int type = srcword ? Nettype(g, x->position) : 2;
-  if (sgflag(g, SG_sgml) && sgflag(g, SG_html) && srcword && (type == 0 || type == 1)) html_out(g, text);
+  if (sgflag(g, SG_sgml) && sgflag(g, SG_html) && srcword && (type == 0 || type == 1) &&
+      written_with_entities(g, x->position))
+    html_out(g, text);
   else output_str(g, text);
   if (link) output_str(g, L"</font></a>");
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "base/slotopt.h"
@@ -153,22 +154,35 @@ TEST(EnSetup, OptionTextsCompileAsWritten) {
   EXPECT_EQ(std::memcmp(defopt(g, 15), defopt(g, 19), offsetof(slotopt, preps)), 0);
 }
 
-TEST(EnSetup, ApiSessionStartsCleanAndPassesTextThrough) {
+std::string api_translate(void* s, const std::string& text) {
+  char* r = nullptr;
+  int n = 0;
+  EXPECT_EQ(qxTranslate(s, text.data(), static_cast<int>(text.size()), &r, &n), 0) << text;
+  return r ? std::string(r, static_cast<size_t>(n)) : std::string();
+}
+
+TEST(EnSetup, ApiSessionStartsCleanAndTranslates) {
   ::testing::internal::CaptureStderr();
   void* s = qxBeginTranslation(nullptr);
   std::string err = ::testing::internal::GetCapturedStderr();
   ASSERT_NE(s, nullptr) << "run from the build's data directory";
   EXPECT_EQ(err.find("***"), std::string::npos) << err;
   EXPECT_TRUE(grammar_present(static_cast<sgh*>(s)));
-  // No phrase is closed yet: a segment gets no parse, not even one in
-  // pieces, and comes back as it was, markup and all.
-  for (const std::string text : {"The dog is in the house.", "Hello.", "<b>Where</b> is it?",
-                                 "It's John's. They'd go. <i>Don't</i>!"}) {
-    char* r = nullptr;
-    int n = 0;
-    ASSERT_EQ(qxTranslate(s, text.data(), static_cast<int>(text.size()), &r, &n), 0);
-    EXPECT_EQ(std::string(r, static_cast<size_t>(n)), text);
-  }
+  // Spanish out (ISO-8859-1 bytes), markup in place, the question opened.
+  struct Case {
+    std::string in, want;
+  } cases[] = {
+      {"The dog eats the bread.", "El perro come el pan."},
+      {"<b>The dog</b> eats the bread.", "<b>El perro</b> come el pan."},
+      {"The cat eats the bread?", "\xBF" "El gato come el pan?"},
+      {"\xBFThe cat eats the bread?", "\xBF" "El gato come el pan?"},  // the source's own mark is not doubled
+  };
+  for (const Case& c : cases) EXPECT_EQ(api_translate(s, c.in), c.want);
+  // Words the lexicon lacks come out as written, clitics included; none
+  // is lost.
+  std::string out = api_translate(s, "It's John's. They'd go.");
+  for (const char* w : {"It", "'s", "John", "They", "'d", "go"}) EXPECT_NE(out.find(w), std::string::npos) << out;
+  EXPECT_EQ(out.find("apost"), std::string::npos) << out;
   qxEndTranslation(s);
 }
 

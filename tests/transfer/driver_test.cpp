@@ -1,6 +1,5 @@
 // The transfer driver: its storage checks and what they leave behind, and
-// a session that hands the best parse of a Spanish segment to transfer
-// while writing every segment as its source text.
+// a session that hands the best parse of each segment to transfer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -133,27 +132,28 @@ TEST(TransferDriver, SessionsHandTheParseOverToTransfer) {
   ops.transfer = counting_transfer;
   set_tranops(g, &ops);
   struct Case {
-    std::string text;
-    int transfers;  // with a grammar (the Spanish-source library)
+    std::string es, en;  // the same kind of text in the library's source language
+    int transfers;
   } cases[] = {
-      {"La casa es grande.", 1},
-      {"El perro come. El gato duerme.", 2},
-      {" ... ", 0},  // no word: nothing to parse
+      {"La casa es grande.", "The dog eats the bread.", 1},
+      {"El perro come. El gato duerme.", "The dog eats. The cat eats.", 2},
+      {" ... ", " ... ", 0},  // no word: nothing to parse
       // Coordinations whose pruning once emptied a memo bucket.
       {"Los premios fueron para Ana por piano y orquesta, de cinco partes, y Pedro con una obra para orquesta "
        "de tres partes.",
-       1},
+       "The dog eats the bread and the cat eats the bread and the dog eats.", 1},
   };
   for (const Case& c : cases) {
     g_calls = 0;
     g_nodes = 0;
     // A transferred segment is written as its translation, any other as
     // its source text.
-    const std::string out = translate(s, c.text);
-    if (kSpanishSource && c.transfers) EXPECT_NE(out, c.text);
-    else EXPECT_EQ(out, c.text);
-    EXPECT_EQ(g_calls, kSpanishSource ? c.transfers : 0) << c.text;
-    if (kSpanishSource && c.transfers) EXPECT_GT(g_nodes, 0) << c.text;
+    const std::string& text = kSpanishSource ? c.es : c.en;
+    const std::string out = translate(s, text);
+    if (c.transfers) EXPECT_NE(out, text);
+    else EXPECT_EQ(out, text);
+    EXPECT_EQ(g_calls, c.transfers) << text;
+    if (c.transfers) EXPECT_GT(g_nodes, 0) << text;
   }
   set_tranops(g, transfer_table());
   qxEndTranslation(s);

@@ -203,14 +203,19 @@ TEST_F(Out, ContractedPairIsWrittenOnce) {
   EXPECT_EQ(print(c, {a, b, c}), L"Cannot go.");
 }
 
-TEST_F(Out, HtmlEntitiesOnlyForSourceWords) {
+TEST_F(Out, HtmlEntitiesOnlyForSourceWordsWrittenWithThem) {
   sgflag(g, SG_sgml) = 1;
   sgflag(g, SG_html) = 1;
+  // A word the source wrote with a character reference is written so; one
+  // it wrote in plain letters, and a made word, stay plain.
   tnode* a = word(L"caf\u00E9", L"caf\u00E9");
+  g->chart.wtok[1]->spword = S(L"caf&eacute;");
   tnode* b = gen(L"\u00E9t\u00E9");
   tnode* c = word(L"euro", L"\u0080");
+  g->chart.wtok[2]->spword = S(L"&#101;uro");
+  tnode* d = word(L"ni\u00F1o", L"ni\u00F1o");
   final(stok::dot, L".");
-  EXPECT_EQ(print(a, {a, b, c}), L"Caf&eacute; \u00E9t\u00E9 &euro;.");
+  EXPECT_EQ(print(a, {a, b, c, d}), L"Caf&eacute; \u00E9t\u00E9 &euro; ni\u00F1o.");
 }
 
 TEST_F(Out, CurrencyLink) {
@@ -317,6 +322,30 @@ TEST_F(Out, InvertedExclamationStaysBeforeAStatement) {
   tnode* a = word(L"hola", L"hello");
   final(stok::dot, L".");
   EXPECT_EQ(print(a, {a}), L"\u00A1 Hello.");
+}
+#else
+// The Spanish output opens a question with its own mark: a mark the source
+// already has is not written twice; under HTML it is a character reference
+// only in a segment whose words are written with them.
+class SpanishQuestion : public Out {
+ protected:
+  std::wstring run(bool html, cst written) {
+    lb->entities[0] = L"&iquest;";
+    lb->entities[0xF3 - 191] = L"&oacute;";
+    sgflag(g, SG_sgml) = html;
+    sgflag(g, SG_html) = html;
+    after(0, tok(begtok, stok::iqmark, L"\u00BF"));
+    tnode* a = word(L"where", L"d\u00F3nde");
+    g->chart.wtok[1]->spword = S(written);
+    final(stok::qmark, L"?");
+    return print(a, {a});
+  }
+};
+
+TEST_F(SpanishQuestion, PlainText) { EXPECT_EQ(run(false, L"where"), L"\u00BFD\u00F3nde?"); }
+TEST_F(SpanishQuestion, HtmlWrittenInPlainLetters) { EXPECT_EQ(run(true, L"where"), L"\u00BFD\u00F3nde?"); }
+TEST_F(SpanishQuestion, HtmlWrittenWithReferences) {
+  EXPECT_EQ(run(true, L"wh&#101;re"), L"&iquest;D&oacute;nde?");
 }
 #endif
 

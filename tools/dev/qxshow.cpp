@@ -1,15 +1,17 @@
-// qxshow: a developer's view of how QXesen translates a sentence. For each
+// qxshow: a developer's view of how a library translates a sentence. For each
 // line of standard input (UTF-8) it prints the target tree after transfer,
 // the tree again after every transformation that applied (under the
 // transformation's name), then the best parse and the translation.
 // The session reads the build's compiled data unless -p names another
 // directory.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <iostream>
 #include <string>
 
+#include "base/qxconfig.h"
 #include "base/sexpr.h"
 #include "base/sgh.h"
 #include "base/sgl.h"
@@ -125,6 +127,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // The special-word list is read along ZJOPATH alone, as qxtrans sets it.
+  std::string pair = options.substr(6) + (kSpanishSource ? "/esen" : "/enes");
+  if (!std::getenv("ZJOPATH")) setenv("ZJOPATH", pair.c_str(), 1);
   void* s = qxBeginTranslation(options.c_str());
   if (!s) {
     std::fprintf(stderr, "qxshow: no session (data directory %s)\n", options.c_str() + 6);

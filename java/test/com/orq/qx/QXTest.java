@@ -9,8 +9,8 @@ import java.util.Arrays;
  * The native methods of one engine library (argument: QXesen or QXenes):
  * begin, translate, byte translate with the byte-order mark, continued
  * translation with its flush, information, ids that name no session, end.
- * QXesen translates into English; QXenes has no grammar yet, so its text
- * comes back as it went in.
+ * Each library is given text in its source language and must give back
+ * the translation, markup in place and letters as the source wrote them.
  */
 public class QXTest {
   private static Object lib;
@@ -41,12 +41,13 @@ public class QXTest {
     check(ok, what + ": expected [" + want + "] got [" + got + "]");
   }
 
-  private static boolean english;
+  private static boolean spanishSource;
 
-  // What the library gives for a Spanish text: its English translation, or
-  // the text itself from the library that does not translate yet.
-  private static String out(String es, String en) {
-    return english ? en : es;
+  // One of two texts by the library's source language: a Spanish one for
+  // QXesen (or its English translation), an English one for QXenes (or its
+  // Spanish translation).
+  private static String pick(String es, String en) {
+    return spanishSource ? es : en;
   }
 
   private static byte[] be(String s) {
@@ -57,13 +58,15 @@ public class QXTest {
     String cls = argv.length > 0 ? argv[0] : "QXesen";
     lib = Class.forName("com.orq.qx." + cls).getDeclaredConstructor().newInstance();
     String pfx = cls.equals("QXesen") ? "esen" : "enes";
-    english = cls.equals("QXesen");
+    spanishSource = cls.equals("QXesen");
 
     String id = (String) call("jniqxBeginTranslation", "*format=html");
     check(id != null && id.matches(pfx + "[0-9a-f]+:0X[0-9a-f]+"), "session id " + id);
 
-    String text = "El ni\u00f1o come pan. <b>\u00bfD\u00f3nde est\u00e1 el tren?</b>";
-    String result = out(text, "The child eats bread. <b>Where is the train?</b>");
+    String text = pick("El ni\u00f1o come pan. <b>\u00bfD\u00f3nde est\u00e1 el tren?</b>",
+        "The dog eats bread. <b>The cat eats the bread?</b>");
+    String result = pick("The child eats bread. <b>Where is the train?</b>",
+        "El perro come pan. <b>\u00bfEl gato come el pan?</b>");
     checkEq(result, call("jniqxTranslate", id, text), "translate");
     checkEq("", call("jniqxTranslate", id, ""), "empty translate");
     checkEq(null, call("jniqxTranslate", id, null), "null text");
@@ -94,23 +97,26 @@ public class QXTest {
 
     // Continued translation: the unfinished sentence waits for the flush.
     StringBuilder joined = new StringBuilder();
-    for (String piece : new String[] {"El perro duerme. La casa ", "es", " grande"}) {
+    String[] pieces = spanishSource ? new String[] {"El perro duerme. La casa ", "es", " grande"}
+                                    : new String[] {"The dog eats. The cat ", "eats", " the bread"};
+    for (String piece : pieces) {
       String r = (String) call("jniqxExtTranslate", id, piece);
       if (r != null) joined.append(r);
     }
     String last = (String) call("jniqxExtTranslate", id, null);
-    String kept = out("La casa es grande", "The house is big");
+    String kept = pick("The house is big", "El gato come el pan");
     check(last != null && last.endsWith(kept), "flush returns the kept part: " + last);
     if (last != null) joined.append(last);
-    checkEq(out("El perro duerme. La casa es grande", "The dog sleeps. The house is big"), joined.toString(),
+    checkEq(pick("The dog sleeps. The house is big", "El perro come. El gato come el pan"), joined.toString(),
         "continued translation");
     checkEq(null, call("jniqxExtTranslate", id, null), "nothing left to flush");
 
     ByteArrayJoin bj = new ByteArrayJoin();
-    bj.add((byte[]) call("jniqxbExtTranslate", id, be("Uno. Do"), 0, be("Uno. Do").length));
-    bj.add((byte[]) call("jniqxbExtTranslate", id, be("s"), 0, 2));
+    String head = pick("Uno. Do", "The dog. The ca"), tail = pick("s", "t");
+    bj.add((byte[]) call("jniqxbExtTranslate", id, be(head), 0, be(head).length));
+    bj.add((byte[]) call("jniqxbExtTranslate", id, be(tail), 0, 2));
     bj.add((byte[]) call("jniqxbExtTranslate", id, null, 0, 0));
-    checkEq(out("Uno. Dos", "One. Two"), bj.text(), "continued byte translation");
+    checkEq(pick("One. Two", "El perro. El gato"), bj.text(), "continued byte translation");
 
     checkEq("*ISO-8859-1=ISO-8859-1 *UNICODE=UNICODE", call("jniqxInformation", id, "charset", null), "charset");
     checkEq(null, call("jniqxInformation", id, "subject", "medicina"), "empty answer");
@@ -132,7 +138,8 @@ public class QXTest {
     checkEq(null, call("jniqxTranslate", id, "x"), "ended id");
     checkEq(1, call("jniqxFile", id, "a", "b"), "file with an ended id");
     call("jniqxEndTranslation", id);  // twice: nothing
-    checkEq(out("El perro duerme.", "The dog sleeps."), call("jniqxTranslate", id2, "El perro duerme."),
+    checkEq(pick("The dog sleeps.", "El perro come."),
+        call("jniqxTranslate", id2, pick("El perro duerme.", "The dog eats.")),
         "other session still works");
     call("jniqxEndTranslation", id2);
 

@@ -110,6 +110,19 @@ TEST_F(TlexTest, UnfoundWordGetsNotfndInItsSemantics) {
 #endif
 }
 
+#ifndef QX_SRC_ES
+// The English tokenizer's names of the clitics "'s" and "'d" never reach
+// the output: unfound, they are written as the source wrote them.
+TEST_F(TlexTest, UnfoundCliticKeepsItsWrittenForm) {
+  for (auto [word, want] : {std::pair{L"aposts", "'s"}, std::pair{L"apostd", "'d"}}) {
+    tnode* n = h.node(h.P(1, word, word, h.F(a_noun, {})));
+    tranword(h.g, n);
+    EXPECT_EQ(n->unfound, 1);
+    EXPECT_EQ(h.text(n->term), want);
+  }
+}
+#endif
+
 TEST_F(TlexTest, WalkReachesEveryDaughter) {
   phrase* adj = h.P(1, L"blanco", L"blanco", h.F(a_adj, {}), L"blanco1");
   phrase* noun = h.P(2, L"casa", L"casa", h.F(a_noun, {}), L"casa1");

@@ -25,10 +25,17 @@ const SlotCase kCases[] = {
     {L"she is a doctor.", {"subj", "", "pred/ndet", "pred"}},
     {L"he seems happy.", {"subj", "", "pred"}},
     {L"I want him to come.", {"subj", "", "obj", "comp", "comp/tocomp"}},
-    // The for-to phrase after the adjective waits for the adjective's own
-    // complement slots.
-    {L"it is easy for him to say.", {"subj", "", "pred", "*", "*", "*", "*"}},
+    // The for-to phrase as the adjective's complement, its subject and its
+    // infinitive.
+    {L"it is easy for him to say.",
+     {"subj", "", "pred", "pred/aobj", "pred/aobj/forsubj", "pred/aobj/forcomp", "pred/aobj/forcomp/tocomp"}},
     {L"let him go.", {"", "obj", "comp"}},
+    {L"I know that he runs.", {"subj", "", "obj", "obj/thatcomp/subj", "obj/thatcomp"}},
+    {L"I know he runs.", {"subj", "", "obj/subj", "obj"}},
+    // A subjunctive after "that": the subject and the bare verb.
+    {L"I insist that he go.", {"subj", "", "obj", "obj/thatcomp/subj", "obj/thatcomp"}},
+    {L"he is not happy.", {"subj", "", "vadv", "pred"}},
+    {L"the dog runs quickly.", {"subj/ndet", "subj", "", "vadv"}},
     // The inverted conditional as a finite adjunct of the main clause.
     {L"had he known, he would have come.",
      {"vfvp", "vfvp/subj", "vfvp/auxcomp", "subj", "", "auxcomp", "auxcomp/auxcomp"}},
@@ -66,6 +73,7 @@ TEST_F(EnSession, AgreementAndCaseOfWholeSentences) {
   };
   const Row rows[] = {
       {L"the dogs run.", true, 0.0},   {L"the dogs runs.", true, 7.0},        {L"the dog run.", true, 7.0},
+      {L"I was happy.", true, 0.0},    {L"I is happy.", true, 7.0},
       {L"him runs.", false, 0.0},      {L"the dog runs the book.", false, 0.0},
   };
   for (const Row& r : rows) {

@@ -1,7 +1,8 @@
 // Heap allocation of the engine. Every engine allocation goes through these
 // three, so a test can make the nth one fail and follow the failure path
 // (the sanitizer build sweeps it over a session start and a translation).
-// Memory from them is released with std::free.
+// Memory from them is released with std::free (a region block with
+// qx_free_block).
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,12 @@ void* qx_malloc(size_t bytes);
 void* qx_calloc(size_t n, size_t size);
 // As std::realloc: null when it fails, p left as it was.
 void* qx_realloc(void* p, size_t bytes);
+// A zero-filled block for a region, released with qx_free_block and its
+// size. A large one comes as fresh pages from the system: a session's
+// regions are tens of megabytes, and clearing reused heap memory of that
+// size would be most of the cost of starting a session.
+void* qx_zeroed_block(size_t bytes);
+void qx_free_block(void* p, size_t bytes);
 
 // Engine allocations that failed on this thread so far (real or hooked):
 // a driver compares it before and after a call to know that a failure path

@@ -17,6 +17,7 @@ const wchar_t kEmpty[1] = {0};
 struct RegionChunk {
   RegionChunk* next;
   void* retired;  // a replaced block of a permanent region, kept until free
+  size_t retiredbytes;
   alignas(16) unsigned char data[];
 };
 
@@ -32,7 +33,7 @@ void free_chunks(Region<T>* r, bool keep_retired) {
       continue;
     }
     *link = c->next;
-    std::free(c->retired);
+    qx_free_block(c->retired, c->retiredbytes);
     std::free(c);
   }
 }
@@ -42,6 +43,7 @@ void* spill(RegionChunk** head, size_t bytes) {
   if (!c) return nullptr;
   c->next = *head;
   c->retired = nullptr;
+  c->retiredbytes = 0;
   *head = c;
   return c->data;
 }
@@ -201,7 +203,9 @@ template <class T>
 int region_alloc(Region<T>* r, long units) {
   region_free(r);
   if (units < 1) units = 1;
-  r->base = static_cast<T*>(qx_calloc(static_cast<size_t>(units), sizeof(T)));
+  size_t bytes = static_cast<size_t>(units) * sizeof(T);
+  r->base = static_cast<T*>(qx_zeroed_block(bytes));
+  r->blockbytes = r->base ? bytes : 0;
   size_t res = std::max<size_t>(256, static_cast<size_t>(units) * sizeof(T) / 16);
   r->reserve = static_cast<T*>(qx_malloc(res));
   if (!r->base || !r->reserve) {
@@ -221,7 +225,8 @@ int region_alloc(Region<T>* r, long units) {
 template <class T>
 void region_free(Region<T>* r) {
   free_chunks(r, false);
-  std::free(r->base);
+  qx_free_block(r->base, r->blockbytes);
+  r->blockbytes = 0;
   std::free(r->reserve);
   r->base = r->free = r->end = nullptr;
   r->reserve = nullptr;
@@ -241,20 +246,23 @@ void region_reset(Region<T>* r) {
 template <class T>
 int region_renew(Region<T>* r) {
   long units = r->size > 0 ? r->size : 1;
-  T* block = static_cast<T*>(qx_calloc(static_cast<size_t>(units), sizeof(T)));
+  size_t bytes = static_cast<size_t>(units) * sizeof(T);
+  T* block = static_cast<T*>(qx_zeroed_block(bytes));
   if (!block) return 0;
   if (r->base) {
     // Keep the old block readable: strings handed out from it stay valid.
     auto* c = static_cast<RegionChunk*>(qx_malloc(sizeof(RegionChunk)));
     if (!c) {
-      std::free(block);
+      qx_free_block(block, bytes);
       return 0;
     }
     c->next = r->chunks;
     c->retired = r->base;
+    c->retiredbytes = r->blockbytes;
     r->chunks = c;
   }
   r->base = r->free = block;
+  r->blockbytes = bytes;
   r->end = block + units;
   r->overflowed = r->heapout = false;
   drop_open(r);

@@ -89,6 +89,7 @@ struct Region {
   T* base = nullptr;
   T* end = nullptr;  // one past the last unit of the block
   long size = 0;     // capacity in units
+  size_t blockbytes = 0;  // of the block as allocated (size may change before a new one)
   long lim = 0;      // fill limit in units
   RegionChunk* chunks = nullptr;  // spill chunks and retired blocks
   unsigned* err = nullptr;        // owner's error word

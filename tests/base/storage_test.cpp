@@ -203,6 +203,29 @@ TEST(Storage, ReallocatedTemporaryRegionsAreFreshAndZeroed) {
   for (int i = 0; i < 50; ++i) EXPECT_EQ(s.g->stStorage.base[i], 0);
 }
 
+// Blocks of every size are zero-filled, small ones from the heap and large
+// ones from fresh pages, also when a block is renewed or when the size is
+// changed before the next allocation (as a console switch does): each block
+// is released with the size it was made with.
+TEST(Storage, BlocksOfEverySizeAreZeroFilledAndReleasedWhole) {
+  for (long units : {64L, 300000L, 3000000L}) {
+    WRegion r;
+    ASSERT_EQ(region_alloc(&r, units), 1);
+    for (long i = 0; i < units; i += 4093) EXPECT_EQ(r.base[i], 0) << units;
+    std::wmemset(ralloc(&r, static_cast<size_t>(units)), L'z', static_cast<size_t>(units));
+    wchar_t* old = r.base;
+    ASSERT_EQ(region_renew(&r), 1);
+    EXPECT_EQ(old[units - 1], L'z');  // the retired block is still readable
+    for (long i = 0; i < units; i += 4093) EXPECT_EQ(r.base[i], 0) << units;
+    r.size = units * 2;  // a new size for the next block
+    ASSERT_EQ(region_alloc(&r, r.size), 1);
+    EXPECT_EQ(r.base[units * 2 - 1], 0);
+    std::wmemset(r.base, L'y', static_cast<size_t>(units * 2));
+    region_free(&r);
+    EXPECT_EQ(r.base, nullptr);
+  }
+}
+
 TEST(Storage, FlagDefaults) {
   sgh* g = getsgh();
   EXPECT_EQ(sgflag(g, SG_usealex), 1);

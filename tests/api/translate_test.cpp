@@ -58,6 +58,14 @@ TEST(Translate, SegmentsComeOutInEnglishWithTheirMarkup) {
       {"*format=html", "<b>Quiero venderlas</b> ahora.", "<b>I want to sell them</b> now."},
       // A comma after a fronted clause stays.
       {nullptr, "Cuando llegue, te llamar\xe9.", "When I arrive, I will call you."},
+      // Every comma of a long list stays.
+      {nullptr,
+       "Compramos pan, leche, queso, huevos, fruta, arroz, aceite, sal, agua, vino, cerveza, carne, pescado, "
+       "pollo, patatas, tomates, cebollas, ajo, limones, naranjas, uvas, peras, manzanas, fresas, melones, "
+       "cerezas, ciruelas, nueces, almendras, harina, miel y chocolate.",
+       "We bought bread, milk, cheese, eggs, fruit, rice, oil, salt, water, wine, beer, meat, fish, chicken, "
+       "potatoes, tomatoes, onions, garlic, lemons, oranges, grapes, pears, apples, strawberries, melons, "
+       "cherries, plums, walnuts, almonds, flour, honey and chocolate."},
   };
   for (const Case& c : cases) {
     void* s = qxBeginTranslation(c.options);

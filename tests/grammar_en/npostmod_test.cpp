@@ -84,6 +84,21 @@ TEST(EnNprep, CostsByPrepositionAndObject) {
     auto o = fill(h.g, nprepfun, r.punct, a_n, F, s.w[1], 1.0);
     EXPECT_EQ(o.ok, 1) << r.name;
     EXPECT_DOUBLE_EQ(o.cost, r.cost) << r.name;
+  }  // A preposition still owing its object stands only at the end of a
+  // segment that ends in a colon, semicolon-colon or hyphen (prices for:).
+  struct End {
+    int lastpunct;
+    bool atend;
+    int ok;
+  } ends[] = {{stok::colon, true, 1}, {stok::sccolon, true, 1}, {stok::hyphen, true, 1},
+              {stok::dot, true, 0},   {stok::colon, false, 0}};
+  for (const End& e : ends) {
+    EnHandle h;
+    NSeg s(h, {{L"prices", a_noun, {a_cn, a_pl}}, {L"for", a_prep, {}}, {L"x", a_noun, {}}});
+    s.open(s.w[2], a_objprep, 1, {a_n});
+    if (e.atend) h.g->chart.nwords = 2;
+    h.g->chart.lastpunct = e.lastpunct;
+    EXPECT_EQ(fill(h.g, nprepfun, 0, a_n, s.w[2], s.w[1], 1.0).ok, e.ok) << e.lastpunct << " " << e.atend;
   }
 }
 

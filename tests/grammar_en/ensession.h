@@ -7,8 +7,6 @@
 #include <string>
 
 #include "base/sgh.h"
-#include "grammar_en/ensyn.h"
-#include "grammar_en/engram.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
 #include "morph/morph.h"
@@ -45,8 +43,6 @@ class EnSession : public ::testing::Test {
     node.p = mini;
     ls->mlexes = &node;
     ls->alexes = nullptr;
-    // The phrases must close for a parse to exist.
-    if (Grammar* gr = grammar(g)) gr->ops.evalphrase = evalphrase;
     setflag("colparses", 1);
     sgflag(g, SG_xout) = 0;  // no translation on the standard output
   }

@@ -64,7 +64,13 @@ class EnGolden : public ::testing::Test {
     // The morphology keeps the stems of inflected entries it met in a list
     // made in segment storage; a later segment would read them freed.
     if (MorphSt* m = morphst(g)) m->suplex = nullptr;
+    // The translation goes to the session's output: not to the test's.
+    FILE* sink = std::tmpfile();
+    FILE* keep = g->out;
+    g->out = sink;
     list* l = sgparse(g, text);
+    g->out = keep;
+    std::fclose(sink);
     return l ? static_cast<phrase*>(l->p) : nullptr;
   }
   // Whether the segment just parsed had a complete parse.

@@ -1,9 +1,8 @@
-// Parsing speed with the English grammar over the noun-phrase fixture
-// lexicon of the grammar tests (parsebench.h): segments of 10, 20, 40 and
-// 60 words whose nouns take relative clauses, participles, infinitives
-// and prepositional phrases after them.
+// Parsing speed with the English grammar (parsebench.h): segments of 10,
+// 20, 40 and 60 words whose nouns take relative clauses, participles,
+// infinitives and prepositional phrases after them, over the noun-phrase
+// fixture lexicon of the grammar tests and over the session's lexicons.
 #include "bench/parsebench.h"
-#include "grammar_en/engram.h"
 
 namespace {
 
@@ -23,13 +22,18 @@ const wchar_t* const kLastClauses[] = {
 
 void BM_ParseEnglish(benchmark::State& state) {
   static qxbench::ParseFixture f("tests/data/grammar_en/nouns.lx");
-  // The phrases must close for a parse to exist, whichever evaluation the
-  // module table installs.
-  if (f.g)
-    if (qx::Grammar* gr = qx::grammar(f.g)) gr->ops.evalphrase = qx::evalphrase;
+  qxbench::parse_loop(state, f, qxbench::list_segment(static_cast<int>(state.range(0)), kClauses, kLastClauses));
+}
+
+// The same segments over the session's own lexicons (the core English
+// lexicon and whatever bulk vocabulary the build imported): more readings
+// per word, so more phrases to combine.
+void BM_ParseEnglishCore(benchmark::State& state) {
+  static qxbench::ParseFixture f(nullptr);
   qxbench::parse_loop(state, f, qxbench::list_segment(static_cast<int>(state.range(0)), kClauses, kLastClauses));
 }
 
 BENCHMARK(BM_ParseEnglish)->Arg(10)->Arg(20)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseEnglishCore)->Arg(10)->Arg(20)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

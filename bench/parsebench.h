@@ -39,12 +39,16 @@ struct ParseFixture {
   sgh* g = nullptr;
   lexicon* lx = nullptr;
   list node{};
-  // lexfile: below the source tree.
+  // lexfile: below the source tree; null keeps the session's own lexicons.
   explicit ParseFixture(const char* lexfile) {
     if (chdir(QX_DATA_DIR) != 0) return;
     s = qxBeginTranslation(nullptr);
     if (!s) return;
     g = static_cast<sgh*>(s);
+    sgflag(g, SG_colparses) = 1;
+    // The translation each parse hands on is not what is timed to read.
+    if (FILE* null = std::fopen("/dev/null", "w")) g->out = null;
+    if (!lexfile) return;
     std::string path = std::string(QX_SOURCE_DIR) + "/" + lexfile;
     std::wstring wpath(path.begin(), path.end());
     if (filetolex(g, wpath.c_str(), &lx) != 1) {
@@ -55,9 +59,6 @@ struct ParseFixture {
     LexSession* ls = lexsession(g);
     ls->mlexes = &node;
     ls->alexes = nullptr;
-    sgflag(g, SG_colparses) = 1;
-    // The translation each parse hands on is not what is timed to read.
-    if (FILE* null = std::fopen("/dev/null", "w")) g->out = null;
   }
 };
 

@@ -36,7 +36,8 @@ def english_word(w):
 
 
 def words(path, english=False):
-    """Counted word tokens, sentence-initial capitals lowered."""
+    """Counted word tokens: (the word, its sentence-initial capital lowered;
+    the word as written)."""
     out = []
     with open(path, encoding='utf-8') as f:
         for line in f:
@@ -54,11 +55,12 @@ def words(path, english=False):
                 start = False
                 if any(c.isdigit() for c in w):
                     continue
+                written = w
                 if w[0].isupper():
                     if not first:
                         continue  # a name
                     w = w[0].lower() + w[1:]
-                out.append(w)
+                out.append((w, written))
     return out
 
 
@@ -85,23 +87,26 @@ def main():
     a = ap.parse_args()
     pair = a.pair or ('enes' if a.text.endswith('.en') else 'esen')
     toks = words(a.text, english=pair == 'enes')
-    counts = collections.Counter(toks)
-    vocab = sorted(counts)
+    counts = collections.Counter(w for w, _ in toks)
+    # A capital at the start of a sentence may be the word's own (Mr, I):
+    # either form the lexicons read counts.
+    vocab = sorted({w for t in toks for w in t})
     bulk = os.path.exists(os.path.join(a.build, 'data', pair, pair + 'sb.lxw'))
     core = analysed(a.build, '*slexicons=%ss.lx' % pair, vocab, pair)
     full = analysed(a.build, '', vocab, pair) if bulk else core
     n = len(toks)
 
     def share(ok):
-        return 100.0 * sum(counts[w] for w in ok) / n if n else 0.0
+        return 100.0 * sum(1 for w, written in toks if w in ok or written in ok) / n if n else 0.0
 
-    print('word tokens counted: %d (%d distinct)' % (n, len(vocab)))
+    read = {w for w, written in toks if w in full or written in full}
+    print('word tokens counted: %d (%d distinct)' % (n, len(counts)))
     print('analysed, core lexicon alone:  %5.1f%%' % share(core))
     if bulk:
         print('analysed, core and bulk addenda: %5.1f%%' % share(full))
     else:
         print('analysed, core and bulk addenda: (no bulk vocabulary in this build)')
-    missing = [(w, c) for w, c in counts.most_common() if w not in full][:a.top]
+    missing = [(w, c) for w, c in counts.most_common() if w not in read][:a.top]
     print('most frequent unanalysed words:')
     for w, c in missing:
         print('  %5d  %s' % (c, w))

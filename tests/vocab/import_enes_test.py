@@ -29,7 +29,7 @@ MORF = [
     ('gadget', 'gadget<n><sg>'), ('gadgets', 'gadget<n><pl>'),
     ('card', 'card<n><sg>'), ('cards', 'card<n><pl>'),
     ('credit', 'credit<n><sg>'), ('credits', 'credit<n><pl>'),
-    ('dog', 'dog<n><sg>'), ('dogs', 'dog<n><pl>'),
+    ('dog', 'dog<n><sg>'), ('dogs', 'dog<n><pl>'), ('dog', 'dog<vblex><inf>'),
     ('quick', 'quick<adj><sint>'), ('quicker', 'quick<adj><sint><comp>'),
     ('quickest', 'quick<adj><sint><sup>'),
     ('centre', 'centre<n><sg>'), ('centres', 'centre<n><pl>'),
@@ -43,7 +43,7 @@ BIL = [
     ('walk<vblex>', 'caminar<vblex>'), ('bend<vblex>', 'doblar<vblex>'), ('dive<vblex>', 'bucear<vblex>'),
     ('city<n>', 'ciudad<n><f>'), ('bank<n>', 'orilla<n><f>'), ('bank<n>', 'banco<n><m>'),
     ('wolf<n>', 'lobo<n><m>'), ('gadget<n>', 'chisme<n><m>'), ('card<n>', 'tarjeta<n><f>'),
-    ('credit<n>', 'crédito<n><m>'), ('dog<n>', 'perro<n><m>'), ('quick<adj>', 'rápido<adj>'),
+    ('credit<n>', 'crédito<n><m>'), ('dog<n>', 'perro<n><m>'), ('dog<vblex>', 'perseguir<vblex>'), ('quick<adj>', 'rápido<adj>'),
     ('quickly<adv>', 'rápidamente<adv>'), ('centre<n>', 'centro<n><m>'), ('shot<n>', 'tiro<n><m>'),
     ('girl<n>', 'chico<n><f>'), ('succeed<vblex>', 'tener# éxito<vblex>'),
     ('credit card<n>', 'tarjeta de crédito<n><f>'), ('give# up<vblex>', 'renunciar<vblex>'),
@@ -102,6 +102,7 @@ REPORTED = [
     'refused: gadget n: the Spanish generator inflects none of chisme',
     'forms not read as dive v (not in the tables of data/en): dove',
     'multiword left out: wolf whistle: no reading for whistle',
+    'the core has dog without its v (perseguir)',  # the core wins by key
 ]
 ABSENT = ['dog', 'gadget']  # the core's, refused
 

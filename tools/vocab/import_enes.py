@@ -68,11 +68,14 @@ PROPNFEAS = {'ant': 'h', 'cog': 'h'}
 
 
 def core_keys(path):
-    keys = set()
+    """key -> the parts of speech of its senses (a multiword sense's too)."""
+    keys = {}
     with open(path, encoding='latin-1') as f:
         for line in f:
-            if not line.startswith('%') and ' < ' in line:
-                keys.add(line.split(' < ', 1)[0].strip())
+            if line.startswith('%') or ' < ' not in line:
+                continue
+            k, v = line.rstrip('\n').split(' < ', 1)
+            keys[k.strip()] = {t.strip().lstrip('(').split(' ')[0] for t in v.split(' < ') if t.strip()}
     return keys
 
 
@@ -301,7 +304,11 @@ def main():
     # A lemma that is also a form of the English tables (shot, rent) keeps
     # its own entry: the analysis adds the table's reading after it.
     cands = {k for k in forms if k in spanish and k[0] not in core}
-    keys = core | {lemma for lemma, _ in forms}
+    keys = set(core) | {lemma for lemma, _ in forms}
+    # The core wins by key: a part of speech it does not give stays
+    # unread, and is listed for the core.
+    hidden = sorted((lemma, pos, spanish[(lemma, pos)][0][0]) for lemma, pos in forms
+                    if lemma in core and (lemma, pos) in spanish and pos != 'propn' and pos not in core[lemma])
     readings = collections.defaultdict(set)  # (lemma, pos) -> forms read as its
     with tempfile.TemporaryDirectory() as tmp:
         cl = os.path.join(tmp, 'cand.lx')
@@ -431,12 +438,13 @@ def main():
             ft.write(k + ' < ' + ' < '.join(targets[k]) + '\n')
 
     lines = ['imported %d English lemmas (%d senses), refused %d; %d multiword senses, %d left out; '
-             '%d lemmas with forms the English morphology reads otherwise'
-             % (len(entries) - len(unwritable), nsenses, len(refused), nmw, len(mwleft), len(unread))]
+             '%d lemmas with forms the English morphology reads otherwise; %d parts of speech the core hides'
+             % (len(entries) - len(unwritable), nsenses, len(refused), nmw, len(mwleft), len(unread), len(hidden))]
     lines += ['refused: %s %s: %s' % x for x in refused]
     lines += ['forms not read as %s %s (not in the tables of data/en): %s' % (l, p, ' '.join(fs[:8]))
               for l, p, fs in unread]
     lines += ['multiword left out: %s: %s' % x for x in mwleft]
+    lines += ['the core has %s without its %s (%s)' % x for x in hidden]
     lines += ['not in ISO-8859-1: %s' % l for l in unwritable]
     if a.report:
         with open(a.report, 'w', encoding='utf-8') as f:

@@ -9,7 +9,9 @@
 # one is named). -d esen translates the Spanish side into English, -d enes
 # the English side into Spanish. qxtrans keeps the lines of plain text
 # (each input line is one output line, whatever its punctuation), so the
-# translation lines up with the reference line by line.
+# translation lines up with the reference line by line. It also counts
+# the lines with a letter that come back as written (untranslated) and the
+# segments that ran out of storage.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=esen
@@ -37,9 +39,10 @@ for f in "$src" "$ref"; do
   fi
 done
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
 t0=$(date +%s.%N)
-"$build/tools/host/qxtrans" -d "$dir" -p "$build/data" <"$src" >"$out"
+"$build/tools/host/qxtrans" -d "$dir" -p "$build/data" <"$src" >"$out" 2>"$err" || { cat "$err" >&2; exit 1; }
 t1=$(date +%s.%N)
 lines_in=$(wc -l <"$src")
 lines_out=$(wc -l <"$out")
@@ -52,4 +55,13 @@ if [ "$lines_in" != "$lines_out" ]; then
 fi
 awk -v w="$words" -v a="$t0" -v b="$t1" 'BEGIN { printf "speed: %d source words in %.2f s, %.0f words/s\n", w, b - a, w / (b - a) }'
 python3 "$root/scripts/score.py" "$out" "$ref"
+python3 - "$src" "$out" <<'PY'
+import sys
+src, out = (open(f, encoding='utf-8', errors='replace').read().split('\n') for f in sys.argv[1:3])
+lines = [(s, o) for s, o in zip(src, out) if any(c.isalpha() for c in s)]
+same = sum(1 for s, o in lines if s.strip() == o.strip())
+print('unchanged: %d of %d lines with a letter come back as written' % (same, len(lines)))
+PY
+storage=$(grep -c 'Insufficient storage' "$err" || true)
+if [ "$storage" != 0 ]; then echo "storage: $storage segments ran out of storage"; fi
 if [ -n "${3:-}" ]; then cp "$out" "$3"; fi

@@ -44,6 +44,41 @@ bool in_list(const list* l, const void* p) {
   return false;
 }
 
+// The markup that stood on a deleted word goes to the node that takes its
+// place: a daughter after it (else before it), or the mother of a leaf
+// ("<a>Los</a> ni\u00f1os" links "children"). Openings go in front of the
+// heir's own, closings after them; a token the heir holds already is not
+// taken twice.
+list* joined(sgh* g, list* front, list* back) {
+  list* out = nullptr;
+  list** tail = &out;
+  for (list* part : {front, back})
+    for (list* l = part; l; l = l->next) {
+      if (in_list(out, l->p)) continue;
+      *tail = Mklist(PR(g), l->p, nullptr);
+      tail = &(*tail)->next;
+    }
+  return out;
+}
+
+void pass_markup(sgh* g, tnode* t, tnode* heir) {
+  if (!heir || (!t->lsticky && !t->rsticky)) return;
+  heir->lsticky = joined(g, t->lsticky, heir->lsticky);
+  heir->rsticky = joined(g, heir->rsticky, t->rsticky);
+  t->lsticky = t->rsticky = nullptr;
+}
+
+tnode* heir_of(tnode* t, tnode* m) {
+  tnode *before = nullptr, *after = nullptr;
+  bool past = false;
+  for (list* l = t->daughters; l; l = l->next) {
+    if (l->p == t) past = true;
+    else if (past && !after) after = static_cast<tnode*>(l->p);
+    else if (!past) before = static_cast<tnode*>(l->p);
+  }
+  return after ? after : before ? before : m;
+}
+
 }  // namespace
 
 // Every step is checked before any is made, so a deletion that cannot be
@@ -73,6 +108,7 @@ int trn_cdelete(sgh* g, tnode* t, list** nodes) {
     *mt = Mklist(PR(g), l->p, nullptr);
     mt = &(*mt)->next;
   }
+  pass_markup(g, t, heir_of(t, m));
   for (list* r = rest; r; r = r->next) static_cast<tnode*>(r->p)->mother = m;
   t->daughters = rest;
   m->daughters = md;

@@ -87,8 +87,9 @@ TEST(WholeText, MarkupComesBackOnceAndInOrder) {
       {"a tag pair on a merged word", kHtml, "La inflaci\xf3n <b>subi\xf3</b> un dos por ciento.",
        "Inflation <b>rose by</b> two percent."},
       {"a tag pair on a moved pronoun", kHtml, "<i>Te</i> quiero.", "I love <i>you</i>."},
+      // The markup of a word a transformation deletes goes to the word in its place.
       {"a tag pair on a dropped preposition", kHtml, "La casa <b>de</b> Juan es grande.",
-       "La casa <b>de</b> Juan es grande."},
+       "<b>Juan's</b> house is big."},
       {"a tag pair on a dropped article", kHtml, "y <u>la</u> <a href=\"x\">vida</a>.",
        "y <u>la</u> <a href=\"x\">vida</a>."},
       // The mother's edge markup is written by its first word, not again.
@@ -96,7 +97,7 @@ TEST(WholeText, MarkupComesBackOnceAndInOrder) {
       {"tags inside a word", kHtml, "El perro co<i>me</i>.", "El perro co<i>me</i>."},
       {"two tag pairs glued", kHtml, "<b>El</b><i>perro</i> come.", "<b>El</b><i>perro</i> come."},
       {"a link on the first word", kHtml, "<p><a href=\"x.html\">Los</a> ni\xf1os necesitan amor.</p>",
-       "<p><a href=\"x.html\">Los</a> ni\xf1os necesitan amor.</p>"},
+       "<p><a href=\"x.html\">Children</a> need love.</p>"},
       {"a link before a comma", kHtml, "<p>Compr\xe9 <a href=\"x.html\">pan</a>, leche y huevos.</p>",
        "<p>I bought <a href=\"x.html\">bread</a>, milk and eggs.</p>"},
       {"a tag pair on a split verb", kHtml, "No <u>comi\xf3</u> nada.", "No <u>comi\xf3</u> nada."},

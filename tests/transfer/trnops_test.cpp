@@ -151,6 +151,34 @@ TEST_F(TrnOps, HalfFailedDeletionLeavesTheTree) {
   EXPECT_EQ(u8(names(nodes)), "m a t l1 r1 b");
 }
 
+// The markup of a deleted node is not lost: it goes to the daughter after
+// it (else the one before), or to the mother of a leaf; openings in front
+// of the heir's own, closings after them, a shared token once.
+TEST_F(TrnOps, DeletedNodesHandTheirMarkupOn) {
+  auto tok = [&](int type, cst text) { return Mktoken(PR(g), type, 0, S(text), S(text), S(text), S(text), nullptr); };
+  const struct {
+    cst del, heir;
+    bool dropright;  // t without its right daughter
+  } rows[] = {{L"t", L"r1", false}, {L"t", L"l1", true}, {L"l1", L"t", false}, {L"a", L"m", false}};
+  for (auto& r : rows) {
+    build();
+    if (r.dropright) t->daughters = L({l1, t});
+    tnode* del = named(r.del);
+    tnode* heir = named(r.heir);
+    token *open = tok(lhili, L"<b>"), *close = tok(rhili, L"</b>"), *own = tok(lhili, L"<i>");
+    del->lsticky = Mklist(PR(g), open, nullptr);
+    del->rsticky = Mklist(PR(g), close, nullptr);
+    heir->lsticky = Mklist(PR(g), own, Mklist(PR(g), open, nullptr));  // the opening shared already
+    ASSERT_TRUE(trn_cdelete(g, del, &nodes)) << u8(r.del);
+    ASSERT_EQ(length(heir->lsticky), 2) << u8(r.del);
+    EXPECT_EQ(heir->lsticky->p, open) << u8(r.del);
+    EXPECT_EQ(heir->lsticky->next->p, own) << u8(r.del);
+    ASSERT_EQ(length(heir->rsticky), 1) << u8(r.del);
+    EXPECT_EQ(heir->rsticky->p, close) << u8(r.del);
+    EXPECT_EQ(del->lsticky, nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace qx::trntest
 

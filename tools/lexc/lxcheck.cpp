@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "base/sgh.h"
 #include "base/storage.h"
 #include "base/term.h"
+#ifdef QX_SRC_EN
+#include "gen_es/sentry.h"
+#endif
 
 namespace qx {
 
@@ -163,3 +167,183 @@ int checkpair(sgh* g, int nfiles, char** files) {
 }
 
 }  // namespace qx
+
+#ifdef QX_SRC_EN
+namespace qx {
+
+namespace {
+
+using ClassTable = std::map<std::string, std::vector<int>>;
+
+bool listhead(sgh* g, const term* t, const wchar_t* name) {
+  return ispair(t) && !ispair(car(t)) && text_of(g, car(t)) == name;
+}
+
+// The part of speech of each named sense of the source lexicon: its first
+// atom, or the first atom of a multiword head.
+void sense_pos(sgh* g, const std::string& file, std::map<std::wstring, std::wstring>* pos) {
+  for (const Entry& e : read_entries(file))
+    for (const std::wstring& p : e.parts) {
+      std::vector<term*> t;
+      if (!read_terms(g, L"(" + p + L")", &t) || t.size() != 1 || !ispair(t[0])) continue;
+      const term* h = car(t[0]);
+      if (ispair(h)) h = car(h);
+      std::wstring sn = sense_name(g, t[0]);
+      if (!sn.empty() && !ispair(h)) (*pos)[sn] = text_of(g, h);
+    }
+}
+
+// Spanish lemma -> classes: the mor_code classes of the Spanish lexicon (a
+// verb under its infinitive) and the function words' classes.
+bool read_classes(const char* eslex, const char* funcwords, ClassTable* t) {
+  std::ifstream probe(eslex);
+  if (!probe) return false;
+  for (const Entry& e : read_entries(eslex))
+    for (const std::wstring& p : e.parts) {
+      size_t at = p.find(L"(mor_code ");
+      if (at == std::wstring::npos || p.empty() || p[0] == L'(') continue;
+      int cls = std::wcstol(p.c_str() + at + 10, nullptr, 10);
+      if (cls > 0) (*t)[narrow(e.key)].push_back(cls);
+    }
+  std::ifstream f(funcwords, std::ios::binary);
+  if (!f) return false;
+  std::string line;
+  while (std::getline(f, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::string lemma, lat;
+    int cls = 0;
+    std::istringstream ss(line);
+    if (!(ss >> lemma >> cls)) continue;
+    for (size_t i = 0; i < lemma.size(); ++i) {  // UTF-8 to ISO-8859-1
+      unsigned char c = lemma[i];
+      if (c >= 0xC0 && c < 0xE0 && i + 1 < lemma.size()) {
+        lat.push_back(static_cast<char>(((c & 0x1F) << 6) | (lemma[++i] & 0x3F)));
+      } else {
+        lat.push_back(static_cast<char>(c));
+      }
+    }
+    (*t)[lat].push_back(cls);
+  }
+  return true;
+}
+
+// Whether the class makes a form of the lemma for the part of speech
+// (n noun, j adjective, v verb).
+bool class_inflects(char pos, int cls, const std::string& lemma) {
+  using namespace sgen;
+  if (pos == 'v') {
+    const char* end = verb_class_ending(cls);
+    return end && lemma.size() >= 2 && lemma.compare(lemma.size() - 2, 2, end) == 0;
+  }
+  if (pos == 'n' && cls == 901) return true;  // the lemma is every form
+  bool noun = cls >= 901 && cls <= 967, adj = cls >= 501 && cls <= 551, det = cls >= 451 && cls <= 471;
+  if (!(pos == 'n' ? noun : adj || det)) return false;
+  for (char gnd : {'m', 'f'})
+    for (char num : {'s', 'p'}) {
+      entry src{}, r{};
+      set_text(src.lemma, lemma.c_str());
+      src.gender = gnd;
+      src.number = num;
+      src.cas = 'p';
+      src.person = '3';
+      if (noun) gen_n(nullptr, cls, &r, &src);
+      else if (adj) gen_j(nullptr, cls, &r, &src);
+      else gen_p(nullptr, cls, &r, &src);
+      if (r.lemma[0] && r.form[0]) return true;
+    }
+  return false;
+}
+
+bool irregular(char pos, const std::string& lemma) {
+  using namespace sgen;
+  entry src{}, r{};
+  set_text(src.lemma, lemma.c_str());
+  src.pos = pos;
+  src.gender = 'm';
+  src.number = 's';
+  src.cas = 'n';
+  src.person = '3';
+  return gen_irregular(&r, &src);
+}
+
+bool inflectable(char pos, const std::string& w, int paradigm, const ClassTable& t) {
+  if (paradigm) return class_inflects(pos, paradigm, w);
+  if (irregular(pos, w)) return true;
+  auto it = t.find(w);
+  if (it == t.end()) return false;
+  for (int c : it->second)
+    if (class_inflects(pos, c, w)) return true;
+  return false;
+}
+
+// The word of a target term that the generator inflects, or "" when the
+// term is left as it stands: (ui X), (num X), (dt X), words joined by "_",
+// a multiword text, the 0 of a deleted word.
+std::string inflected_word(sgh* g, const term* t) {
+  if (ispair(t)) {
+    if (listhead(g, t, L"ui") || listhead(g, t, L"num") || listhead(g, t, L"dt")) return "";
+    if (listhead(g, t, L"aj")) return inflected_word(g, cadr(t));
+    for (const term* l = t; ispair(l); l = cdr(l))
+      if (!ispair(car(l)) && (text_of(g, car(l)) == L"_" || text_of(g, car(l)) == L"_+")) return "";
+    return inflected_word(g, car(t));  // (word gender), (head // rest)
+  }
+  std::string w = narrow(text_of(g, t));
+  if (w.empty() || w == "0" || w.find(' ') != std::string::npos) return "";
+  return w;
+}
+
+}  // namespace
+
+int checkinflect(sgh* g, int nfiles, char** files, const char* eslexicon, const char* funcwords) {
+  std::string src, tra;
+  for (int i = 0; i < nfiles; ++i) {
+    std::string f = files[i];
+    if (pairfile(f, 's')) src = f;
+    if (pairfile(f, 't')) tra = f;
+  }
+  if (src.empty() || tra.empty()) return 1;
+  ClassTable classes;
+  if (!read_classes(eslexicon, funcwords, &classes)) {
+    std::fprintf(stderr, "*** qxlexc: Cannot read the Spanish lexicon %s or %s.\n", eslexicon, funcwords);
+    return 0;
+  }
+  std::map<std::wstring, std::wstring> pos;
+  sense_pos(g, src, &pos);
+  int ok = 1;
+  for (const Entry& e : read_entries(tra))
+    for (const std::wstring& p : e.parts) {
+      std::vector<term*> t;
+      if (!read_terms(g, p, &t) || t.size() < 2) continue;  // reported by checkpair
+      auto ps = pos.find(text_of(g, t[0]));
+      if (ps == pos.end()) continue;
+      char letter = ps->second == L"n" ? 'n' : ps->second == L"adj" ? 'j' : ps->second == L"v" ? 'v' : 0;
+      if (!letter) continue;
+      // Each group: [if COND] TARGET ITEM ..., the items up to the next
+      // if or else; a (Paradigm N) item gives the class.
+      for (size_t i = 1; i < t.size();) {
+        std::wstring k = ispair(t[i]) ? L"" : text_of(g, t[i]);
+        if (k == L"if") {
+          i += 2;
+          continue;
+        }
+        if (k == L"else") {
+          ++i;
+          continue;
+        }
+        const term* target = t[i++];
+        int paradigm = 0;
+        for (; i < t.size(); ++i) {
+          std::wstring kk = ispair(t[i]) ? L"" : text_of(g, t[i]);
+          if (kk == L"if" || kk == L"else") break;
+          if (listhead(g, t[i], L"Paradigm") && isint(cadr(t[i]))) paradigm = term_int(cadr(t[i]));
+        }
+        std::string w = inflected_word(g, target);
+        if (!w.empty() && !inflectable(letter, w, paradigm, classes))
+          ok = fault(tra, e.line, "the generator cannot inflect the Spanish word", std::wstring(w.begin(), w.end()) + L" (" + p + L")");
+      }
+    }
+  return ok;
+}
+
+}  // namespace qx
+#endif

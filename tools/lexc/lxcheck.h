@@ -12,4 +12,12 @@ namespace qx {
 // file and line on stderr; 1 when there is none.
 int checkpair(sgh* g, int nfiles, char** files);
 
+// Checks that the Spanish generator can inflect every noun, adjective and
+// verb target of the English-to-Spanish transfer lexicon among the files:
+// by the class the entry gives (Paradigm), else by a class of the Spanish
+// lexicon (its mor_code classes) or of the function-word list, else by the
+// generator's own tables of irregular words. Reports each target it cannot
+// inflect with its file and line on stderr; 1 when there is none.
+int checkinflect(sgh* g, int nfiles, char** files, const char* eslexicon, const char* funcwords);
+
 }  // namespace qx

@@ -2,7 +2,9 @@
 // into binary lexicon file sets in an output directory, and the pair's
 // transformation file (FILE.trn) into its compiled set (value texts, read
 // by each session against its own atom table).
-//   qxlexc OUTDIR FILE.lx|FILE.trn ...
+//   qxlexc OUTDIR [-es SPANISH.lx FUNCTION_WORDS] FILE.lx|FILE.trn ...
+// With -es (English-to-Spanish only), the Spanish targets of the transfer
+// lexicon are checked against the Spanish lexicon's inflection classes.
 #include <cstdio>
 #include <string>
 
@@ -52,7 +54,20 @@ int main(int argc, char** argv) {
   std::string out = argv[1];
   if (out.empty() || out.back() != '/') out += '/';
   std::wstring wout(out.begin(), out.end());
-  int bad = checkpair(s, argc - 2, argv + 2) ? 0 : 1;
+  int first = 2;
+  const char* eslex = nullptr;
+  const char* funcwords = nullptr;
+  if (argc > 4 && std::string(argv[2]) == "-es") {
+    eslex = argv[3];
+    funcwords = argv[4];
+    first = 5;
+  }
+  int bad = checkpair(s, argc - first, argv + first) ? 0 : 1;
+#ifdef QX_SRC_EN
+  if (eslex && !checkinflect(s, argc - first, argv + first, eslex, funcwords)) bad = 1;
+#else
+  if (eslex) std::fprintf(stderr, "*** qxlexc: -es %s %s: only the English-to-Spanish pair has Spanish targets.\n", eslex, funcwords);
+#endif
   // The atoms a session has (target features, the rule language) and the
   // transformation table first, so that the operations are atoms of the
   // language before any transformation text is read.
@@ -60,7 +75,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "*** qxlexc: Cannot start a session.\n");
     return 1;
   }
-  for (int i = 2; i < argc; ++i) {
+  for (int i = first; i < argc; ++i) {
     std::string in = argv[i];
     std::wstring win(in.begin(), in.end());
     bool trn = in.size() > 4 && in.compare(in.size() - 4, 4, ".trn") == 0;

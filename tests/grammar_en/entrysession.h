@@ -44,9 +44,6 @@ class EntrySession {
     keepa = ls->alexes;
     ls->mlexes = &node;
     ls->alexes = nullptr;
-    // The whole parse is judged as the English grammar judges it, whatever
-    // the module table holds for the session's own translations.
-    grammar(g)->ops.evalphrase = evalphrase;
     setflag("colparses", 1);
   }
   ~EntrySession() {

@@ -15,6 +15,7 @@ const std::vector<Entry> kLex = {
     {L"who", L"pron wh h (sn who1)"},
     {L"when", L"adv wh (sn when1)"},
     {L"he", L"pron nom sg pers3 perspron (sn he1)"},
+    {L"him", L"pron acc sg pers3 perspron (sn he1)"},
     {L"i", L"pron nom sg pers1 perspron (sn i1)"},
     {L"me", L"pron acc sg pers1 perspron (sn i1)"},
     {L"it", L"pron sg perspron (sn it1)"},
@@ -22,6 +23,11 @@ const std::vector<Entry> kLex = {
     {L"book", L"n (sn book1)"},
     {L"paper", L"n (sn paper1)"},
     {L"man", L"n h (sn man1)"},
+    {L"room", L"n (sn room1)"},
+    {L"time", L"n tm (sn time1)"},
+    {L"which", L"det wh sgpl (sn which1) < pron wh (sn which2)"},
+    {L"in", L"prep (sn in1) (objprep n)"},
+    {L"sleep", L"v (sn sleep1)"},
     {L"do", L"v (sn do1) (auxcomp binf) < v (sn do2) (obj n)"},
     {L"read", L"v (sn read1) (obj n)"},
     {L"see", L"v (sn see1) (obj n)"},
@@ -49,7 +55,8 @@ struct ParseCase {
 
 // The whole best parse, slot by slot: the fronted object of the question
 // fills the object slot of "read" (read1's arguments: subject 4, object
-// 2) and hangs from the clause's head; a relative pronoun fills the
+// 2) and hangs from the clause's head; a fronted wh prepositional phrase,
+// time noun or adverb is whprep or whadv of the clause; a relative pronoun fills the
 // object or the subject of its clause the same way, and the clause is
 // nrel of the noun; the that clause extraposed from the
 // it subject is vextra of "is", while "it" is the passive object of
@@ -59,16 +66,27 @@ const ParseCase kParses[] = {
     {L"What books does he read?",
      {"  .- ndet what1(1)", ".--- obj(n) book1(2)", "o--- top do1(3,4,5)", "`--- subj(n) he1(4)",
       "`--- auxcomp(binf) read1(5,4,2)"}},
+    {L"What did he see?",
+     {".- obj(n) what2(1)", "o- top do1(2,3,4)", "`- subj(n) he1(3)", "`- auxcomp(binf) see1(4,3,1)"}},
+    {L"In which room does he sleep?",
+     {".----- whprep in1(1,3)", "| | .- ndet which1(2)", "| `--- objprep(n) room1(3)", "o----- top do1(4,5,6)",
+      "`----- subj(n) he1(5)", "`----- auxcomp(binf) sleep1(6,5)"}},
+    {L"What time does he leave?",
+     {"  .- ndet what1(1)", ".--- whadv time1(2)", "o--- top do1(3,4,5)", "`--- subj(n) he1(4)",
+      "`--- auxcomp(binf) leave1(5,4,u)"}},
     {L"When does he leave?",
      {".- whadv when1(1)", "o- top do1(2,3,4)", "`- subj(n) he1(3)", "`- auxcomp(binf) leave1(4,3,u)"}},
     {L"It is known that he left.",
      {".----- subj(n) it1(1)", "o----- top be1(2,1,3)", "`----- pred(en) know1(3,u,1)", "`----- vextra that3(4,6)",
       "  | .- subj(n) he1(5)", "  `--- thatcomp(bfin) leave1(6,5,u)"}},
-    {L"The man who I saw", {".--- ndet the1(1)", "o--- top man1(2)", "| .- obj(n) who1(3)", "| .- subj(n) i1(4)",
-                             "`--- nrel see1(5,4,3)"}},
+    {L"The man who I saw",
+     {".--- ndet the1(1)", "o--- top man1(2)", "| .- obj(n) who1(3)", "| .- subj(n) i1(4)", "`--- nrel see1(5,4,3)"}},
     {L"The man who saw me left.",
      {"  .--- ndet the1(1)", ".-+--- subj(n) man1(2)", "| | .- subj(n) who1(3)", "| `-+- nrel see1(4,3,5)",
       "|   `- obj(n) i1(5)", "o----- top leave1(6,2,u)"}},
+    {L"The book which I read",
+     {".--- ndet the1(1)", "o--- top book1(2)", "| .- obj(n) which2(3)", "| .- subj(n) i1(4)",
+      "`--- nrel read1(5,4,3)"}},
     {L"The book that I read",
      {".--- ndet the1(1)", "o--- top book1(2)", "| .- obj(n) that2(3)", "| .- subj(n) i1(4)",
       "`--- nrel read1(5,4,3)"}},
@@ -82,8 +100,8 @@ const ParseCase kParses[] = {
      {".--- subj(n) he1(1)", "o--- top read1(2,1,5)", "| .- pconj both1(3)", "| .- lconj book1(4)",
       "`-+- obj(n) and2(5)", "  `- rconj paper1(6)"}},
     {L"He reads both books or papers.",
-     {".--- subj(n) he1(1)", "o--- top read1(2,1,5)", "| .- nadv both1(3)", "| .- lconj book1(4)",
-      "`-+- obj(n) or1(5)", "  `- rconj paper1(6)"}},
+     {".--- subj(n) he1(1)", "o--- top read1(2,1,5)", "| .- nadv both1(3)", "| .- lconj book1(4)", "`-+- obj(n) or1(5)",
+      "  `- rconj paper1(6)"}},
 };
 
 TEST(WhParse, BestParsesInTheSlotDisplay) {
@@ -103,7 +121,8 @@ TEST(WhParse, BestParsesInTheSlotDisplay) {
 TEST(WhParse, FrontedObjectMarksTheClause) {
   EntrySession s(kLex);
   ASSERT_NE(s.g, nullptr);
-  for (cst text : {L"What books does he read?", L"When does he leave?"}) {
+  for (cst text : {L"What books does he read?", L"When does he leave?", L"In which room does he sleep?",
+                   L"What time does he leave?"}) {
     phrase* p = s.best(text);
     ASSERT_NE(p, nullptr) << N(text);
     for (int a : {a_wh, a_xtra, a_q}) EXPECT_TRUE(Hasffea(s.g, &p->fea, a)) << N(text) << " " << N(atint_st(s.g, a));

@@ -248,5 +248,74 @@ TEST(Predfun, AdjectiveReadingsComeFirst) {
   EXPECT_TRUE(fill(g, predfun, 1, 0, a_n, static_cast<phrase*>(g->chart.wphs[2]->p), w.w[1]).ok);
 }
 
+TEST(Compfun, PrepositionalMeasureAndClauseOptions) {
+  EnHandle h;
+  sgh* g = h.g;
+  Slots sl{h};
+  const Wd in{L"in", nullptr, a_prep, {a_partf}};
+  Seg s(h, {{L"took", L"take", a_verb, {a_vfin, a_vpast}, L"supportw"},
+            {L"part", nullptr, a_noun, {a_cn, a_sg}},
+            in,
+            {L"stood", L"stand", a_verb, {a_vfin, a_vpast, a_sta}},
+            {L"to", nullptr, a_prep, {}},
+            {L"weighs", L"weigh", a_verb, {a_vfin, a_vpres, a_sg}},
+            {L"kilos", L"kilo", a_noun, {a_cn, a_pl}},
+            {L"ten", nullptr, a_noun, {a_num, a_pl}},
+            {L"think", nullptr, a_verb, {a_vfin, a_vpres, a_thatcpref}},
+            {L"he", nullptr, a_noun, {a_pron, a_nom, a_sg}}});
+  phrase* took = s.over(0, 2, 1, {}, {s.M(a_obj, a_n, s.w[2])}, {a_ri1});
+  phrase* inthe = s.over(2, 3, 3, {}, {}, {a_ri1});
+  phrase* stood = sl.with(s.over(3, 4, 4), {sl.S(a_comp, 4, 0, {a_inf})});
+  run_rows(g, compfun, {
+      // A support verb with its noun takes the preposition it calls for.
+      {"took part in", inthe, took, 1, 0, a_p, true, -3.0},
+      {"had part in", inthe, s.over(0, 2, 6, {}, {s.M(a_obj, a_n, s.w[2])}, {a_ri1}), 1, 0, a_p, true, 0.0},
+      // After a static verb that may take an infinitive, a bare "to" is
+      // its marker, not a preposition.
+      {"stood to", s.w[5], stood, 1, 0, a_p, false, 0},
+      // 2.0 for the preposition, less 1.0 for a complete phrase right
+      // after the verb.
+      {"stood to (with its object)", s.over(4, 5, 5, {}, {}, {a_ri1}), stood, 1, 0, a_p, true, 1.0},
+      {"weighs kilos: no number", s.w[7], s.w[6], 1, 0, a_meas, false, 0},
+      {"weighs ten", s.w[8], s.w[6], 1, 0, a_meas, true, 0.0},
+      {"think he ...: the verb prefers that", s.w[10], s.w[9], 1, 0, a_fin, true, 2.0},
+      {"weighs he ... (no preference)", s.w[10], s.w[6], 1, 0, a_fin, true, 0.0},
+  });
+}
+
+TEST(Predfun, ClausesAndSubordinatePredicates) {
+  EnHandle h;
+  sgh* g = h.g;
+  Slots sl{h};
+  Seg s(h, {{L"what", nullptr, a_noun, {a_pron, a_wh}},
+            {L"is", L"be", a_verb, {a_vfin, a_vpres, a_sg}},
+            {L"problem", nullptr, a_noun, {a_cn, a_sg}},
+            {L"that", nullptr, a_thatconj, {}},
+            {L"than", nullptr, a_subconj, {a_thansc}},
+            {L"because", nullptr, a_subconj, {}},
+            {L"how", nullptr, a_adv, {a_wh}},
+            {L"to", nullptr, a_infto, {}}});
+  phrase* is_subj = s.over(0, 3, 2, {}, {s.M(a_subj, a_n, s.w[3])}, {a_ri1});
+  run_rows(g, predfun, {
+      {"what is the problem is that", s.w[4], is_subj, 1, 0, a_thatc, true, 1.0},
+      {"is the problem that", s.w[4], s.w[2], 1, 0, a_thatc, true, 0.0},
+      {"is than", s.w[5], s.w[2], 1, 0, a_sc, true, 2.0},
+      {"is because", s.w[6], s.w[2], 1, 0, a_sc, true, 0.0},
+      {"is how: a wh adverb is no subordinate predicate", s.w[7], s.w[2], 1, 0, a_sc, false, 0},
+      {"is to", s.w[8], s.w[2], 1, 0, a_inf, true, 0.0},
+      {"is to (an obligatory slot left)", sl.with(s.over(7, 8, 8), {sl.S(a_tocomp, 8, 1, {a_binf})}), s.w[2], 1, 0,
+       a_inf, false, 0},
+  });
+  // Without "what" before the verb the subject after it costs nothing.
+  Seg t(h, {{L"so", nullptr, a_adv, {}},
+            {L"is", L"be", a_verb, {a_vfin, a_vpres, a_sg}},
+            {L"problem", nullptr, a_noun, {a_cn, a_sg}},
+            {L"that", nullptr, a_thatconj, {}}});
+  phrase* so_is = t.over(0, 3, 2, {}, {t.M(a_subj, a_n, t.w[3])}, {a_ri1});
+  Fillout o = fill(g, predfun, 1, 0, a_thatc, t.w[4], so_is);
+  ASSERT_TRUE(o.ok);
+  EXPECT_DOUBLE_EQ(o.cost, 0.0);
+}
+
 }  // namespace
 }  // namespace qx::entest

@@ -264,6 +264,21 @@ TEST(Objfun, CostsOfCompetingReadings) {
   Seg d(h, {said, kComma, kDog, left});
   phrase* clause = d.over(1, 3, 3, {d.M(a_subj, a_n, d.w[2])}, {}, {a_le1, a_le2});
   run({{"said, the dog left", clause, d.over(0, 1, 1, {}, {}, {a_ri1}), stok::comma, a_fin, 2.0}});
+
+  // A verb that prefers "that" before its clause, the more so when the
+  // clause's verb may be a noun after its subject; a subject that has a
+  // verb phrase of its own.
+  const Wd think{L"think", nullptr, a_verb, {a_vfin, a_vpres, a_pl, a_thatcpref}};
+  Seg e(h, {think, kDog, {L"runs", L"run", a_verb, {a_vsg, a_vsubj}}, {L"left", L"leave", a_verb, {a_ved, a_vsubj}},
+            {L"to", nullptr, a_infto, {}}, {L"eat", nullptr, a_verb, {a_vinf}}, said});
+  e.reading(3, a_noun, {a_cn, a_pl});
+  phrase* runs = e.over(1, 3, 3, {e.M(a_subj, a_n, e.w[2])}, {}, {a_le1, a_le2});
+  phrase* dogleft = e.over(1, 4, 4, {e.M(a_subj, a_n, e.over(1, 2, 2))}, {}, {a_le1, a_le2});
+  phrase* dogto = e.over(1, 6, 4, {e.M(a_subj, a_n, e.over(1, 2, 2, {}, {e.M(a_nnfvp, a_inf, e.over(4, 6, 5))}))}, {},
+                         {a_le1, a_le2});
+  run({{"think the dog runs", runs, e.w[1], 0, a_fin, 3.0},
+       {"think the dog left", dogleft, e.w[1], 0, a_fin, 2.0},
+       {"said the dog to eat left", dogto, e.w[7], 0, a_fin, 2.0}});
 }
 
 // A verb coordination shares its object slot; the left verb's part of it

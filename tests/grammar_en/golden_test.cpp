@@ -8,7 +8,6 @@
 
 #include "base/sgh.h"
 #include "base/sgflags.h"
-#include "grammar_en/ensyn.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
 #include "morph/morph.h"
@@ -42,9 +41,6 @@ class EnGolden : public ::testing::Test {
     node.p = lx;
     ls->mlexes = &node;
     ls->alexes = nullptr;
-    // The phrase evaluation the parses need, whichever judgement the
-    // module table installs while the translation path comes up.
-    grammar(g)->ops.evalphrase = evalphrase;
     setflag("colparses", 1);
     sgflag(g, SG_xout) = 0;  // no translation on the standard output
   }

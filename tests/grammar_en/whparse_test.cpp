@@ -21,6 +21,7 @@ const std::vector<Entry> kLex = {
     {L"it", L"pron sg perspron (sn it1)"},
     {L"that", L"det sg (sn that1) < pron sg (sn that2) < thatconj (sn that3) (thatcomp bfin)"},
     {L"book", L"n (sn book1)"},
+    {L"john", L"propn h sg (sn john1)"},
     {L"paper", L"n (sn paper1)"},
     {L"man", L"n h (sn man1)"},
     {L"room", L"n (sn room1)"},
@@ -56,7 +57,8 @@ struct ParseCase {
 // The whole best parse, slot by slot: the fronted object of the question
 // fills the object slot of "read" (read1's arguments: subject 4, object
 // 2) and hangs from the clause's head; a fronted wh prepositional phrase,
-// time noun or adverb is whprep or whadv of the clause; a relative pronoun fills the
+// time noun or adverb is whprep or whadv of the clause, and a name after
+// a comma at the end of a question with a fronted object is its vextra; a relative pronoun fills the
 // object or the subject of its clause the same way, and the clause is
 // nrel of the noun; the that clause extraposed from the
 // it subject is vextra of "is", while "it" is the passive object of
@@ -68,6 +70,9 @@ const ParseCase kParses[] = {
       "`--- auxcomp(binf) read1(5,4,2)"}},
     {L"What did he see?",
      {".- obj(n) what2(1)", "o- top do1(2,3,4)", "`- subj(n) he1(3)", "`- auxcomp(binf) see1(4,3,1)"}},
+    {L"Which book did he read, John?",
+     {"  .- ndet which1(1)", ".--- obj(n) book1(2)", "o--- top do1(3,4,5)", "`--- subj(n) he1(4)",
+      "`--- auxcomp(binf) read1(5,4,2)", "`--- vextra john1(6)"}},
     {L"In which room does he sleep?",
      {".----- whprep in1(1,3)", "| | .- ndet which1(2)", "| `--- objprep(n) room1(3)", "o----- top do1(4,5,6)",
       "`----- subj(n) he1(5)", "`----- auxcomp(binf) sleep1(6,5)"}},

@@ -1,5 +1,6 @@
 // Seeded random documents with translation on: real Spanish sentences
-// (the golden file's) recombined and wrapped in random HTML or SGML markup,
+// (the golden file's, and the development news text's where the test is
+// told where it is, QX_DEV_TEXT) recombined and wrapped in random HTML or SGML markup,
 // comments, scripts, styles, entities, addresses, numbers, codes and paths.
 // Whatever the document, every markup item comes back once and in order
 // (scripts, styles and comments verbatim), every address, number, code and
@@ -8,6 +9,8 @@
 // the seed and the document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <regex>
@@ -19,23 +22,38 @@
 
 namespace {
 
-// The golden sentences, narrowed from UTF-8 to ISO-8859-1.
+// UTF-8 narrowed to ISO-8859-1; false for a character beyond it.
+bool narrow(const std::string& u8, std::string* out) {
+  out->clear();
+  for (size_t i = 0; i < u8.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(u8[i]);
+    if (c < 0x80) {
+      *out += u8[i];
+    } else if (c >= 0xC2 && c <= 0xC3 && i + 1 < u8.size()) {
+      *out += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(u8[++i]) & 0x3F));
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The golden sentences; then the development text's lines that are one
+// sentence ending in a full stop, of at most 40 words, in ISO-8859-1.
 std::vector<std::string> sentences() {
   std::ifstream f(std::string(QX_TEST_DATA) + "/esdata/golden_esen.txt");
   std::vector<std::string> out;
-  std::string line;
+  std::string line, s;
   while (std::getline(f, line)) {
     size_t tab = line.find('\t');
     if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
-    std::string s;
-    for (size_t i = 0; i < tab; ++i) {
-      unsigned char c = static_cast<unsigned char>(line[i]);
-      if (c >= 0xC2 && c <= 0xC3 && i + 1 < tab) {
-        s += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(line[++i]) & 0x3F));
-      } else {
-        s += line[i];
-      }
-    }
+    if (narrow(line.substr(0, tab), &s)) out.push_back(s);
+  }
+  const char* dev = std::getenv("QX_DEV_TEXT");
+  std::ifstream d(dev ? dev : "");
+  while (dev && std::getline(d, line)) {
+    if (!narrow(line, &s) || s.size() < 2 || s.back() != '.' || std::count(s.begin(), s.end(), ' ') >= 40) continue;
+    if (s.find(". ") != std::string::npos || s.find_first_of("?!:;\"") != std::string::npos) continue;
     out.push_back(s);
   }
   return out;

@@ -98,7 +98,7 @@ def spanish_class(mrf, word, pos, gender):
     """The class the generator inflects the Spanish word by, or None; for a
     noun, the class of the gender the dictionary gives when there is one."""
     lo, hi = CLASSES[pos]
-    key = word[:-2] if pos == 'v' else word
+    key = word[:-2] if pos == 'v' and len(word) > 2 else word  # ir is keyed whole
     cs = [c for c in mrf.get(key, []) if lo <= c <= hi]
     if pos == 'v':
         # Every verb class fits one infinitive ending; the key is shared by
@@ -255,7 +255,9 @@ def main():
     core = core_keys(a.core)
     read_verb_endings(a.morph)
     mrf = esmrf_classes(a.esmrf)
-    back = spanish_targets(a.estrans)
+    # The first transfer lexicon is the hand-written core: its words and
+    # their English weigh more than the bulk's.
+    backs = [spanish_targets([p]) for p in a.estrans]
 
     # English forms by (lemma, part of speech).
     secs = es.read_att(morf_text)
@@ -353,14 +355,19 @@ def main():
             if miss:
                 unread.append((lemma, pos, miss))
         # The Spanish word: one the generator inflects; among them, one
-        # the Spanish lexicons translate back to the lemma, one the
-        # Spanish-English dictionary pairs with it, then the first.
+        # the hand-written Spanish core translates back to the lemma, a
+        # word of that core (its everyday words), one the bulk translates
+        # back, one the Spanish-English dictionary pairs with it, a single
+        # word, then the first.
         ok = []
         for k, (w, g) in enumerate(spanish[(lemma, pos)]):
             w, cls = spanish_word(mrf, w, pos, g)
             if cls is None:
                 continue
-            score = (lemma in back.get(w, ()), (w, lemma) in pairs, ' ' not in w, -k)
+            core_back = bool(backs) and lemma in backs[0].get(w, ())
+            in_core = bool(backs) and w in backs[0]
+            bulk_back = any(lemma in b.get(w, ()) for b in backs[1:])
+            score = (core_back, in_core, bulk_back, (w, lemma) in pairs, ' ' not in w, -k)
             ok.append((score, w, g, cls))
         if not ok:
             refused.append((lemma, pos, 'the Spanish generator inflects none of %s'

@@ -1,0 +1,1 @@
+La casa blanca es muy grande.

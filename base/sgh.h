@@ -112,6 +112,18 @@ struct sgh {
   int segment;    // 1: cut input into segments; 0: copy through
   wchar_t* outprefix;
   const wchar_t* lasttag;  // last structural tag name, kept by the tokenizer; null = none
+  // Segment output (the console's segment files): mode 0 parses each
+  // segment; 1 writes it as one line of segoutf, 2 the same wrapped at 66
+  // and followed by an empty line; spanoutf (or null) gets its span. Only
+  // segments of minseglen..maxseglen tokens are written; keeptags 0 drops
+  // markup from the text; docnames writes a DOC line before each file.
+  int segoutmode;
+  FILE* segoutf;
+  FILE* spanoutf;
+  int minseglen, maxseglen;
+  int keeptags;
+  int docnames;
+  long segoutoff, segoutline, segoutcol;  // last text offset turned into a span position
 
   SessionHooks hooks;
   BlockOps blockops[kBlockSlots];

@@ -88,6 +88,9 @@ sgh* getsgh() {
   g->segsrc = emptyst();
   g->nopath = 1;  // plain names until a lexicon path is set
   g->outprefix = emptyst();
+  g->minseglen = 1;
+  g->maxseglen = 1000000000;
+  g->keeptags = 1;
   g->maxsentlen = 60;
   g->numswitch = 1;
   g->maxtoklen = 75;

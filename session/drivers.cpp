@@ -198,6 +198,10 @@ LoopEnd segment_loop(sgh* g, const LoopCtl& c) {
     stuck = 0;
     ++g->nsegs;
     if (a) ++a->nsegs2;
+    if (c.stream && g->segoutmode) {
+      segout_write(g, toks, ntoks);
+      continue;
+    }
     if (ntoks == 0 || display_skips(g) || c.toksout) {
       if (c.stream && !boundary && g->hooks.unparsed) g->hooks.unparsed(g, 0, toks, nullptr);
       continue;
@@ -528,6 +532,7 @@ int sgdo_in(sgh* g, cstr name, int report) {
     }
     g->in = f;
   }
+  segout_doc(g, name);
   long total = 0;
   if (!read_stream(g, g->in, &total)) return 0;
   int rsm = g->rsmode;

@@ -31,6 +31,10 @@ int sgdo_in(sgh* g, cstr name, int report);
 int sgdofile(sgh* g, int mode, cst in, cst out);
 int sgdopat(sgh* g, cst in, cst out);
 int sgdo(sgh* g, cst in, cst out);
+// Segment output mode: the segment's line (and span line), or the DOC
+// line that opens an input file's segments.
+void segout_write(sgh* g, const list* toks, int ntoks);
+void segout_doc(sgh* g, cstr name);
 int init_do(sgh* g, FILE* f, cstr name);
 void close_in(sgh* g);
 void close_out(sgh* g);

@@ -15,6 +15,7 @@
 #include "base/wstr.h"
 #include "lexicon/lexicon.h"
 #include "session/consess.h"
+#include "session/qx.h"
 #include "session/start.h"
 #include "tests/tmpdir.h"
 #include "tools/lextools/lextools.h"
@@ -287,6 +288,33 @@ TEST_F(LexTools, RealLexicon) {
   EXPECT_EQ(slurp("merged.lx"), s);
   freelex(a);
   freelex(b);
+}
+
+}  // namespace
+}  // namespace qx
+
+namespace qx {
+namespace {
+
+// The compile keys of qxInformation, called again and again on one API
+// session: each call makes the lexicons afresh and none keeps storage of
+// the session for its arguments.
+TEST(CompileKeys, RepeatedCallsKeepNoStorage) {
+  void* s = qxBeginTranslation(nullptr);
+  ASSERT_NE(s, nullptr);
+  auto* g = static_cast<sgh*>(s);
+  std::string dir = qx_tmpdir() + "compilekeys/";
+  mkdir(dir.c_str(), 0755);
+  std::ofstream(dir + "comb.lx", std::ios::binary) << slurp(kData + "comb.lx");
+  std::string name = dir + "comb.lx";
+  testing::internal::CaptureStdout();
+  qxInformation(s, "compilest", name.c_str());
+  wchar_t* after1 = g->PstStorage.free;
+  for (int i = 0; i < 200; ++i) qxInformation(s, i % 2 ? "compilest" : "acompilest", name.c_str());
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(g->PstStorage.free, after1);
+  for (const char* f : {"combs.lxw", "combs.lxv", "combt.lxw", "combt.lxv"}) EXPECT_TRUE(exists(dir + f)) << f;
+  qxEndTranslation(s);
 }
 
 }  // namespace

@@ -258,6 +258,106 @@ int esearch_cmd(Cmd& c) {
   return 1;
 }
 
+// -bookie and -sgml of -segfile and -resegfile set the SG flags for good.
+void markup_flags(const Cmd& c) {
+  for (const auto& o : c.opts) {
+    if (o.first == "-bookie") sgflag(c.g, SG_bookie) = 1, sgflag(c.g, SG_sgml) = 0;
+    if (o.first == "-sgml") sgflag(c.g, SG_sgml) = 1, sgflag(c.g, SG_bookie) = 0;
+  }
+}
+
+// -on Flag and -off Flag, in their order.
+void onoff(const Cmd& c) {
+  for (const auto& o : c.opts) {
+    if (o.first != "-on" && o.first != "-off") continue;
+    std::wstring w;
+    for (unsigned char ch : o.second) w += ch;
+    sgflag(c.g, o.first == "-on" ? '+' : '-', w.c_str());
+  }
+}
+
+int segfile_cmd(Cmd& c) {
+#ifdef QX_SRC_ES
+  const char* syn =
+      "[-flist] [-dospn] [-notags] [-outfname Name] [-bookie] [-sgml] [-fnames] [-on Flag] [-off Flag] [-wrap] "
+      "[-minlen M] [-maxlen N] Infile [Outdir]";
+  scan(c, {"-flist", "-dospn", "-notags", "-fnames", "-bookie", "-sgml", "-wrap"},
+       {"-outfname", "-on", "-off", "-minlen", "-maxlen"});
+#else
+  const char* syn =
+      "[-flist] [-dospn] [-notags] [-outfname Name] [-bookie] [-sgml] [-fnames] [-on Flag] [-off Flag] "
+      "[-minlen M] [-maxlen N] Infile [Outdir]";
+  scan(c, {"-flist", "-dospn", "-notags", "-fnames", "-bookie", "-sgml"},
+       {"-outfname", "-on", "-off", "-minlen", "-maxlen"});
+#endif
+  if (!count_ok(c, 1, 2, "-segfile", syn)) return 1;
+  markup_flags(c);
+  onoff(c);
+  if (c.has("-notags")) c.g->keeptags = 0;
+  if (c.has("-fnames")) c.g->docnames = 1;
+  if (c.val("-minlen")) c.g->minseglen = c.num("-minlen", 1);
+  if (c.val("-maxlen")) c.g->maxseglen = c.num("-maxlen", 1000000000);
+  std::wstring name = c.wval("-outfname");
+  segfile(c.g, c.has("-flist"), c.p(0), name.empty() ? nullptr : name.c_str(), outdir(c, 1), c.has("-dospn"),
+          c.has("-wrap"));
+  return 1;
+}
+
+int resegfile_cmd(Cmd& c) {
+  scan(c, {"-short", "-long", "-bookie", "-sgml"}, {});
+  if (!count_ok(c, 1, 2, "-resegfile", "[-short] [-long] [-bookie] [-sgml] Infile [Outdir]")) return 1;
+  markup_flags(c);
+  int shortsw = 1;
+  for (const auto& o : c.opts) {
+    if (o.first == "-short") shortsw = 1;
+    if (o.first == "-long") shortsw = 0;
+  }
+  resegfile(c.g, c.p(0), outdir(c, 1), shortsw);
+  return 1;
+}
+
+int segselect_cmd(Cmd& c) {
+  scan(c, {}, {"-minlen", "-maxlen", "-on", "-off"});
+  if (!count_ok(c, 1, 2, "-segselect",
+                "\"Infile1 Outfile1 Infile2 Outfile2 ...\" [-minlen M] [-maxlen N] [-on Flag] [-off Flag]"))
+    return 1;
+  onoff(c);
+  segselect(c.g, c.p(0), c.num("-minlen", 1), c.num("-maxlen", 100000000));
+  return 1;
+}
+
+// -compare: OldFile NewFile, NewFile alone, or -flist with a list of pairs.
+int compare_cmd(Cmd& c) {
+  std::wstring evalf, comp = L"comp.fl", comp1;
+  bool flist = false;
+  int wrap = 1, results = 1, ftrace = 1, tbank = 0;
+  std::vector<std::wstring> pos;
+  for (int i = 2; i < c.argc; ++i) {
+    std::string a = c.argv[i];
+    bool more = i + 1 < c.argc;
+    if (a == "-flist") flist = true;
+    else if (a == "+wrap" || a == "-wrap") wrap = a[0] == '+';
+    else if (a == "-tbank") tbank = 1;
+    else if (a == "+results" || a == "-results") results = a[0] == '+';
+    else if (a == "+ctrace" || a == "-ctrace") {
+    } else if (a == "+ftrace" || a == "-ftrace") ftrace = a[0] == '+';
+    else if (a == "-evalfile" && more) evalf = c.w[static_cast<size_t>(++i)];
+    else if (a == "-compfile" && more) comp = c.w[static_cast<size_t>(++i)];
+    else if (a == "-compfile1" && more) comp1 = c.w[static_cast<size_t>(++i)];
+    else pos.push_back(c.w[static_cast<size_t>(i)]);
+  }
+  // The list file counts as the second positional.
+  size_t n = pos.size() + (flist ? 1 : 0);
+  if (n > 2) return std::fputs("*** compare:  Too many arguments.\n", stderr), 1;
+  if (pos.empty()) return std::fputs("*** compare:  Too few arguments.\n", stderr), 1;
+  bool two = n == 2;
+  cst oldf = flist || two ? pos[0].c_str() : L"";
+  cst newf = flist ? L"" : pos[two ? 1 : 0].c_str();
+  sgcompare(c.g, flist, oldf, newf, evalf.c_str(), comp.c_str(), comp1.empty() ? nullptr : comp1.c_str(), two, wrap,
+            results, 1, ftrace, tbank);
+  return 1;
+}
+
 // Commands recognised by their exact bytes (the first stage).
 int stage_one(Cmd& c) {
   const char* a = c.argv[1];
@@ -286,6 +386,9 @@ int stage_one(Cmd& c) {
     wrapfile(c.g, c.p(0), c.p(1), c.num("-len", 66), c.has("-linesep"), c.has("-break") || c.has("-brk"));
     return 1;
   }
+  if (!std::strcmp(a, "-segfile")) return segfile_cmd(c);
+  if (!std::strcmp(a, "-resegfile")) return resegfile_cmd(c);
+  if (!std::strcmp(a, "-segselect")) return segselect_cmd(c);
   if (!std::strcmp(a, "-trmext")) return glossary_cmd(c, "-trmext");
   return -1;
 }
@@ -326,6 +429,7 @@ int stage_two(Cmd& c) {
     return lexq(c.g, c.w[2].c_str(), c.w[3].c_str(), c.w[4].c_str(), argc == 6), 1;
   }
   if (argc == 3 && a == L"-lexcount") return lexcount(c.g, c.w[2].c_str()), 1;
+  if (argc >= 3 && a == L"-compare") return compare_cmd(c);
   if (argc >= 3 && a == L"-evalsave") {
     scan(c, {}, {"-evalfile"});
     if (c.pos.empty()) return std::fputs("*** evalsave:  Give input file argument.\n", stderr), 1;
@@ -384,8 +488,15 @@ int lexacommand(sgh* g, int dev, int argc, char** argv) {
   if (!g || !argv || argc < 2) return 0;
   Cmd c{g, dev, argc, argv, {}, {}, {}};
   for (int i = 0; i < argc; ++i) c.w.push_back(widen(argv[i]));
+  // What a tool takes of the session's permanent string storage (names
+  // split, lexicon names) is given back when its command ends, so that a
+  // host calling the commands again and again does not run out of it. The
+  // target module's command may keep what it makes.
+  wchar_t* pmark = g->PstStorage.free;
   int r = stage_one(c);
-  return r >= 0 ? r : stage_two(c);
+  if (r < 0) r = stage_two(c);
+  if (c.w[1] != L"-lacmd" && g->PstStorage.free >= pmark) g->PstStorage.free = pmark;
+  return r;
 }
 
 int lexcommand(sgh* g, int argc, char** argv) { return lexacommand(g, 1, argc, argv); }

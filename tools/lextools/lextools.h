@@ -39,6 +39,18 @@ int proclex(sgh* g, ProcEntry f, cst files, cst out);
 int strocc(sgh* g, cst words, int filelist, cst in, cst out, int trace);
 st sstrocc(sgh* g, list* lexes, cst text);
 
+// ---- Segment files and result comparison ----
+// Writes <outdir><base>.seg (and .spn with spansw) from the segments of
+// in (a pattern, or a list of files with flist) instead of parsing them.
+int segfile(sgh* g, int flist, cst in, cst outbase, cst outdir, int spansw, int wrapsw);
+// The document with the spans of its .spn replaced by the lines of its .csg.
+int resegfile(sgh* g, cst doc, cst outdir, int shortsw);
+// The document rebuilt from its numbered segment file (extension ext).
+int ebuild(sgh* g, cst doc, cst ext, cst outdir);
+int segselect(sgh* g, cst files, int minlen, int maxlen);
+int sgcompare(sgh* g, int flist, cst oldf, cst newf, cst evalfile, cst compfile, cst compfile1, int twofiles, int wrap,
+              int results, int ctrace, int ftrace, int tbank);
+
 // ---- Documents and evaluation files ----
 int htmltxt(sgh* g, cst in, cst out);
 int wrapfile(sgh* g, cst in, cst out, int width, int linesep, int brk);

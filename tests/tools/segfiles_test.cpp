@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/sgflags.h"
 #include "base/storage.h"
 #include "session/consess.h"
 #include "session/start.h"
@@ -241,6 +242,54 @@ TEST_F(SegFiles, CompareTreebankAndLists) {
     EXPECT_EQ(cmd(r.args, &err), r.answer) << r.args.back();
     EXPECT_EQ(err, r.err) << r.args.back();
   }
+}
+
+// lex2command: the term clean-up's usage, and a parse listing of a file
+// whose parses are shown, one display a segment, not translated.
+TEST_F(SegFiles, SecondDispatcher) {
+  auto run = [](std::vector<std::string> words, std::string* err) {
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    testing::internal::CaptureStderr();
+    int r = lex2command(g_, static_cast<int>(argv.size()), argv.data());
+    *err = testing::internal::GetCapturedStderr();
+    return r;
+  };
+  const char* usage = "*** trmclean:  Usage: Executable -trmclean InputTermFile [-usealex]\n";
+  struct Row {
+    std::vector<std::string> args;
+    int answer;
+    const char* err;
+  } rows[] = {
+      {{"qx"}, 0, ""},
+      {{"qx", "-trmclean"}, 1, usage},
+      {{"qx", "-trmclean", "a", "-usealex", "b"}, 1, usage},
+      {{"qx", "-sgtest"}, 0, ""},
+      {{"qx", "-sgtest", "-bookie"}, 1, "*** sgtest:  No input file given.\n"},
+      {{"qx", "-sgtest", "a", "b", "c"}, 1, "*** sgtest:  Too many arguments.\n"},
+      {{"qx", "-sgtest", "a", "-on", "nosuchflag"}, 1, "*** sgtest:  Too many arguments.\n"},
+      {{"qx", "-compilex", "a"}, 0, ""},
+  };
+  for (const Row& r : rows) {
+    std::string err;
+    EXPECT_EQ(run(r.args, &err), r.answer) << r.args.back();
+    EXPECT_EQ(err, r.err) << r.args.back();
+  }
+  put("in.txt", "El niño come pan.\n");
+  std::string err;
+  ASSERT_EQ(run({"qx", "-sgtest", "in.txt", "list.out", "-on", "showmo", "-sgml"}, &err), 1);
+  std::string out = slurp("list.out");
+  // One line a parse, its lines joined by the escape, as -compare reads it.
+#ifdef QX_SRC_ES
+  EXPECT_NE(out.find("top     comer 0 verb"), std::string::npos) << out;
+  EXPECT_NE(out.find(" \\n`--- obj(n)  pan 3"), std::string::npos) << out;
+#else
+  EXPECT_NE(out.find(" top "), std::string::npos) << out;
+  EXPECT_NE(out.find(" \\n"), std::string::npos) << out;
+#endif
+  EXPECT_EQ(out.find("eats"), std::string::npos) << "a listing is not translated: " << out;
+  EXPECT_EQ(sgflag(g_, SG_showmo), 1);
+  sgflag(g_, SG_showmo) = 0;
 }
 
 }  // namespace

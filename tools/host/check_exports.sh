@@ -15,6 +15,7 @@ file_st
 filebytes
 initsg
 issgflag
+lex2command
 lexacommand
 lexcommand
 qxBeginTranslation

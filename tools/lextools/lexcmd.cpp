@@ -17,6 +17,10 @@
 #include "base/wstr.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
+#include "morph/semtype.h"
+#include "parser/parser.h"
+#include "session/drivers.h"
+#include "tools/console/console.h"
 #include "session/options.h"
 #include "session/qx.h"
 #include "tools/lextools/lextools.h"
@@ -501,6 +505,83 @@ int lexacommand(sgh* g, int dev, int argc, char** argv) {
 
 int lexcommand(sgh* g, int argc, char** argv) { return lexacommand(g, 1, argc, argv); }
 
+namespace {
+
+// -trmclean InputTermFile [-usealex]
+int trmclean_cmd(Cmd& c) {
+  bool usealex = false, bad = false;
+  std::vector<std::wstring> files;
+  for (int i = 2; i < c.argc; ++i) {
+    if (!std::strcmp(c.argv[i], "-usealex")) usealex = true;
+    else files.push_back(c.w[static_cast<size_t>(i)]);
+  }
+  bad = files.size() != 1;
+  if (bad)
+    std::fputs("*** trmclean:  Usage: Executable -trmclean InputTermFile [-usealex]\n", stderr);
+  else
+    trmclean(c.g, files[0].c_str(), usealex);
+  return 1;
+}
+
+// -sgtest: a parse listing of a file, its parses shown and not translated.
+int sgtest_cmd(Cmd& c) {
+  sgh* g = c.g;
+  for (SgFlag f : {SG_syn, SG_longlineout, SG_linesyn}) sgflag(g, f) = 1;
+  for (SgFlag f : {SG_printsentno, SG_showsense, SG_predargs, SG_showwordno, SG_showgloss, SG_convertseg,
+                   SG_aconvertseg})
+    sgflag(g, f) = 0;
+#ifdef QX_SRC_EN
+  sgflag(g, SG_simplefeas) = 1;
+#endif
+  g->dispmode = 0;
+  std::vector<std::wstring> pos;
+  for (int i = 2; i < c.argc; ++i) {
+    std::string a = c.argv[i];
+    bool more = i + 1 < c.argc;
+    if (a == "-bookie") sgflag(g, SG_bookie) = 1, sgflag(g, SG_sgml) = 0;
+    else if (a == "-sgml") sgflag(g, SG_sgml) = 1, sgflag(g, SG_bookie) = 0;
+    // A flag name sgflag refuses leaves the option word a positional.
+    else if ((a == "-on" || a == "-off") && more && sgflag(g, a == "-on" ? '+' : '-', c.w[static_cast<size_t>(i + 1)].c_str()))
+      ++i;
+    else if ((a == "-sa" || a == "-subjarea") && more) setsa(g, c.w[static_cast<size_t>(++i)].c_str());
+    else if (a == "-prunedelta" && more) {
+      double v = std::atof(c.argv[++i]);
+      if (ParserSt* p = pst(g)) p->prunedelta = v;
+    }
+#ifdef QX_SRC_ES
+    else if (a == "-printlong" && more) {
+      double v = std::atof(c.argv[++i]);
+      if (ConsoleSt* k = console(g)) k->printlong = v;
+    } else if (a == "-start" && more) {
+      long v = std::atol(c.argv[++i]);
+      if (ParserSt* p = pst(g)) p->firstseg = v;
+    } else if (a == "-end" && more) {
+      long v = std::atol(c.argv[++i]);
+      if (ConsoleSt* k = console(g)) k->lastseg = v;
+    }
+#endif
+    else pos.push_back(c.w[static_cast<size_t>(i)]);
+  }
+  if (pos.size() > 2) return std::fputs("*** sgtest:  Too many arguments.\n", stderr), 1;
+  if (pos.empty()) return std::fputs("*** sgtest:  No input file given.\n", stderr), 1;
+  // The per-parse step shows each parse (the console's), translating none.
+  if (!console_ready(g)) return 1;
+  sgdopat(g, pos[0].c_str(), pos.size() > 1 ? pos[1].c_str() : L"sg.out");
+  return 1;
+}
+
+}  // namespace
+
+int lex2command(sgh* g, int argc, char** argv) {
+  if (!g || !argv || argc < 2) return 0;
+  Cmd c{g, 0, argc, argv, {}, {}, {}};
+  for (int i = 0; i < argc; ++i) c.w.push_back(widen(argv[i]));
+  if (c.w[1] == L"-trmclean") return trmclean_cmd(c);
+  if (argc < 3) return 0;
+  if (c.w[1] == L"-sgtest") return sgtest_cmd(c);
+  return 0;
+}
+
 // The compile keys of qxInformation reach the commands through the session.
 static const bool g_registered = (set_compile_command(lexacommand), true);
 
@@ -511,6 +592,14 @@ extern "C" {
 QX_EXPORT int lexacommand(void* session, int dev, int argc, char** argv) {
   try {
     return qx::lexacommand(static_cast<qx::sgh*>(session), dev, argc, argv);
+  } catch (...) {
+    return 1;
+  }
+}
+
+QX_EXPORT int lex2command(void* session, int argc, char** argv) {
+  try {
+    return qx::lex2command(static_cast<qx::sgh*>(session), argc, argv);
   } catch (...) {
     return 1;
   }

@@ -96,6 +96,11 @@ QX_EXPORT int lexcommand(void* session, int argc, char** argv);
 /* "-trmclean" (terms sorted by the session's lexicons) and "-sgtest" (a
  * parse listing of a file): 1 when argv[1] is one of them, else 0. */
 QX_EXPORT int lex2command(void* session, int argc, char** argv);
+/* The parser tools: "-dofile", "-tokfile", "-tokcount", "-makesgtb",
+ * "-dosgtb", "-tbscore", "-ldo", "-server", or a sentence followed by
+ * "-parse". 1 when argv names one of them (also after an error message),
+ * else 0. */
+QX_EXPORT int syncommand(void* session, int argc, char** argv);
 /* 1 when name is, exactly, the name of one of the session's flags. */
 QX_EXPORT int issgflag(void* session, const wchar_t* name);
 /* Prints the run's "SG Statistics" report when the doshowstat flag is on;

@@ -51,6 +51,18 @@ void showstat(sgh* g, cst input);
 // Prints "label = N msec." with the stopwatch's time since its last start.
 void timemsg(sgh* g, cstr label);
 
+// The parser tool commands of a command-line host: 1 when argv[1] (or
+// argv[2] for -parse) is one of them, also after an error message, else
+// QAcommand's 0.
+int syncommand(sgh* g, int argc, char** argv);
+int QAcommand();
+// Treebank records run (score 0: parsed under the treebank's mothers) or
+// scored (1) into out; 0 when a file cannot be opened.
+int sgdo_tb(sgh* g, int score, cst in, cst out);
+// The best parse of text scored against the treebank arrays, the counters
+// raised; 0 and nothing changed when the text has no parse.
+int sgtbscore(sgh* g, cst text, int* nodes, int* goodmo, int* goodpos, int* goodboth, int* incomplete);
+
 // Entry points with nothing to do here: ref_ID and ID_LF answer "",
 // Doc_LFs clears *a and *b and answers 0, reset_document and sgserver 0,
 // addtlang its text, adjustfilename nothing.

@@ -38,6 +38,7 @@ reset_document
 sgcommand
 sggo
 sghcommand
+syncommand
 sgserver
 showstat
 st_file

@@ -1,0 +1,207 @@
+// The parser tool commands of a command-line host: the console loop, one
+// sentence parsed, files run through the parser with display options,
+// token files and counts, and treebanks made, run and scored.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/flagset.h"
+#include "base/sgh.h"
+#include "morph/semtype.h"
+#include "parser/parser.h"
+#include "session/drivers.h"
+#include "parser/ptree.h"
+#include "session/qx.h"
+#include "session/start.h"
+#include "session/token.h"
+#include "tools/console/console.h"
+
+namespace qx {
+
+namespace {
+
+std::wstring widen(const char* s) {
+  std::wstring w;
+  for (; s && *s; ++s) w += static_cast<unsigned char>(*s);
+  return w;
+}
+
+struct Args {
+  sgh* g;
+  int argc;
+  char** argv;
+  const char* tool;  // "dofile", "tokfile", ...
+  std::vector<std::wstring> pos;
+
+  bool more(int i) const { return i + 1 < argc; }
+  // The common options at i (-on, -off, -sa, -subjarea): true when taken.
+  bool common(int* i, bool sa = true) {
+    std::string a = argv[*i];
+    if ((a == "-on" || a == "-off") && more(*i) && sgflag(g, a == "-on" ? '+' : '-', widen(argv[*i + 1]).c_str())) {
+      ++*i;
+      return true;
+    }
+    if (sa && (a == "-sa" || a == "-subjarea") && more(*i)) {
+      setsa(g, widen(argv[++*i]).c_str());
+      return true;
+    }
+    return false;
+  }
+  // Input and output from the positionals: false after the message.
+  bool files(const wchar_t* dflt, std::wstring* in, std::wstring* out) const {
+    if (pos.size() > 2) return std::fprintf(stderr, "*** %s:  Too many arguments.\n", tool), false;
+    if (pos.empty()) return std::fprintf(stderr, "*** %s:  No input file given.\n", tool), false;
+    *in = pos[0];
+    *out = pos.size() > 1 ? pos[1] : dflt;
+    return true;
+  }
+};
+
+void off(sgh* g, std::initializer_list<SgFlag> fs) {
+  for (SgFlag f : fs) sgflag(g, f) = 0;
+}
+
+// The flag settings of a treebank made from parses. The per-parse hooks
+// stay on: the console's display of a parse is one of them; the segment's
+// output goes off.
+void makesgtb_flags(sgh* g) {
+  g->dispmode = 0;
+  sgflag(g, SG_syn) = sgflag(g, SG_showmo) = 1;
+  off(g, {SG_all, SG_shownumparses, SG_printsentno, SG_showsynno, SG_timit, SG_doshowstat, SG_do_longhk, SG_xout});
+}
+
+int file_run(Args& a) {
+  sgh* g = a.g;
+  std::string word = a.argv[1];
+  for (int i = 2; i < a.argc; ++i) {
+    std::string o = a.argv[i];
+    if (a.common(&i)) continue;
+    if (o == "-bookie") sgflag(g, SG_bookie) = 1, sgflag(g, SG_sgml) = 0;
+    else if (o == "-sgml") sgflag(g, SG_sgml) = 1, sgflag(g, SG_bookie) = 0;
+    else if (o == "-weights") {
+    } else if (o == "-postag") {
+      sgflag(g, SG_dopostag) = 1;
+      off(g, {SG_syn, SG_all, SG_timit, SG_shownumparses});
+    } else if (o == "-simple") {
+      g->dispmode = 0;
+      off(g, {SG_all, SG_shownumparses, SG_printsentno, SG_showsynno, SG_timit, SG_doshowstat});
+    } else if (o == "-xmltree" || o == "-xmltree0") {
+      sgflag(g, SG_deptree) = o == "-xmltree" ? 2 : 3;
+      off(g, {SG_all, SG_timit, SG_shownumparses, SG_printsentno, SG_echoseg});
+    }
+#ifdef QX_SRC_ES
+    else if (o == "-printlong" && a.more(i)) {
+      double v = std::atof(a.argv[++i]);
+      if (ConsoleSt* c = console(g)) c->printlong = v;
+    } else if (o == "-start" && a.more(i)) {
+      long v = std::atol(a.argv[++i]);
+      if (ParserSt* p = pst(g)) p->firstseg = v;
+    } else if (o == "-end" && a.more(i)) {
+      long v = std::atol(a.argv[++i]);
+      if (ConsoleSt* c = console(g)) c->lastseg = v;
+    }
+#endif
+    else if (o == "-relstat" && word == "-dofilewsd" && a.more(i)) ++i;
+    else if (o == "-keyfile" && word == "-seval" && a.more(i)) ++i;
+    else a.pos.push_back(widen(a.argv[i]));
+  }
+  std::wstring in, out;
+  if (!a.files(L"sg.out", &in, &out)) return 1;
+  if (console_ready(g)) sgdopat(g, in.c_str(), out.c_str());
+  return 1;
+}
+
+// A treebank holds the displays alone: each parse is shown and stands for
+// the segment, whose source text is then not written after it.
+int tb_show(sgh* g, int, phrase* top) {
+  if (sgflag(g, SG_syn)) showphrase(g, top, 0);
+  if (ApiSt* a = apist(g)) a->segwritten = 1;
+  return 1;
+}
+
+int makesgtb(sgh* g, cst in, cst out) {
+  auto keep = g->hooks.per_parse;
+  g->hooks.per_parse = tb_show;
+  int r = sgdopat(g, in, out);
+  g->hooks.per_parse = keep;
+  return r;
+}
+
+// -tokfile, -tokcount, -makesgtb, -dosgtb, -tbscore.
+int token_or_tree(Args& a) {
+  sgh* g = a.g;
+  std::string word = a.argv[1];
+  bool tree = word == "-makesgtb" || word == "-dosgtb" || word == "-tbscore";
+  if (word == "-makesgtb") makesgtb_flags(g);
+  for (int i = 2; i < a.argc; ++i) {
+    if (a.common(&i, tree)) continue;
+    if ((word == "-dosgtb" || word == "-tbscore") && !std::strcmp(a.argv[i], "-makesgtb"))
+      makesgtb_flags(g);
+    else
+      a.pos.push_back(widen(a.argv[i]));
+  }
+  const wchar_t* dflt = word == "-tokfile" ? L"toks.out" : word == "-tokcount" ? L"token.info" : L"sg.out";
+  std::wstring in, out;
+  if (!a.files(dflt, &in, &out) || !console_ready(g)) return 1;
+  if (word == "-tokfile") tokfile(g, in.c_str(), out.c_str());
+  else if (word == "-tokcount") tokcount(g, in.c_str(), out.c_str());
+  else if (word == "-makesgtb") makesgtb(g, in.c_str(), out.c_str());
+  else sgdo_tb(g, word == "-tbscore", in.c_str(), out.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int QAcommand() { return 0; }
+
+// The dispatch keeps the order in which the words are tried.
+int syncommand(sgh* g, int argc, char** argv) {
+  if (!g || !argv || argc < 2) return 0;
+  std::string w1 = argv[1];
+  if (w1 == "-ldo") {
+    if (!console_ready(g)) return 1;
+    ldo(g, nullptr, 0);
+    sggo(g);
+    return 1;
+  }
+  if (argc > 2 && !std::strcmp(argv[2], "-parse")) {
+    g->dispmode = 0;
+    off(g, {SG_all, SG_shownumparses});
+    if (console_ready(g)) parsest(g, widen(argv[1]).c_str(), L"sg.out");
+    return 1;
+  }
+  const char* tool = nullptr;
+  if (argc > 2) {
+    for (const char* f : {"-dofile", "-dofilewsd", "-seval", "-sevalwgts", "-seval2", "-scorewsd"})
+      if (w1 == f) tool = "dofile";
+    if (tool) {
+      Args a{g, argc, argv, tool, {}};
+      return file_run(a);
+    }
+    for (const char* f : {"-tokfile", "-tokcount", "-makesgtb", "-dosgtb", "-tbscore"})
+      if (w1 == f) tool = f;
+    if (tool) {
+      // The treebank runs report as dosgtb.
+      Args a{g, argc, argv, w1 == "-tbscore" ? "dosgtb" : tool + 1, {}};
+      return token_or_tree(a);
+    }
+  }
+  if (w1 == "-server") {
+    off(g, {SG_all, SG_xout, SG_shownumparses});
+    sgserver(g);
+    return 1;
+  }
+  return QAcommand();
+}
+
+}  // namespace qx
+
+extern "C" QX_EXPORT int syncommand(void* session, int argc, char** argv) {
+  try {
+    return qx::syncommand(static_cast<qx::sgh*>(session), argc, argv);
+  } catch (...) {
+    return 1;
+  }
+}

@@ -154,6 +154,8 @@ TEST_F(Treebank, Dispatch) {
       {{"qx", "-makesgtb", "-sa"}, 1, ""},
       {{"qx", "-dosgtb", "a", "b", "c"}, 1, "*** dosgtb:  Too many arguments.\n"},
       {{"qx", "-tbscore", "-makesgtb"}, 1, "*** dosgtb:  No input file given.\n"},
+      {{"qx", "-srevlex"}, 1, "*** srevlex usage:\nqx -srevlex Outfile\n"},
+      {{"qx", "-trevlex", "a", "b"}, 1, "*** trevlex usage:\nqx -trevlex Infile Outfile Diffile\n"},
   };
   for (const Row& r : rows) {
     std::string err;

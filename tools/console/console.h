@@ -63,6 +63,13 @@ int sgdo_tb(sgh* g, int score, cst in, cst out);
 // raised; 0 and nothing changed when the text has no parse.
 int sgtbscore(sgh* g, cst text, int* nodes, int* goodmo, int* goodpos, int* goodboth, int* incomplete);
 
+// Lexicon tests by translation (on a session that translates): each key
+// of the first main lexicon with its translation; each value of a text
+// lexicon translated back beside its key, the ones unlike the key also in
+// diff. 0 when a file cannot be opened or names the main lexicon.
+int srevlex(sgh* g, cst out);
+int trevlex(sgh* g, cst in, cst out, cst diff);
+
 // Entry points with nothing to do here: ref_ID and ID_LF answer "",
 // Doc_LFs clears *a and *b and answers 0, reset_document and sgserver 0,
 // addtlang its text, adjustfilename nothing.

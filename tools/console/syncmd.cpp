@@ -109,7 +109,9 @@ int file_run(Args& a) {
   }
   std::wstring in, out;
   if (!a.files(L"sg.out", &in, &out)) return 1;
-  if (console_ready(g)) sgdopat(g, in.c_str(), out.c_str());
+  // A session opened as the API opens one translates its segments; a
+  // console session shows their parses.
+  if (g->hooks.per_parse || console_ready(g)) sgdopat(g, in.c_str(), out.c_str());
   return 1;
 }
 
@@ -191,6 +193,16 @@ int syncommand(sgh* g, int argc, char** argv) {
   if (w1 == "-server") {
     off(g, {SG_all, SG_xout, SG_shownumparses});
     sgserver(g);
+    return 1;
+  }
+  if (w1 == "-srevlex") {
+    if (argc != 3) return std::fprintf(stderr, "*** srevlex usage:\n%s -srevlex Outfile\n", argv[0]), 1;
+    srevlex(g, widen(argv[2]).c_str());
+    return 1;
+  }
+  if (w1 == "-trevlex") {
+    if (argc != 5) return std::fprintf(stderr, "*** trevlex usage:\n%s -trevlex Infile Outfile Diffile\n", argv[0]), 1;
+    trevlex(g, widen(argv[2]).c_str(), widen(argv[3]).c_str(), widen(argv[4]).c_str());
     return 1;
   }
   return QAcommand();

@@ -4,8 +4,12 @@ tokens that the lexicons analyse, with the core lexicon alone and with the
 bulk addenda, and the most frequent words that stay unanalysed.
 
 Names and numbers are left aside: a token holding a digit, and a capitalised
-token that does not begin a sentence, are not counted. An English clitic
-('s, 're, n't ...) is left to the word it leans on.
+token that does not begin a sentence, are not counted. In English text a
+clitic ('s, 're, n't ...) is left to the word it leans on, a hyphenated
+word counts as its parts (the tokenizer cuts it there), and a capitalised
+word that begins a sentence is a name when it has a second capital
+(KMT) or the text has it capitalised inside a sentence and never in small
+letters (Deutsche Bank).
 
 usage: coverage.py [--build DIR] [--top N] [-d esen|enes] FILE.es|FILE.en
 (the direction follows the file's suffix unless -d names it)
@@ -39,6 +43,7 @@ def words(path, english=False):
     """Counted word tokens: (the word, its sentence-initial capital lowered;
     the word as written)."""
     out = []
+    named, seen = set(), set()  # capitalised inside a sentence; in small letters
     with open(path, encoding='utf-8') as f:
         for line in f:
             start = True
@@ -51,17 +56,25 @@ def words(path, english=False):
                 w = m.group(0)
                 if english and "'" in w:
                     w = english_word(w)
-                first = start
+                parts = w.split('-') if english else [w]
+                for k, w in enumerate(parts):
+                    first = start and k == 0
+                    if not w or any(c.isdigit() for c in w):
+                        continue
+                    written = w
+                    if w[0].isupper():
+                        if not first:
+                            named.add(w)
+                            continue  # a name
+                        w = w[0].lower() + w[1:]
+                    seen.add(w if not first else '')
+                    out.append((w, written, first))
                 start = False
-                if any(c.isdigit() for c in w):
-                    continue
-                written = w
-                if w[0].isupper():
-                    if not first:
-                        continue  # a name
-                    w = w[0].lower() + w[1:]
-                out.append((w, written))
-    return out
+    if english:
+        out = [(w, written, first) for w, written, first in out
+               if not (first and written != w and (any(c.isupper() for c in written[1:])
+                                                   or (written in named and w not in seen)))]
+    return [(w, written) for w, written, _ in out]
 
 
 def analysed(build, option, vocab, pair='esen'):

@@ -75,6 +75,9 @@ char get_person(term* feas) {
 const char* gettense(term* feas) {
   auto mood = [&](int a) { return has_val(feas, tf_Mood, a); };
   auto infl = [&](int a) { return has_val(feas, tf_VInfl, a); };
+  // The English source's bare infinitive is the infinitive, whatever tense
+  // its reading left beside it.
+  if (infl(a_binf)) return "in";
   if (has_val(feas, tf_Tense, a_vimperf)) return mood(a_vsbjnc) ? "is" : "im";
   if (has_val(feas, tf_Tense, a_vpast)) {
     if (mood(a_vind) && infl(a_vfin)) return "pa";

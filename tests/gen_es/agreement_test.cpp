@@ -64,6 +64,8 @@ TEST(Agreement, FiniteVerbsAgreeWithTheirSubjects) {
       {L"él", a_pers3, a_sg, L"dar", N, N, a_vinf, "él dár", 2},
       {L"él", a_pers3, a_sg, L"dar", N, N, a_vinf, "él dar", 1},
       {L"él", a_pers3, a_sg, L"cantar", a_vpres, a_vind, a_vfin, "él canta", 1},
+      // The bare infinitive of the English reading, a present tense beside it.
+      {L"él", a_pers3, a_sg, L"vender", a_vpres, a_vind, a_binf, "él vender"},
   };
   auto A = [&](int a) { return a < 0 ? nullptr : A_t(PR(g), a); };
   auto node = [&](int pos, cst word, term* feas) {

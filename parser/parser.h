@@ -273,6 +273,14 @@ void editor_command(cst setting, wchar_t* out, size_t cap);
 
 // ---- Combination and pruning ----
 
+// Trace lines for a developer following slot filling (nothing in the
+// parser calls them): the slot tried with the filler's and the head's
+// boundaries and senses, the slot test, and with fftrace both feature
+// sets; an option with its features (all of them with fftrace).
+int pmodsltrace(sgh* g, cst label, const slot* s, const term* test, const phrase* f, const phrase* h,
+                const feaset* ff, const feaset* hf);
+int pmodoptrace(sgh* g, int optat, const feaset* fs);
+
 void addphrase(sgh* g, phrase* q);
 void slotfill(sgh* g, int side, int punct, double base, phrase* f, phrase* h);
 int setfill(sgh* g, int side, int punct, phrase* f, phrase* h, feaset* fw, feaset* hw, int slotat, slot* sl,

@@ -314,6 +314,13 @@ TEST(CompileKeys, RepeatedCallsKeepNoStorage) {
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(g->PstStorage.free, after1);
   for (const char* f : {"combs.lxw", "combs.lxv", "combt.lxw", "combt.lxv"}) EXPECT_TRUE(exists(dir + f)) << f;
+  // The transfer lexicon made is one the session's loader reads.
+  lexicon* lex = nullptr;
+  std::wstring t(dir.begin(), dir.end());
+  t += L"combt.lx";
+  ASSERT_EQ(lexload(g, t.c_str(), &lex, 1, 1, ERR_LEXICON), 1);
+  EXPECT_GE(lexfind(L"dar", lex), 0);
+  freelex(lex);
   qxEndTranslation(s);
 }
 

@@ -326,3 +326,36 @@ TEST(CompileKeys, RepeatedCallsKeepNoStorage) {
 
 }  // namespace
 }  // namespace qx
+
+namespace qx {
+namespace {
+
+// -enc n picks the cipher key slot n mod 16 into bits 4-7 of the flags
+// byte that opens the key file; without the developer flag nothing is
+// enciphered. -wrapfile's default width is 66.
+TEST_F(LexTools, EncodingSlotAndWrapWidth) {
+  struct Row {
+    const char* n;
+    int flags;
+  } rows[] = {{"19", 48}, {"16", 0}, {"3", 48}};
+  for (const Row& r : rows) {
+    std::vector<std::string> w{"qx", "-compilex", "-enc", r.n, "words.lx"};
+    std::vector<char*> argv;
+    for (auto& x : w) argv.push_back(x.data());
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(lexacommand(g_, 0, 5, argv.data()), 1);
+    testing::internal::GetCapturedStdout();
+    std::string key = slurp("words.lxw");
+    ASSERT_FALSE(key.empty()) << r.n;
+    EXPECT_EQ(static_cast<unsigned char>(key[0]), r.flags) << "-enc " << r.n;
+  }
+  std::ofstream("w.txt") << std::string(30, 'a') + " " + std::string(30, 'b') + " " + std::string(30, 'c') + "\n";
+  std::vector<std::string> w{"qx", "-wrapfile", "w.txt", "w.out"};
+  std::vector<char*> argv;
+  for (auto& x : w) argv.push_back(x.data());
+  EXPECT_EQ(lexacommand(g_, 0, 4, argv.data()), 1);
+  EXPECT_EQ(slurp("w.out"), std::string(30, 'a') + " " + std::string(30, 'b') + "\n" + std::string(30, 'c') + "\n");
+}
+
+}  // namespace
+}  // namespace qx

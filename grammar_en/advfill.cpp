@@ -93,15 +93,6 @@ int nonloc_ok(Fillctx& c) { return !c.hh(a_nonlocp) || citeis(c.H, L"from"); }
 
 }  // namespace
 
-#define QX_FILLCTX                                                                                              \
-  Fillctx c {                                                                                                   \
-    g, side, punct, sl, optat, oblig, filler, head, ffea, hfea, lmods, rmods, slots, added, cost                \
-  }
-#define QX_FILLARGS                                                                                             \
-  sgh *g, int side, int punct, slot *sl, int optat, term *, int oblig, phrase *filler, phrase *head,           \
-      feaset *ffea, feaset *hfea, phrase * *, list * *lmods, list * *rmods, list * *slots, list * *added,      \
-      double *cost, double *
-
 int advprefun(QX_FILLARGS) {
   QX_FILLCTX;
   if (optat == a_qual && !advpre_qual(c)) return 0;

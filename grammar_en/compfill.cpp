@@ -39,15 +39,6 @@ mod* innermost(const list* l) {
   return static_cast<mod*>(l->p);
 }
 
-#define QX_FILLCTX                                                                                              \
-  Fillctx c {                                                                                                   \
-    g, side, punct, sl, optat, oblig, filler, head, ffea, hfea, lmods, rmods, slots, added, cost                \
-  }
-#define QX_FILLARGS                                                                                             \
-  sgh *g, int side, int punct, slot *sl, int optat, term *, int oblig, phrase *filler, phrase *head,           \
-      feaset *ffea, feaset *hfea, phrase * *, list * *lmods, list * *rmods, list * *slots, list * *added,      \
-      double *cost, double *
-
 }  // namespace
 
 int auxcompfun(QX_FILLARGS) {

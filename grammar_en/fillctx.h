@@ -103,3 +103,15 @@ inline int raise(Fillctx& c) { return Raiseslots(c.g, c.sl, c.O, c.F, c.H, c.add
 inline int eraise(Fillctx& c) { return Eraiseslots(c.g, c.sl, c.O, c.F, c.H, c.added); }
 
 }  // namespace qx::enf
+
+// A filler's parameter list and its context, for the fillers that keep to
+// the shared signature (fillers.h) and read it through Fillctx.
+#define QX_FILLCTX                                                                                              \
+  Fillctx c {                                                                                                   \
+    g, side, punct, sl, optat, oblig, filler, head, ffea, hfea, lmods, rmods, slots, added, cost                \
+  }
+#define QX_FILLARGS                                                                                             \
+  sgh *g, int side, int punct, slot *sl, int optat, term *, int oblig, phrase *filler, phrase *head,           \
+      feaset *ffea, feaset *hfea, phrase * *, list * *lmods, list * *rmods, list * *slots, list * *added,      \
+      double *cost, double *
+

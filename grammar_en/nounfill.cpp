@@ -13,6 +13,7 @@
 #include "grammar_en/enmw.h"
 #include "grammar_en/fillers.h"
 #include "grammar_en/nounfill.h"
+#include "grammar_en/nounph.h"
 #include "parser/access.h"
 #include "parser/filltest.h"
 #include "parser/modacc.h"
@@ -22,17 +23,7 @@ namespace qx {
 
 namespace {
 
-bool same(cst a, cst b) { return a && b && std::wcscmp(a, b) == 0; }
-cst cite(const phrase* p) { return p && p->head ? p->head->cit : nullptr; }
-cst sense(const phrase* p) { return p && p->head ? p->head->sense : nullptr; }
-bool has(sgh* g, const feaset* f, int a) { return Hasffea(g, f, a) != 0; }
-bool ph(sgh* g, const phrase* p, int a) { return p && Hasffea(g, &p->fea, a) != 0; }
-int pos(const phrase* p) { return p ? feapos(&p->fea) : -1; }
-bool citein(const phrase* p, std::initializer_list<cst> ws) {
-  for (cst w : ws)
-    if (same(cite(p), w)) return true;
-  return false;
-}
+using namespace nounph;
 
 // The leftmost left modifier of p when it fills slot s.
 phrase* leftmost(const phrase* p, int s) {

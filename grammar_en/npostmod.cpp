@@ -10,6 +10,7 @@
 #include "base/tokrec.h"
 #include "grammar_en/ensyn.h"
 #include "grammar_en/fillers.h"
+#include "grammar_en/nounph.h"
 #include "parser/modacc.h"
 #include "parser/parser.h"
 #include "parser/punct.h"
@@ -18,11 +19,7 @@ namespace qx {
 
 namespace {
 
-bool same(cst a, cst b) { return a && b && std::wcscmp(a, b) == 0; }
-cst cite(const phrase* p) { return p && p->head ? p->head->cit : nullptr; }
-bool has(sgh* g, const feaset* f, int a) { return Hasffea(g, f, a) != 0; }
-bool ph(sgh* g, const phrase* p, int a) { return p && Hasffea(g, &p->fea, a) != 0; }
-int pos(const phrase* p) { return p ? feapos(&p->fea) : -1; }
+using namespace nounph;
 bool citein(cst w, std::initializer_list<cst> ws) {
   for (cst x : ws)
     if (same(w, x)) return true;

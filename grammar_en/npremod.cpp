@@ -12,6 +12,7 @@
 #include "grammar_en/ensyn.h"
 #include "grammar_en/fillers.h"
 #include "grammar_en/nounfill.h"
+#include "grammar_en/nounph.h"
 #include "parser/access.h"
 #include "parser/filltest.h"
 #include "parser/modacc.h"
@@ -23,11 +24,7 @@ namespace qx {
 
 namespace {
 
-bool same(cst a, cst b) { return a && b && std::wcscmp(a, b) == 0; }
-cst cite(const phrase* p) { return p && p->head ? p->head->cit : nullptr; }
-bool has(sgh* g, const feaset* f, int a) { return Hasffea(g, f, a) != 0; }
-bool ph(sgh* g, const phrase* p, int a) { return p && Hasffea(g, &p->fea, a) != 0; }
-int pos(const phrase* p) { return p ? feapos(&p->fea) : -1; }
+using namespace nounph;
 
 // A compound or hyphenated citation form: "New York", "vice-president",
 // "and/or".

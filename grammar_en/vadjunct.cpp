@@ -49,15 +49,6 @@ bool after_relative(const phrase* H) {
   return rr && (rr->slotat == a_nrela || rr->slotat == a_nrel);
 }
 
-#define QX_FILLCTX                                                                                              \
-  Fillctx c {                                                                                                   \
-    g, side, punct, sl, optat, oblig, filler, head, ffea, hfea, lmods, rmods, slots, added, cost                \
-  }
-#define QX_FILLARGS                                                                                             \
-  sgh *g, int side, int punct, slot *sl, int optat, term *, int oblig, phrase *filler, phrase *head,           \
-      feaset *ffea, feaset *hfea, phrase * *, list * *lmods, list * *rmods, list * *slots, list * *added,      \
-      double *cost, double *
-
 // vadvfun's closing steps: the left end, and the right end.
 int vadv_left(Fillctx& c) {
   sgh* g = c.g;

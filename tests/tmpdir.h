@@ -5,8 +5,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 inline std::string qx_tmpdir() {
   return testing::TempDir() + "qx" + std::to_string(getpid()) + "_";
+}
+
+// The whole of a file, as bytes; empty when it cannot be read.
+inline std::string qx_slurp(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
 }

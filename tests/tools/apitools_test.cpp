@@ -20,13 +20,6 @@
 namespace qx {
 namespace {
 
-std::string slurp(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 struct ApiSession {
   void* s = qxBeginTranslation(nullptr);
   sgh* g() const { return static_cast<sgh*>(s); }
@@ -50,7 +43,7 @@ TEST(ApiTools, FileRunTranslates) {
   mkdir(dir.c_str(), 0755);
   std::ofstream(dir + "in.txt") << (kSpanishSource ? "La casa es grande.\n" : "The house is big.\n");
   ASSERT_EQ(run(a.g(), {"qx", "-dofile", dir + "in.txt", dir + "out.txt"}), 1);
-  std::string out = slurp(dir + "out.txt");
+  std::string out = qx_slurp(dir + "out.txt");
   EXPECT_FALSE(out.empty());
   if (kSpanishSource) EXPECT_NE(out.find("The house is big."), std::string::npos) << out;
 }
@@ -90,9 +83,9 @@ TEST(ApiTools, ReverseLexicons) {
   freelex(lex);
   ASSERT_EQ(r1, 1);
   ASSERT_EQ(r2, 1);
-  EXPECT_EQ(slurp(dir + "rev.lx"), "casa<house\ngrande<big\nperro<dog\nverde<green\n");
-  EXPECT_EQ(slurp(dir + "back.lx"), "house<casa<house\ndog<perro<dog\nbig<grande<big\nred<verde<green\n");
-  EXPECT_EQ(slurp(dir + "diff.lx"), "red<verde<green\n");
+  EXPECT_EQ(qx_slurp(dir + "rev.lx"), "casa<house\ngrande<big\nperro<dog\nverde<green\n");
+  EXPECT_EQ(qx_slurp(dir + "back.lx"), "house<casa<house\ndog<perro<dog\nbig<grande<big\nred<verde<green\n");
+  EXPECT_EQ(qx_slurp(dir + "diff.lx"), "red<verde<green\n");
   // The main lexicon's own name is refused.
   EXPECT_EQ(trevlex(g, L"esen.lx", L"x", L"y"), 0);
 }

@@ -22,13 +22,6 @@
 namespace qx {
 namespace {
 
-std::string slurp(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 // A tag-style glossary: a term tag with attributes, an emphasised phrase
@@ -97,14 +90,14 @@ TEST_F(Glossary, DictionaryInBothStyles) {
   ASSERT_EQ(bookdct(g_, 1, 0, L"g.sgm", L"s.lx"), 1);
   ASSERT_EQ(bookdct(g_, 0, 0, L"g.bk", L"b.lx"), 1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Processing file g.sgm...\nProcessing file g.bk...\n");
-  EXPECT_EQ(slurp("s.lx"), kSgmlDict);
-  EXPECT_EQ(slurp("b.lx"), kBookieDict);
+  EXPECT_EQ(qx_slurp("s.lx"), kSgmlDict);
+  EXPECT_EQ(qx_slurp("b.lx"), kBookieDict);
   // A list of glossaries: one dictionary of both, one entry a line.
   std::ofstream("gl.lst") << "g.bk first\n\ng.bk again\n";
   testing::internal::CaptureStdout();
   ASSERT_EQ(bookdct(g_, 0, 1, L"gl.lst", L"two.lx"), 1);
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(slurp("two.lx"), std::string(kBookieDict) + kBookieDict);
+  EXPECT_EQ(qx_slurp("two.lx"), std::string(kBookieDict) + kBookieDict);
 }
 
 TEST_F(Glossary, EntitiesAndRefusals) {
@@ -145,9 +138,9 @@ TEST_F(Glossary, TermsExtracted) {
   std::ofstream("t.sgm") << "<term>wide\narea network</term> <TERM>x</Term>\n";
   ASSERT_EQ(trmext(g_, 1, 0, L"t.sgm", L"t.trm"), 1);
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(slurp("s.trm"), "access\nnode\n");
-  EXPECT_EQ(slurp("b.trm"), "buffer\ncache&period.\n");
-  EXPECT_EQ(slurp("t.trm"), "wide area network\nx\n");
+  EXPECT_EQ(qx_slurp("s.trm"), "access\nnode\n");
+  EXPECT_EQ(qx_slurp("b.trm"), "buffer\ncache&period.\n");
+  EXPECT_EQ(qx_slurp("t.trm"), "wide area network\nx\n");
 }
 
 // A term file sorted by a lexicon of four entries: nouns, non-nouns, and
@@ -172,13 +165,13 @@ TEST_F(Glossary, TermsSortedByTheLexicon) {
   ls->mlexes = keep;
   freelex(lex);
   ASSERT_EQ(r, 1);
-  EXPECT_EQ(slurp("nounout.trm"),
+  EXPECT_EQ(qx_slurp("nounout.trm"),
             "/*  Entries in terms.txt that appear as nouns  */\n/*  in the general English dictionaries  */\n\n"
             "access\npower plant\nmodem (device)\n");
-  EXPECT_EQ(slurp("nonnouns.trm"),
+  EXPECT_EQ(qx_slurp("nonnouns.trm"),
             "/*  Entries in terms.txt that appear in the general  */\n/*  English dictionaries, but not as nouns  */\n\n"
             "run > runs\n");
-  EXPECT_EQ(slurp("newtrms.trm"), "/* terms */\nsteel plant\nzyx\n<b>bold</b>\n\n");
+  EXPECT_EQ(qx_slurp("newtrms.trm"), "/* terms */\nsteel plant\nzyx\n<b>bold</b>\n\n");
 }
 
 // The search in a text dictionary and in one compiled by -bookbin, in
@@ -187,17 +180,17 @@ TEST_F(Glossary, Search) {
   std::ofstream("g.lx") << "not ours\n";  // -bookbin must leave it alone
   ASSERT_EQ(cmd({"qx", "-bookdct", "-sgml", "g.sgm", "s.lx"}), 1);
   ASSERT_EQ(cmd({"qx", "-bookbin", "g.bk"}), 1);
-  EXPECT_EQ(slurp("g.lx"), "not ours\n");
+  EXPECT_EQ(qx_slurp("g.lx"), "not ours\n");
   ASSERT_TRUE(exists("g.lxw") && exists("g.lxv"));
   std::ofstream("d.lst") << "/* dictionaries\n  .* none\ns.lx Tag glossary\n\x1a skipped\ng.lxw\n";
   ASSERT_EQ(esearch(g_, L"NODE", L"d.lst", L"o1", 0, 2, 0, 1), 1);
-  std::string o1 = slurp("o1");
+  std::string o1 = qx_slurp("o1");
   EXPECT_EQ(o1.substr(0, 33), "Search for \"NODE\":\nFound 1 entry.");
   EXPECT_EQ(o1.substr(162),
             "\n========================================================================\nTag glossary:\n"
             "------------------------------------------------------------------------\nnode\n1.    <p>A point</p>\n");
   ASSERT_EQ(esearch(g_, L"c", L"d.lst", L"o2", 1, 1, 1, 1), 1);
-  std::string o2 = slurp("o2");
+  std::string o2 = qx_slurp("o2");
   EXPECT_EQ(o2.substr(0, 34), "Search for \"c\":\n<br>Found 1 entry.");
   EXPECT_EQ(o2.substr(162), "<hr>\ng.lxw:\n<ol>\n<li>\ncache.\n</li>\n<ol>\n<li>\nFast \"memory\"x\n</li>\n</ol>\n</ol>\n");
   // Any substring, as a menu, without the dictionary's title, on the
@@ -216,11 +209,11 @@ TEST_F(Glossary, SearchSummaryAndRefusals) {
   std::ofstream("d.lst") << "d.lx\n";
   std::wstring word(200, L'k');
   ASSERT_EQ(esearch(g_, word.c_str(), L"d.lst", L"long", 0, 2, 0, 1), 1);
-  std::string s = slurp("long");
+  std::string s = qx_slurp("long");
   EXPECT_EQ(s.substr(0, 162), std::string(80, ' ') + "\n" + std::string(80, ' ') + "\n");
   EXPECT_EQ(s.substr(162), "\nSearch for \"" + std::string(200, 'k') + "\":\nNo matches.\n");
   ASSERT_EQ(esearch(g_, L"KEY", L"d.lst", L"h", 0, 2, 1, 0), 1);
-  EXPECT_EQ(slurp("h").substr(162), "<ol>\n<li>\nkey\n</li>\n<ol>\n<li>\n<em>one</em>\n</li>\n<li>\ntwo\n</li>\n</ol>\n</ol>\n");
+  EXPECT_EQ(qx_slurp("h").substr(162), "<ol>\n<li>\nkey\n</li>\n<ol>\n<li>\n<em>one</em>\n</li>\n<li>\ntwo\n</li>\n</ol>\n</ol>\n");
   struct Row {
     const wchar_t* word;
     int mode, initlen;
@@ -234,7 +227,7 @@ TEST_F(Glossary, SearchSummaryAndRefusals) {
   };
   for (const Row& r : rows) {
     EXPECT_EQ(esearch(g_, r.word, L"d.lst", L"ref", r.mode, r.initlen, 0, 1), 0) << r.msg;
-    EXPECT_EQ(slurp("ref"), r.msg);
+    EXPECT_EQ(qx_slurp("ref"), r.msg);
   }
   testing::internal::CaptureStderr();
   EXPECT_EQ(esearch(g_, L"key", L"nolist", L"x", 0, 2, 0, 1), 0);
@@ -243,7 +236,7 @@ TEST_F(Glossary, SearchSummaryAndRefusals) {
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("*** esearch: Cannot find dictionary list file nolist.\n"), std::string::npos) << err;
   EXPECT_NE(err.find("*** esearch: Cannot load dictionary file nodict.lx.\n"), std::string::npos) << err;
-  EXPECT_NE(slurp("y").find("Found 1 entry."), std::string::npos);
+  EXPECT_NE(qx_slurp("y").find("Found 1 entry."), std::string::npos);
 }
 
 TEST_F(Glossary, Commands) {
@@ -268,17 +261,17 @@ TEST_F(Glossary, Commands) {
   // The default style of -bookdct is the control-word style, of -trmext
   // the tag style; -sgml and -bookie choose.
   ASSERT_EQ(cmd({"qx", "-bookdct", "g.bk"}), 1);
-  EXPECT_EQ(slurp("book.lx"), kBookieDict);
+  EXPECT_EQ(qx_slurp("book.lx"), kBookieDict);
   ASSERT_EQ(cmd({"qx", "-trmext", "g.sgm", "t1"}), 1);
-  EXPECT_EQ(slurp("t1"), "access\nnode\n");
+  EXPECT_EQ(qx_slurp("t1"), "access\nnode\n");
   ASSERT_EQ(cmd({"qx", "-trmext", "-bookie", "g.bk", "t2"}), 1);
-  EXPECT_EQ(slurp("t2"), "buffer\ncache&period.\n");
+  EXPECT_EQ(qx_slurp("t2"), "buffer\ncache&period.\n");
   std::ofstream("d.lst") << "book.lx\n";
   std::string err;
   ASSERT_EQ(cmd({"qx", "BUF", "-esearch", "d.lst", "-o", "o", "-bogus", "-nosaydict"}, &err), 1);
   EXPECT_EQ(err, "*** esearch: Unrecognized argument: -bogus\n");
-  EXPECT_EQ(slurp("o").substr(0, 32), "Search for \"BUF\":\nFound 1 entry.");
-  EXPECT_EQ(slurp("o").substr(162, 73), std::string(72, '-') + "\n");
+  EXPECT_EQ(qx_slurp("o").substr(0, 32), "Search for \"BUF\":\nFound 1 entry.");
+  EXPECT_EQ(qx_slurp("o").substr(162, 73), std::string(72, '-') + "\n");
 }
 
 }  // namespace

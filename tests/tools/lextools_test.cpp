@@ -25,13 +25,6 @@ namespace {
 
 const std::string kData = std::string(QX_TEST_DATA) + "/lextools/";
 
-std::string slurp(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 // A session and a working directory holding copies of the fixtures, so the
@@ -46,7 +39,7 @@ class LexTools : public ::testing::Test {
     ASSERT_EQ(getcwd(old_, sizeof old_), old_);
     ASSERT_EQ(chdir(dir_.c_str()), 0);
     for (const char* f : {"comb.lx", "bad.lx", "other.lx", "text.txt", "words.lx"}) {
-      std::ofstream(f, std::ios::binary) << slurp(kData + f);
+      std::ofstream(f, std::ios::binary) << qx_slurp(kData + f);
     }
   }
   void TearDown() override {
@@ -54,7 +47,7 @@ class LexTools : public ::testing::Test {
     end_session(g_);
   }
   void golden(const char* out, const char* name) {
-    EXPECT_EQ(slurp(out), slurp(kData + "golden/" + name)) << "output " << out << " against golden/" << name;
+    EXPECT_EQ(qx_slurp(out), qx_slurp(kData + "golden/" + name)) << "output " << out << " against golden/" << name;
   }
   sgh* g_ = nullptr;
   std::string dir_;
@@ -118,9 +111,9 @@ TEST_F(LexTools, SplitCompileLookup) {
   safefree(g_->lexpath);  // the working directory
   g_->lexpath = nullptr;
   ASSERT_EQ(lookout(g_, L"dar", L"combt.lx", L"l1"), 1);
-  EXPECT_EQ(slurp("l1"), "dar\n   < dar501 give\n   < dar502 hand\n");
+  EXPECT_EQ(qx_slurp("l1"), "dar\n   < dar501 give\n   < dar502 hand\n");
   ASSERT_EQ(lookout(g_, L"nada", L"combt.lx", L"l2"), 1);
-  EXPECT_EQ(slurp("l2"), "nada\n   < NOT FOUND\n");
+  EXPECT_EQ(qx_slurp("l2"), "nada\n   < NOT FOUND\n");
   EXPECT_EQ(lookout(g_, L"dar", L"nosuch.lx", L"l3"), 0);
   EXPECT_FALSE(exists("l3"));
 }
@@ -128,12 +121,12 @@ TEST_F(LexTools, SplitCompileLookup) {
 // Bad input is refused with nothing written, and no file the tool was not
 // asked to write is touched.
 TEST_F(LexTools, Refusals) {
-  std::string before = slurp("comb.lx");
+  std::string before = qx_slurp("comb.lx");
   EXPECT_EQ(lxfsort(g_, 2, 0, 0, '<', L"comb.lx", L"comb.lx"), 0);
   EXPECT_EQ(termize(g_, 0, 2, L"comb.lx", L"comb.lx"), 0);
   EXPECT_EQ(chklex(g_, L"comb.lx", L"comb.lx", 1, 1), 0);
   EXPECT_EQ(lexdiff(g_, L"comb.lx", L"other.lx", L"x1", L"comb.lx", L"x12"), 0);
-  EXPECT_EQ(slurp("comb.lx"), before);
+  EXPECT_EQ(qx_slurp("comb.lx"), before);
   EXPECT_FALSE(exists("x1"));
   EXPECT_EQ(lexsub(g_, 1, L"comb.lx", L"missing.lx", L"y"), 0);
   EXPECT_FALSE(exists("y"));
@@ -179,7 +172,7 @@ TEST_F(LexTools, Dispatch) {
     EXPECT_EQ(got, r.answer) << words[1 < words.size() ? 1 : 0];
     EXPECT_EQ(err, r.err) << words[1 < words.size() ? 1 : 0];
   }
-  EXPECT_EQ(slurp("comb.lx"), slurp(kData + "comb.lx")) << "a refused command writes nothing";
+  EXPECT_EQ(qx_slurp("comb.lx"), qx_slurp(kData + "comb.lx")) << "a refused command writes nothing";
   // An option in the last place is a positional: -lexsort's Outfile here.
   std::vector<std::string> w{"qx", "-lexsort", "comb.lx", "-spacing"};
   std::vector<char*> argv;
@@ -195,11 +188,11 @@ TEST_F(LexTools, Documents) {
                                 "   <SCRIPT>x</SCRIPT> dropped</script>kept\n";
   ASSERT_EQ(htmltxt(g_, L"page.html", L"page.txt"), 1);
   // Lines are read one at a time: the comment's second line writes its "!".
-  EXPECT_EQ(slurp("page.txt"), "\n\n    Hello world\n!\nkept\n");
+  EXPECT_EQ(qx_slurp("page.txt"), "\n\n    Hello world\n!\nkept\n");
   std::ofstream("long.txt") << "one two three four five six seven eight nine ten\nshort\n";
   ASSERT_EQ(wrapfile(g_, L"long.txt", L"wrapped.txt", 20, 0, 0), 1);
   // A line ends at the last blank before the width.
-  EXPECT_EQ(slurp("wrapped.txt"), "one two three four\nfive six seven\neight nine ten\nshort\n");
+  EXPECT_EQ(qx_slurp("wrapped.txt"), "one two three four\nfive six seven\neight nine ten\nshort\n");
   std::ofstream("nums.txt") << "x12 , 321\n";
   FILE* f = std::fopen("nums.txt", "rb");
   int n = 0;
@@ -223,7 +216,7 @@ TEST_F(LexTools, Evaluations) {
                               "\nOld result 7:\nthe house\n\nNew result 7:  5 better\nThe house.\n"
                               "New result 9:\n";
   ASSERT_EQ(evalsave(g_, L"comp.fl", L"eval.fl"), 1);
-  EXPECT_EQ(slurp("eval.fl"), "4\n2\n\n\n\n\n5\n\n\n");
+  EXPECT_EQ(qx_slurp("eval.fl"), "4\n2\n\n\n\n\n5\n\n\n");
   testing::internal::CaptureStdout();
   ASSERT_EQ(evalaverage(g_, L"eval.fl"), 1);
   std::ofstream("empty.fl").close();
@@ -255,7 +248,7 @@ TEST_F(LexTools, ProcessEveryEntry) {
     return Mkst(SR(g), s.c_str());
   };
   ASSERT_EQ(proclex(g_, keys, L"words.lx", L"p"), 1);
-  EXPECT_EQ(slurp("p"), "0:gato\n1:la casa\n2:perro\n");
+  EXPECT_EQ(qx_slurp("p"), "0:gato\n1:la casa\n2:perro\n");
 }
 
 // The project's own main lexicon checks clean, and a sort followed by a
@@ -264,7 +257,7 @@ TEST_F(LexTools, RealLexicon) {
   std::string real = std::string(QX_TEST_DATA) + "/../../data/esen/esens.lx";
   std::wstring w(real.begin(), real.end());
   ASSERT_EQ(chklex(g_, w.c_str(), L"real.chk", 1, 1), 1);
-  std::string chk = slurp("real.chk");
+  std::string chk = qx_slurp("real.chk");
   EXPECT_NE(chk.find("Number of errors found = 0\n"), std::string::npos) << chk.substr(0, 2000);
   ASSERT_EQ(slxfsort(g_, 0, w.c_str(), L"sorted.lx"), 1);
   lexicon *a = nullptr, *b = nullptr;
@@ -277,7 +270,7 @@ TEST_F(LexTools, RealLexicon) {
   }
   // Split the sorted lexicon in two at its middle key and merge it back.
   std::ofstream l1("half1.lx", std::ios::binary), l2("half2.lx", std::ios::binary);
-  std::string s = slurp("sorted.lx");
+  std::string s = qx_slurp("sorted.lx");
   size_t mid = s.find("\nm");
   ASSERT_NE(mid, std::string::npos);
   l1 << s.substr(0, mid + 1);
@@ -285,7 +278,7 @@ TEST_F(LexTools, RealLexicon) {
   l1.close();
   l2.close();
   ASSERT_EQ(lexfmerge(g_, 0, L"half1.lx", L"half2.lx", L"merged.lx"), 1);
-  EXPECT_EQ(slurp("merged.lx"), s);
+  EXPECT_EQ(qx_slurp("merged.lx"), s);
   freelex(a);
   freelex(b);
 }
@@ -305,7 +298,7 @@ TEST(CompileKeys, RepeatedCallsKeepNoStorage) {
   auto* g = static_cast<sgh*>(s);
   std::string dir = qx_tmpdir() + "compilekeys/";
   mkdir(dir.c_str(), 0755);
-  std::ofstream(dir + "comb.lx", std::ios::binary) << slurp(kData + "comb.lx");
+  std::ofstream(dir + "comb.lx", std::ios::binary) << qx_slurp(kData + "comb.lx");
   std::string name = dir + "comb.lx";
   testing::internal::CaptureStdout();
   qxInformation(s, "compilest", name.c_str());
@@ -345,7 +338,7 @@ TEST_F(LexTools, EncodingSlotAndWrapWidth) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(lexacommand(g_, 0, 5, argv.data()), 1);
     testing::internal::GetCapturedStdout();
-    std::string key = slurp("words.lxw");
+    std::string key = qx_slurp("words.lxw");
     ASSERT_FALSE(key.empty()) << r.n;
     EXPECT_EQ(static_cast<unsigned char>(key[0]), r.flags) << "-enc " << r.n;
   }
@@ -354,7 +347,7 @@ TEST_F(LexTools, EncodingSlotAndWrapWidth) {
   std::vector<char*> argv;
   for (auto& x : w) argv.push_back(x.data());
   EXPECT_EQ(lexacommand(g_, 0, 4, argv.data()), 1);
-  EXPECT_EQ(slurp("w.out"), std::string(30, 'a') + " " + std::string(30, 'b') + "\n" + std::string(30, 'c') + "\n");
+  EXPECT_EQ(qx_slurp("w.out"), std::string(30, 'a') + " " + std::string(30, 'b') + "\n" + std::string(30, 'c') + "\n");
 }
 
 }  // namespace

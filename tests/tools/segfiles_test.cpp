@@ -22,13 +22,6 @@
 namespace qx {
 namespace {
 
-std::string slurp(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 const std::string kRuler(72, '-');
 
 void put(const char* name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
@@ -74,19 +67,19 @@ sgh* SegFiles::g_ = nullptr;
 TEST_F(SegFiles, RoundTrip) {
   put("doc.html", "<html><body>\n<p>La casa es <b>grande</b>.</p>\n<p>Fin del\ntexto.</p>\n<p>Otra frase.</p>\n");
   ASSERT_EQ(cmd({"qx", "-segfile", "-dospn", "doc.html"}), 1);
-  EXPECT_EQ(slurp("doc.seg"), "La casa es <b>grande</b>.\nFin del texto.\nOtra frase.\n");
-  EXPECT_EQ(slurp("doc.spn"), "2 3 2 28\n3 3 4 6\n5 3 5 14\n");
+  EXPECT_EQ(qx_slurp("doc.seg"), "La casa es <b>grande</b>.\nFin del texto.\nOtra frase.\n");
+  EXPECT_EQ(qx_slurp("doc.spn"), "2 3 2 28\n3 3 4 6\n5 3 5 14\n");
   put("doc.csg", "La casa es <b>enorme</b>.\n\nNo cambia.\n");
   ASSERT_EQ(cmd({"qx", "-resegfile", "-long", "doc.html"}), 1);
-  EXPECT_EQ(slurp("doc.rsg"), "<html><body>\n<p>La casa es <b>enorme</b>.</p>\n<p></p>\n<p>No cambia.</p>\n");
+  EXPECT_EQ(qx_slurp("doc.rsg"), "<html><body>\n<p>La casa es <b>enorme</b>.</p>\n<p></p>\n<p>No cambia.</p>\n");
   put("doc.spn", "2 3 2 28\nnil\n5 3 5 14\n");
   ASSERT_EQ(resegfile(g_, L"doc.html", L"", 0), 1);
-  EXPECT_EQ(slurp("doc.rsg"), "<html><body>\n<p>La casa es <b>enorme</b>.</p>\n<p>Fin del\ntexto.</p>\n<p>No cambia.</p>\n");
+  EXPECT_EQ(qx_slurp("doc.rsg"), "<html><body>\n<p>La casa es <b>enorme</b>.</p>\n<p>Fin del\ntexto.</p>\n<p>No cambia.</p>\n");
   // The short form rewraps a long line at 66 columns, white space as one blank.
   put("doc.spn", "5 3 5 14\n");
   put("doc.csg", std::string("Una   frase") + std::string(12, ' ') + "muy larga que no cabe en una sola linea de sesenta y seis.\n");
   ASSERT_EQ(resegfile(g_, L"doc.html", L"", 1), 1);
-  std::string r = slurp("doc.rsg");
+  std::string r = qx_slurp("doc.rsg");
   EXPECT_EQ(r.substr(r.find("<p>Una")), "<p>Una frase muy larga que no cabe en una sola linea de\nsesenta y seis.</p>\n");
   testing::internal::CaptureStderr();
   EXPECT_EQ(resegfile(g_, L"nodoc.html", L"", 1), 0);
@@ -101,7 +94,7 @@ TEST_F(SegFiles, SegmentFileOptions) {
   put("files.lst", "/* two files\na.txt first\n\nb.txt\n");
   ASSERT_EQ(cmd({"qx", "-segfile", "-flist", "-fnames", "-notags", "-outfname", "both", "-minlen", "3", "files.lst"}),
             1);
-  EXPECT_EQ(slurp("both.seg"), "<DOC name=\"a.txt\">\nUno dos tres cuatro.\n<DOC name=\"b.txt\">\nSeis siete ocho.\n");
+  EXPECT_EQ(qx_slurp("both.seg"), "<DOC name=\"a.txt\">\nUno dos tres cuatro.\n<DOC name=\"b.txt\">\nSeis siete ocho.\n");
   EXPECT_EQ(g_->keeptags, 0);
   EXPECT_EQ(g_->minseglen, 3);
   EXPECT_EQ(g_->docnames, 0) << "cleared when segfile ends";
@@ -111,7 +104,7 @@ TEST_F(SegFiles, SegmentFileOptions) {
 #ifdef QX_SRC_ES
   put("long.txt", std::string(30, ' ') + "Esta frase tiene bastantes palabras para que la linea pase de los sesenta y seis.\n");
   ASSERT_EQ(cmd({"qx", "-segfile", "-wrap", "long.txt"}), 1);
-  EXPECT_EQ(slurp("long.seg"),
+  EXPECT_EQ(qx_slurp("long.seg"),
             "Esta frase tiene bastantes palabras para que la linea pase de los\nsesenta y seis.\n\n");
 #endif
   std::string err;
@@ -137,14 +130,14 @@ TEST_F(SegFiles, Rebuild) {
       "===========  before you rebuild your document.  =====\n7\n6 8 9 8\n68 8 1 8\n";
   put("d.nsg", blocks1 + trailer);
   ASSERT_EQ(ebuild(g_, L"d.txt", L"nsg", L""), 1);
-  EXPECT_EQ(slurp("d.new"), "first\ntwo lines two second\n");
+  EXPECT_EQ(qx_slurp("d.new"), "first\ntwo lines two second\n");
   put("d.nsg", blocks2 + trailer);
   ASSERT_EQ(ebuild(g_, L"d.txt", L"nsg", L""), 1);
-  EXPECT_EQ(slurp("d.new"), "one two second\nfirst\ntwo lines");
+  EXPECT_EQ(qx_slurp("d.new"), "one two second\nfirst\ntwo lines");
   testing::internal::CaptureStderr();
   put("d.nsg", blocks1 + trailer.substr(0, trailer.size() - 9));
   EXPECT_EQ(ebuild(g_, L"d.txt", L"nsg", L""), 0);
-  EXPECT_EQ(slurp("d.new"), "");
+  EXPECT_EQ(qx_slurp("d.new"), "");
   put("d.nsg", "== 3 ==================\nx\n" + trailer);
   EXPECT_EQ(ebuild(g_, L"d.txt", L"nsg", L""), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -157,8 +150,8 @@ TEST_F(SegFiles, SelectByLength) {
   put("s1.txt", "Uno.\nDos tres.\nCuatro cinco seis siete ocho.\nNueve diez.\n");
   put("s2.txt", "One.\nTwo three.\nFour five six seven eight.\n");
   ASSERT_EQ(cmd({"qx", "-segselect", "s1.txt o1.txt s2.txt o2.txt", "-minlen", "3", "-maxlen", "3"}), 1);
-  EXPECT_EQ(slurp("o1.txt"), "Dos tres.\nNueve diez.\n");
-  EXPECT_EQ(slurp("o2.txt"), "Two three.\n") << "the shorter parallel file ends first";
+  EXPECT_EQ(qx_slurp("o1.txt"), "Dos tres.\nNueve diez.\n");
+  EXPECT_EQ(qx_slurp("o2.txt"), "Two three.\n") << "the shorter parallel file ends first";
   testing::internal::CaptureStderr();
   EXPECT_EQ(segselect(g_, L"s1.txt o1.txt s2.txt", 1, 5), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "*** segselect: Must give even number of files\n");
@@ -177,34 +170,34 @@ TEST_F(SegFiles, CompareAndEvaluate) {
   EXPECT_EQ(g_->out, mine) << "the tree printer is given back";
   g_->out = stdout;
   std::fclose(mine);
-  EXPECT_EQ(slurp("comp.fl"),
+  EXPECT_EQ(qx_slurp("comp.fl"),
             "Comparing files old.out and new.out...\n\nSegment 2 input:\nEl perro.\n\nOld result 2: 3\nthe dog\n"
             "\nNew result 2: 3\nThe dog.\n\nSegment 3 input:\nUn gato.\n\nNew result 3: \n" + kRuler +
                 "\na cat\nsecond line" + kRuler + "\n")
       << "the old run ends at its statistics; a result with line escapes between rulers";
-  std::string comp = slurp("comp.fl");
+  std::string comp = qx_slurp("comp.fl");
   put("comp.fl", comp.replace(comp.find("New result 2: 3"), 15, "New result 2: 4"));
   ASSERT_EQ(cmd({"qx", "-evalsave", "comp.fl"}), 1);
-  EXPECT_EQ(slurp("eval.fl"), "5\n4\n\n");
+  EXPECT_EQ(qx_slurp("eval.fl"), "5\n4\n\n");
   ASSERT_EQ(cmd({"qx", "-evalaverage", "eval.fl"}), 1);
   testing::internal::CaptureStdout();
   ASSERT_EQ(evalaverage(g_, L"eval.fl"), 1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nAverage evaluation in file eval.fl is 4.50.\n\n");
   // One file: every segment listed, with "New result" headings.
   ASSERT_EQ(cmd({"qx", "-compare", "new.out", "-compfile", "one.fl"}), 1);
-  EXPECT_EQ(slurp("one.fl"),
+  EXPECT_EQ(qx_slurp("one.fl"),
             "Comparing files  and new.out...\n\nSegment 1 input:\nLa casa.\n\nNew result 1:\nthe house\n\nSegment 2 input:\n"
             "El perro.\n\nNew result 2:\nThe dog.\n\nSegment 3 input:\nUn gato.\n\nNew result 3:\n" + kRuler +
                 "\na cat\nsecond line" + kRuler + "\n");
   // Two identical files: only the line naming them.
   ASSERT_EQ(cmd({"qx", "-compare", "new.out", "new.out"}), 1);
-  EXPECT_EQ(slurp("comp.fl"), "Comparing files new.out and new.out...\n");
+  EXPECT_EQ(qx_slurp("comp.fl"), "Comparing files new.out and new.out...\n");
   // A second comparison file takes the new results, "Result" on both sides.
   ASSERT_EQ(cmd({"qx", "-compare", "old.out", "new.out", "-compfile1", "c1.fl", "-wrap"}), 1);
-  EXPECT_EQ(slurp("comp.fl"),
+  EXPECT_EQ(qx_slurp("comp.fl"),
             "Comparing files old.out and new.out...\n\nSegment 2 input:\nEl perro.\n\nResult 2:\nthe dog\n"
             "\nSegment 3 input:\nUn gato.\n");
-  EXPECT_EQ(slurp("c1.fl").substr(0, 125),
+  EXPECT_EQ(qx_slurp("c1.fl").substr(0, 125),
             "Comparing files old.out and new.out...\n\nSegment 2 input:\nEl perro.\n\nResult 2:\nThe dog.\n"
             "\nSegment 3 input:\nUn gato.\n\nResult 3:\n");
 }
@@ -213,14 +206,14 @@ TEST_F(SegFiles, CompareTreebankAndLists) {
   put("t1.out", "(np (det the) (n house))\nx\n");
   put("t2.out", "(np (det the) (n house))\ny\n");
   ASSERT_EQ(cmd({"qx", "-compare", "-tbank", "-results", "t1.out", "t2.out"}), 1);
-  EXPECT_EQ(slurp("comp.fl"), "Comparing files t1.out and t2.out...\n\nTree 1 input:\nnp\n  (det the)\n  (n house)\n");
+  EXPECT_EQ(qx_slurp("comp.fl"), "Comparing files t1.out and t2.out...\n\nTree 1 input:\nnp\n  (det the)\n  (n house)\n");
   put("pairs.lst", "/* pairs\nt1.out t2.out\nlonely\n\nt2.out t2.out\n");
   testing::internal::CaptureStdout();
   ASSERT_EQ(sgcompare(g_, 1, L"pairs.lst", L"", L"", L"comp.fl", nullptr, 1, 0, 1, 1, 1, 0), 1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Comparing files t1.out and t2.out...\n*** sgcompare: Only one file name (lonely) on line in flist file.\n"
             "Comparing files t2.out and t2.out...\n");
-  EXPECT_EQ(slurp("comp.fl"),
+  EXPECT_EQ(qx_slurp("comp.fl"),
             "Comparing files t1.out and t2.out...\n\nSegment 1 input:\n(np (det the) (n house))\n\nOld result 1:\nx\n"
             "\nNew result 1:\ny\n\nComparing files t2.out and t2.out...\n");
   struct Row {
@@ -278,7 +271,7 @@ TEST_F(SegFiles, SecondDispatcher) {
   put("in.txt", "El niño come pan.\n");
   std::string err;
   ASSERT_EQ(run({"qx", "-sgtest", "in.txt", "list.out", "-on", "showmo", "-sgml"}, &err), 1);
-  std::string out = slurp("list.out");
+  std::string out = qx_slurp("list.out");
   // One line a parse, its lines joined by the escape, as -compare reads it.
 #ifdef QX_SRC_ES
   EXPECT_NE(out.find("top     comer 0 verb"), std::string::npos) << out;

@@ -20,13 +20,6 @@
 namespace qx {
 namespace {
 
-std::string slurp(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 void put(const char* name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
 
 const std::string kSep(37, '-');
@@ -88,14 +81,14 @@ TEST_F(Treebank, HandMadeRecords) {
                 "top comer(3,2,4) 0 verb\n obj pan(4) 1 noun\n x(350) 3 noun\n x(2) 300 verb\nno node here\n" + kSep +
                 "\nEl perro.\n" + kSep + "\n x(1) 2 det\n");
   ASSERT_EQ(cmd({"qx", "-tbscore", "tb.txt", "score.out"}), 1);
-  std::string out = slurp("score.out");
+  std::string out = qx_slurp("score.out");
   EXPECT_NE(out.find("# nodes = 4, # good mothers = 3, # good POS = 3, score = 75.00%\n"), std::string::npos) << out;
   EXPECT_EQ(tail_of(out, "\nAverage score"), summary(75, 75, 75, 50, 4, 3, 3, 2, 0));
   EXPECT_NE(out.find("El niño\n   come pan.\n"), std::string::npos) << "the lines read are echoed";
   // A file without nodes scores nothing.
   put("none.txt", "\n\n");
   ASSERT_EQ(cmd({"qx", "-tbscore", "none.txt", "none.out"}), 1);
-  EXPECT_EQ(slurp("none.out"), "\n\n" + summary(0, 0, 0, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(qx_slurp("none.out"), "\n\n" + summary(0, 0, 0, 0, 0, 0, 0, 0, 0));
 }
 
 // A treebank made from the parses of thirty golden sentences scores 100%;
@@ -111,14 +104,14 @@ TEST_F(Treebank, MadeFromGoldenParses) {
   put("golden.txt", text);
   ASSERT_EQ(cmd({"qx", "-makesgtb", "golden.txt", "tb.txt", "-on", "showwordno"}), 1);
   ASSERT_EQ(cmd({"qx", "-tbscore", "tb.txt", "s1.out"}), 1);
-  std::string s1 = slurp("s1.out");
+  std::string s1 = qx_slurp("s1.out");
   size_t at = s1.rfind("# nodes = ");
   ASSERT_NE(at, std::string::npos) << s1;
   int nodes = std::atoi(s1.c_str() + at + 10);
   ASSERT_GT(nodes, 60);
   EXPECT_EQ(tail_of(s1, "\nAverage score"), summary(100, 100, 100, 100, nodes, nodes, nodes, nodes, 0)) << s1;
   // The top node of trees 1, 2 and 3 altered: mother, part of speech, both.
-  std::string tb = slurp("tb.txt");
+  std::string tb = qx_slurp("tb.txt");
   const char* from[] = {") 0 verb", ") 0 verb", ") 0 verb"};
   const char* to[] = {") 1 verb", ") 0 noun", ") 1 noun"};
   size_t pos = 0;
@@ -131,7 +124,7 @@ TEST_F(Treebank, MadeFromGoldenParses) {
   put("tb3.txt", tb);
   ASSERT_EQ(cmd({"qx", "-tbscore", "tb3.txt", "s3.out"}), 1);
   int m = nodes - 2, p = nodes - 2, b = nodes - 3;
-  EXPECT_EQ(tail_of(slurp("s3.out"), "\nAverage score"),
+  EXPECT_EQ(tail_of(qx_slurp("s3.out"), "\nAverage score"),
             summary((m + p) * 100.0 / (2 * nodes), m * 100.0 / nodes, p * 100.0 / nodes, b * 100.0 / nodes, nodes, m,
                     p, b, 0));
 }
@@ -167,7 +160,7 @@ TEST_F(Treebank, Dispatch) {
   }
   // A sentence that looks like a switch is parsed into sg.out.
   ASSERT_EQ(cmd({"qx", "-dofile", "-parse"}), 1);
-  EXPECT_NE(slurp("sg.out").find("-dofile"), std::string::npos);
+  EXPECT_NE(qx_slurp("sg.out").find("-dofile"), std::string::npos);
 }
 
 }  // namespace

@@ -62,6 +62,10 @@ int findcode(const entry& e, int kind);
 void gen_n(sgh* g, int cls, entry* r, const entry* src);  // nouns 901-967
 void gen_j(sgh* g, int cls, entry* r, const entry* src);  // adjectives 501-551
 void gen_p(sgh* g, int cls, entry* r, const entry* src);  // articles, determiners, pronouns 451-471
+// Whether the noun, adjective or determiner class makes a form of the lemma
+// (ISO-8859-1) in some gender and number: the build's checks of the Spanish
+// words a lexicon gives the generator. False for a class of another range.
+bool class_makes_form(int cls, const char* lemma);
 
 // ---- Verbs (defined by the verb files). The source entry's lemma is the
 // infinitive, its tense code, person and number come from the features.

@@ -5,6 +5,7 @@
 // class. Tables hold wide literals whose characters are all below 256 and
 // are compared with and copied into the 8-bit entry byte by byte.
 #include <cstring>
+#include <initializer_list>
 
 #include "gen_es/sentry.h"
 
@@ -468,6 +469,25 @@ void gen_p(sgh*, int cls, entry* r, const entry* src) {
     else set_text(r->form, lemma);
     fill(r, src, 'p', cls, src->gender, pl ? 'p' : 's');
   }
+}
+
+bool class_makes_form(int cls, const char* lemma) {
+  bool noun = cls >= 901 && cls <= 967, adj = cls >= 501 && cls <= 551, det = cls >= 451 && cls <= 471;
+  if (!noun && !adj && !det) return false;
+  for (char gnd : {'m', 'f'})
+    for (char num : {'s', 'p'}) {
+      entry src{}, r{};
+      set_text(src.lemma, lemma);
+      src.gender = gnd;
+      src.number = num;
+      src.cas = 'p';
+      src.person = '3';
+      if (noun) gen_n(nullptr, cls, &r, &src);
+      else if (adj) gen_j(nullptr, cls, &r, &src);
+      else gen_p(nullptr, cls, &r, &src);
+      if (r.lemma[0] && r.form[0]) return true;
+    }
+  return false;
 }
 
 }  // namespace qx::sgen

@@ -132,22 +132,7 @@ bool read_function_words(const char* name, Table& t) {
 // One form of the class for some gender and number: the generator accepts
 // the class for the lemma.
 bool inflects(int cls, const std::string& lemma) {
-  if (cls == 901) return true;  // the lemma is the form
-  for (char gnd : {'m', 'f'})
-    for (char num : {'s', 'p'}) {
-      entry src{}, r{};
-      set_text(src.lemma, lemma.c_str());
-      src.gender = gnd;
-      src.number = num;
-      src.cas = 'p';
-      src.person = '3';
-      if (cls >= 451 && cls <= 471) gen_p(nullptr, cls, &r, &src);
-      else if (cls >= 501 && cls <= 551) gen_j(nullptr, cls, &r, &src);
-      else if (cls >= 901 && cls <= 967) gen_n(nullptr, cls, &r, &src);
-      else return false;
-      if (r.lemma[0] && r.form[0]) return true;
-    }
-  return false;
+  return cls == 901 || class_makes_form(cls, lemma.c_str());  // 901: the lemma is the form
 }
 
 bool verb_fits(int cls, const std::string& infinitive) {

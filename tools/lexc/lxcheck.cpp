@@ -238,20 +238,7 @@ bool class_inflects(char pos, int cls, const std::string& lemma) {
   if (pos == 'n' && cls == 901) return true;  // the lemma is every form
   bool noun = cls >= 901 && cls <= 967, adj = cls >= 501 && cls <= 551, det = cls >= 451 && cls <= 471;
   if (!(pos == 'n' ? noun : adj || det)) return false;
-  for (char gnd : {'m', 'f'})
-    for (char num : {'s', 'p'}) {
-      entry src{}, r{};
-      set_text(src.lemma, lemma.c_str());
-      src.gender = gnd;
-      src.number = num;
-      src.cas = 'p';
-      src.person = '3';
-      if (noun) gen_n(nullptr, cls, &r, &src);
-      else if (adj) gen_j(nullptr, cls, &r, &src);
-      else gen_p(nullptr, cls, &r, &src);
-      if (r.lemma[0] && r.form[0]) return true;
-    }
-  return false;
+  return class_makes_form(cls, lemma.c_str());
 }
 
 bool irregular(char pos, const std::string& lemma) {

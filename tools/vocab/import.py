@@ -409,6 +409,39 @@ def multiwords(mwpairs, core, lemmas, analysable, wn):
     return out, left
 
 
+
+def latin1(*texts):
+    """Whether ISO-8859-1 holds every text (text lexicons are one byte a
+    character)."""
+    try:
+        for t in texts:
+            t.encode('latin-1')
+        return True
+    except UnicodeEncodeError:
+        return False
+
+
+def write_mw_and_targets(mwpath, tpath, mwtitle, ttitle, mw, targets, unwritable):
+    """Writes the multiword senses under their heads (those ISO-8859-1 can
+    hold; the others go to unwritable) and then every target, the
+    multiwords' included. Answers the number of multiword senses written."""
+    nmw = 0
+    with open(mwpath, 'w', encoding='latin-1') as fm:
+        fm.write('%% ' + mwtitle + ', generated at build time.\n')
+        for head in sorted(mw):
+            ss = [x for x in mw[head] if latin1(head, x[0], x[2])]
+            unwritable += [x[1] for x in mw[head] if x not in ss]
+            if not ss:
+                continue
+            fm.write(head + ' < ' + ' < '.join(x[0] for x in ss) + '\n')
+            targets[head] += ['%s %s' % (x[1], x[2]) for x in ss]
+            nmw += len(ss)
+    with open(tpath, 'w', encoding='latin-1') as ft:
+        ft.write('%% ' + ttitle + ', generated at build time.\n')
+        for k in sorted(targets):
+            ft.write(k + ' < ' + ' < '.join(targets[k]) + '\n')
+    return nmw
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--core', required=True)
@@ -609,13 +642,6 @@ def main():
     os.makedirs(a.out, exist_ok=True)
     unwritable = []
 
-    def latin1(*texts):
-        try:
-            for t in texts:
-                t.encode('latin-1')
-            return True
-        except UnicodeEncodeError:
-            return False
     # Text lexicons are ISO-8859-1, one byte a character.
     targets = collections.defaultdict(list)
     with open(os.path.join(a.out, 'esensb.lx'), 'w', encoding='latin-1') as fs:
@@ -633,21 +659,9 @@ def main():
                 continue
             fs.write(sline)
             targets[lemma] += ts
-    nmw = 0
-    with open(os.path.join(a.out, 'esensmw.lx'), 'w', encoding='latin-1') as fm:
-        fm.write('%% Multiword senses of the bulk vocabulary under their head words, generated at build time.\n')
-        for head in sorted(mw):
-            ss = [x for x in mw[head] if latin1(head, x[0], x[2])]
-            unwritable += [x[1] for x in mw[head] if x not in ss]
-            if not ss:
-                continue
-            fm.write(head + ' < ' + ' < '.join(x[0] for x in ss) + '\n')
-            targets[head] += ['%s %s' % (x[1], x[2]) for x in ss]
-            nmw += len(ss)
-    with open(os.path.join(a.out, 'esentb.lx'), 'w', encoding='latin-1') as ft:
-        ft.write('%% English words of the bulk vocabulary, generated at build time.\n')
-        for k in sorted(targets):
-            ft.write(k + ' < ' + ' < '.join(targets[k]) + '\n')
+    nmw = write_mw_and_targets(os.path.join(a.out, 'esensmw.lx'), os.path.join(a.out, 'esentb.lx'),
+                               'Multiword senses of the bulk vocabulary under their head words',
+                               'English words of the bulk vocabulary', mw, targets, unwritable)
 
     lines = ['imported %d lemmas (%d senses), refused %d with no fitting class; %d multiword senses, %d left out'
              % (len(entries), sum(len(v) for v in entries.values()), len(refused), nmw, len(mwleft))]

@@ -428,21 +428,9 @@ def main():
             fs.write(line)
             targets[lemma] += ts
             nsenses += len(ss)
-    nmw = 0
-    with open(os.path.join(a.out, 'enessmw.lx'), 'w', encoding='latin-1') as fm:
-        fm.write('%% Multiword senses of the English bulk vocabulary under their head words, generated at build time.\n')
-        for head in sorted(mw):
-            ss = [x for x in mw[head] if latin1(head, x[0], x[2])]
-            unwritable += [x[1] for x in mw[head] if x not in ss]
-            if not ss:
-                continue
-            fm.write(head + ' < ' + ' < '.join(x[0] for x in ss) + '\n')
-            targets[head] += ['%s %s' % (x[1], x[2]) for x in ss]
-            nmw += len(ss)
-    with open(os.path.join(a.out, 'enestb.lx'), 'w', encoding='latin-1') as ft:
-        ft.write('%% Spanish words of the English bulk vocabulary, generated at build time.\n')
-        for k in sorted(targets):
-            ft.write(k + ' < ' + ' < '.join(targets[k]) + '\n')
+    nmw = es.write_mw_and_targets(os.path.join(a.out, 'enessmw.lx'), os.path.join(a.out, 'enestb.lx'),
+                                  'Multiword senses of the English bulk vocabulary under their head words',
+                                  'Spanish words of the English bulk vocabulary', mw, targets, unwritable)
 
     lines = ['imported %d English lemmas (%d senses), refused %d; %d multiword senses, %d left out; '
              '%d lemmas with forms the English morphology reads otherwise; %d parts of speech the core hides'
@@ -460,13 +448,7 @@ def main():
     return 0
 
 
-def latin1(*texts):
-    try:
-        for t in texts:
-            t.encode('latin-1')
-        return True
-    except UnicodeEncodeError:
-        return False
+latin1 = es.latin1
 
 
 # Parts of speech of multiword entries that stand for one word of the

@@ -111,15 +111,29 @@ bool layout(const term* root, long S0, long D0, long C0, bool entry, Layout& L) 
   return true;
 }
 
+// Where an image is read from: a file at its position, or bytes in memory.
+struct Source {
+  FILE* f;
+  const unsigned char* p;
+  long left;
+  size_t read(unsigned char* to, size_t n) {
+    if (f) return std::fread(to, 1, n, f);
+    size_t got = left < static_cast<long>(n) ? static_cast<size_t>(left) : n;
+    std::memcpy(to, p, got);
+    p += got, left -= static_cast<long>(got);
+    return got;
+  }
+};
+
 // Reads exactly n bytes in chunks, so a corrupt size cannot make us
 // allocate more than the file holds.
-bool read_exact(FILE* f, long n, Bytes& out, int enc, const wchar_t** cursor, cst key) {
+bool read_exact(Source& src, long n, Bytes& out, int enc, const wchar_t** cursor, cst key) {
   out.clear();
   while (static_cast<long>(out.size()) < n) {
     size_t chunk = static_cast<size_t>(std::min<long>(n - static_cast<long>(out.size()), 65536));
     size_t at = out.size();
     out.resize(at + chunk);
-    size_t got = std::fread(out.data() + at, 1, chunk, f);
+    size_t got = src.read(out.data() + at, chunk);
     if (enc) xor_stream(out.data() + at, got, cursor, key);
     if (got < chunk) return false;
   }
@@ -252,7 +266,9 @@ int bprintk(sgh* g, const term* t, int flags, cst key, const wchar_t** cursor, l
   return prencn(L.cells.data(), static_cast<long>(L.cells.size()), enc, cursor, key, f);
 }
 
-int breadk(sgh* g, int flags, cst key, const wchar_t* cursor, FILE* f, term** out) {
+namespace {
+
+int read_image(sgh* g, int flags, cst key, const wchar_t* cursor, Source src, term** out) {
   *out = nullptr;
   int enc = flags & kImgCipher;
   if (enc && (!key || !*key)) {
@@ -260,7 +276,7 @@ int breadk(sgh* g, int flags, cst key, const wchar_t* cursor, FILE* f, term** ou
     return 0;
   }
   Bytes hdr;
-  if (!read_exact(f, 12, hdr, enc, &cursor, key)) {
+  if (!read_exact(src, 12, hdr, enc, &cursor, key)) {
     std::fputs("*** breadt: Truncated term image.\n", stderr);
     return 0;
   }
@@ -273,12 +289,22 @@ int breadk(sgh* g, int flags, cst key, const wchar_t* cursor, FILE* f, term** ou
   }
   if (C == 0) return 1;
   Bytes body;
-  if (!read_exact(f, S + D + C, body, enc, &cursor, key)) {
+  if (!read_exact(src, S + D + C, body, enc, &cursor, key)) {
     std::fputs("*** breadt: Truncated term image.\n", stderr);
     return 0;
   }
   const unsigned char* b = body.data();
   return decode(g, b + S + D, C, b + S, D, b, S, nullptr, out, "breadt");
+}
+
+}  // namespace
+
+int breadk(sgh* g, int flags, cst key, const wchar_t* cursor, FILE* f, term** out) {
+  return read_image(g, flags, key, cursor, Source{f, nullptr, 0}, out);
+}
+
+int breadkm(sgh* g, int flags, cst key, const wchar_t* cursor, const unsigned char* bytes, long n, term** out) {
+  return read_image(g, flags, key, cursor, Source{nullptr, bytes, n < 0 ? 0 : n}, out);
 }
 
 int ibreadt(sgh* g, const void* block, long C, long D, long S, term** roots, int maxroots, int* nroots) {

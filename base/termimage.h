@@ -38,6 +38,8 @@ int bprintk(sgh* g, const term* t, int flags, cst key, const wchar_t** cursor, l
 // and strings (stStorage). 1, or 0, nil and a message for a short or
 // corrupt image (breadt, in the lexicons, finds the key by slot).
 int breadk(sgh* g, int flags, cst key, const wchar_t* cursor, FILE* f, term** out);
+// The same from the n bytes at `bytes` (an image cut short by n is refused).
+int breadkm(sgh* g, int flags, cst key, const wchar_t* cursor, const unsigned char* bytes, long n, term** out);
 
 // Decodes an entry-mode block (cells C bytes, doubles D, strings S, in that
 // order) into fresh cells; the marked roots go to roots[0..], at most

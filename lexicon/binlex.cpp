@@ -531,7 +531,14 @@ int check_ondemand(sgh* g, lexicon* lex, const std::wstring& iname, const std::w
       return 0;
     }
   }
+  // Offsets checked once are kept: a lookup then seeks the value file only.
+  auto* offs = static_cast<uint32_t*>(safemalloc(sizeof(uint32_t) * (lex->count + 1)));
+  if (!offs) return std::fprintf(stderr, "*** lexload: no memory for the index of %s.\n", in.c_str()), 0;
+  for (int i = 0; i < lex->count; ++i) offs[i] = lx_be32(&idx[4u * i]);
+  if (lex->ownarrays) safefree(lex->valueindex), safefree(const_cast<unsigned char*>(lex->vdata));
+  lex->valueindex = offs;
   lex->vsize = vsize;
+  lex->vdata = lx_readall(lex->vfile, vsize);
   return 1;
 }
 

@@ -32,7 +32,7 @@ struct lexicon {
   FILE* auxfile1;
   st* keys;
   FILE* auxfile2;
-  uint32_t* valueindex;  // never filled by the loaders
+  uint32_t* valueindex;  // keys-only loads: each entry's value offset
   FILE* ifile;
   st* values;
   term** valueterms;
@@ -44,6 +44,10 @@ struct lexicon {
   void* image;        // block holding value terms
   int ownarrays;      // keys/values/valueterms arrays are ours
   long vsize;         // byte size of the value file (on-demand reading)
+  // Keys-only loads: the value file read once (null when it could not be),
+  // so a lookup neither seeks nor reads; owned with the arrays, shared by
+  // the sessions' copies.
+  const unsigned char* vdata;
 };
 
 // Record placement: a process-wide store of records, never freed, safe

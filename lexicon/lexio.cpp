@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "base/region.h"
 #include "base/sgh.h"
+#include "base/storage.h"
 #include "lexicon/lexpriv.h"
 #include "lexicon/lexset.h"
 
@@ -66,6 +67,14 @@ long lx_fsize(FILE* f) {
   long size = std::ftell(f);
   std::fseek(f, here, SEEK_SET);
   return size;
+}
+
+const unsigned char* lx_readall(FILE* f, long size) {
+  if (!f || size <= 0) return nullptr;
+  auto* b = static_cast<unsigned char*>(safemalloc(static_cast<size_t>(size)));
+  if (b && (std::fseek(f, 0, SEEK_SET) != 0 || std::fread(b, 1, static_cast<size_t>(size), f) != static_cast<size_t>(size)))
+    safefree(b), b = nullptr;
+  return b;
 }
 
 void lx_splitname(cst name, std::wstring* dir, std::wstring* base, std::wstring* ext) {

@@ -16,6 +16,8 @@ namespace qx {
 FILE* lx_open(sgh* g, cst name, const char* mode, bool search = true);
 // Size of an open file in bytes, -1 when unknown.
 long lx_fsize(FILE* f);
+// The first size bytes of f in one safemalloc block, or null.
+const unsigned char* lx_readall(FILE* f, long size);
 // Splits a name into directory (up to the last '/', '\' or ':'), base and
 // extension.
 void lx_splitname(cst name, std::wstring* dir, std::wstring* base, std::wstring* ext);

@@ -50,9 +50,18 @@ st read_value(sgh* g, lexicon* lex, uint32_t off, bool decipher) {
   LexStream s{};
   bool enc = decipher && (lex->flags & LX_CIPHER);
   if (enc && !lexstream(g, lexkeyslot(lex->flags), off - 8, lex->base, &s)) return nullptr;
-  if (std::fseek(lex->vfile, off, SEEK_SET) != 0) return nullptr;
   WRegion* r = SR(g);
   wchar_t* start = r->free;
+  if (lex->vdata) {
+    for (long at = off; at < lex->vsize; ++at) {
+      unsigned char b = lex->vdata[at];
+      if (enc) b ^= s.next();
+      if (b == 0) break;
+      radd(r, static_cast<wchar_t>(b));
+    }
+    return rterm(r, start);
+  }
+  if (std::fseek(lex->vfile, off, SEEK_SET) != 0) return nullptr;
   int c;
   while ((c = std::fgetc(lex->vfile)) != EOF) {
     unsigned char b = static_cast<unsigned char>(c);
@@ -294,7 +303,11 @@ int freelex(lexicon* lex) {
     safefree(lex->keys);
     safefree(lex->values);
     safefree(lex->valueterms);
+    safefree(lex->valueindex);
+    safefree(const_cast<unsigned char*>(lex->vdata));
   }
+  lex->valueindex = nullptr;
+  lex->vdata = nullptr;
   safefree(lex->keytext);
   safefree(lex->valtext);
   lx_free_image(lex->image);

@@ -234,10 +234,16 @@ namespace {
 // with the cipher positioned for that offset.
 term* image_term(sgh* g, lexicon* lex, int i) {
   if (!lex->ifile || !lex->vfile) return nullptr;
-  unsigned char b[4];
-  if (std::fseek(lex->ifile, 4L * i, SEEK_SET) != 0 || std::fread(b, 1, 4, lex->ifile) != 4) return nullptr;
-  uint32_t off = lx_be32(b);
-  if (off < 8 || (lex->vsize >= 0 && off > lex->vsize) || std::fseek(lex->vfile, off, SEEK_SET) != 0) return nullptr;
+  uint32_t off = 0;
+  if (lex->valueindex) {
+    off = lex->valueindex[i];
+  } else {
+    unsigned char b[4];
+    if (std::fseek(lex->ifile, 4L * i, SEEK_SET) != 0 || std::fread(b, 1, 4, lex->ifile) != 4) return nullptr;
+    off = lx_be32(b);
+  }
+  if (off < 8 || (lex->vsize >= 0 && off > lex->vsize)) return nullptr;
+  if (!lex->vdata && std::fseek(lex->vfile, off, SEEK_SET) != 0) return nullptr;
   int flags = static_cast<int>(lex->flags & (LX_CIPHER | 0xf0));
   const wchar_t* cursor = nullptr;
   if (flags & LX_CIPHER) {
@@ -246,6 +252,10 @@ term* image_term(sgh* g, lexicon* lex, int i) {
     cursor = s.key + s.pos;
   }
   term* t = nullptr;
+  if (lex->vdata) {
+    cst key = flags & kImgCipher ? cipher_key(g, (flags >> 4) & 15) : nullptr;
+    return breadkm(g, flags, key, cursor, lex->vdata + off, lex->vsize - off, &t) ? t : nullptr;
+  }
   return breadt(g, flags, cursor, lex->vfile, &t) ? t : nullptr;
 }
 

@@ -54,8 +54,15 @@ struct ImgSession {
     while ((c = std::getc(f)) != EOF) b.push_back(static_cast<unsigned char>(c));
     return b;
   }
-  // Reads an image from bytes; answers breadk's result.
+  // Reads an image from bytes; answers the reader's result.
+  // Readers of both sources: a file at its position, or bytes in memory
+  // (the lexicons' mapped value files), which must read alike.
+  bool from_memory = false;
   int load(const Bytes& b, term** out, int flags = 0, cst key = nullptr) {
+    if (from_memory) {
+      Bytes copy = b;  // exactly the image's bytes, so a cut image ends there
+      return breadkm(g, flags, key, nullptr, copy.data(), static_cast<long>(copy.size()), out);
+    }
     FILE* f = std::tmpfile();
     std::fwrite(b.data(), 1, b.size(), f);
     std::rewind(f);
@@ -100,31 +107,35 @@ TEST(TermImage, GoldenBytes) {
 
 TEST(TermImage, ReadsBackIntoFreshCells) {
   ImgSession s;
-  adatom(s.g, L"a");
-  const wchar_t* texts[] = {L"()", L"a", L"(a \"q r\" 2.5 -7 (v3 >*v4) (a . 8) ())", L"((((x)))) y",
-                            L"(det noun 0x7fffffff)"};
-  term* nil_out = reinterpret_cast<term*>(1);
-  ASSERT_EQ(s.load(s.image(nullptr), &nil_out), 1);
-  EXPECT_EQ(nil_out, nullptr);
-  for (const wchar_t* txt : texts) {
-    term* t = s.read(txt);
-    Bytes img = s.image(t);
+  for (bool memory : {false, true}) {
+    SCOPED_TRACE(memory ? "from memory" : "from a file");
+    s.from_memory = memory;
+    adatom(s.g, L"a");
+    const wchar_t* texts[] = {L"()", L"a", L"(a \"q r\" 2.5 -7 (v3 >*v4) (a . 8) ())", L"((((x)))) y",
+                              L"(det noun 0x7fffffff)"};
+    term* nil_out = reinterpret_cast<term*>(1);
+    ASSERT_EQ(s.load(s.image(nullptr), &nil_out), 1);
+    EXPECT_EQ(nil_out, nullptr);
+    for (const wchar_t* txt : texts) {
+      term* t = s.read(txt);
+      Bytes img = s.image(t);
+      term* back = nullptr;
+      ASSERT_EQ(s.load(img, &back), 1) << testing::PrintToString(std::wstring(txt));
+      EXPECT_EQ(s.text(back), s.text(t));
+      if (t) EXPECT_NE(back, t);  // new cells, not the written ones
+    }
+    // A long list: the writer and the reader walk it without recursion.
+    term* l = nullptr;
+    for (int i = 0; i < 100000; ++i) l = Cons(s.r(), Int_t(s.r(), i), l);
+    term* lb = nullptr;
+    ASSERT_EQ(s.load(s.image(l), &lb), 1);
+    EXPECT_TRUE(term_eq(l, lb));
+    clear_storage(s.g);
+    // A double is stored bit for bit.
     term* back = nullptr;
-    ASSERT_EQ(s.load(img, &back), 1) << testing::PrintToString(std::wstring(txt));
-    EXPECT_EQ(s.text(back), s.text(t));
-    if (t) EXPECT_NE(back, t);  // new cells, not the written ones
+    ASSERT_EQ(s.load(s.image(Dbl_t(s.r(), 0.1)), &back), 1);
+    EXPECT_EQ(term_double(back), 0.1);
   }
-  // A long list: the writer and the reader walk it without recursion.
-  term* l = nullptr;
-  for (int i = 0; i < 100000; ++i) l = Cons(s.r(), Int_t(s.r(), i), l);
-  term* lb = nullptr;
-  ASSERT_EQ(s.load(s.image(l), &lb), 1);
-  EXPECT_TRUE(term_eq(l, lb));
-  clear_storage(s.g);
-  // A double is stored bit for bit.
-  term* back = nullptr;
-  ASSERT_EQ(s.load(s.image(Dbl_t(s.r(), 0.1)), &back), 1);
-  EXPECT_EQ(term_double(back), 0.1);
 }
 
 TEST(TermImage, EntryModeSharesAreasAndMarksRoots) {
@@ -187,68 +198,80 @@ TEST(TermImage, EntryModeSharesAreasAndMarksRoots) {
 
 TEST(TermImage, CipherStreamRunsAcrossImages) {
   ImgSession s;
-  const wchar_t key[] = {0x11, 0x22, 0x133, 0};  // only the low byte of a unit counts
-  const wchar_t* cur = key;
-  Bytes plain = s.image(A_t(s.r(), 5));
-  Bytes enc = s.image(A_t(s.r(), 5), kImgCipher, key, &cur);
-  ASSERT_EQ(enc.size(), plain.size());
-  for (size_t i = 0; i < enc.size(); ++i)
-    EXPECT_EQ(enc[i], plain[i] ^ static_cast<unsigned char>(key[i % 3] & 0xFF)) << "byte " << i;
-  EXPECT_EQ(enc[3], plain[3] ^ 0x11);  // the fourth byte starts the key again
-  // A second image continues the key stream where the first stopped.
-  Bytes enc2 = s.image(A_t(s.r(), 5), kImgCipher, key, &cur);
-  for (size_t i = 0; i < enc2.size(); ++i)
-    EXPECT_EQ(enc2[i], plain[i] ^ static_cast<unsigned char>(key[(i + 24) % 3] & 0xFF)) << "byte " << i;
-  term* back = nullptr;
-  ASSERT_EQ(s.load(enc, &back, kImgCipher, key), 1);
-  EXPECT_TRUE(ateq(back, 5));
-  // Without a key for its slot an enciphered image is refused.
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(s.load(enc, &back, kImgCipher | (3 << 4), nullptr), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "*** breadt: No cipher key in slot 3.\n");
+  for (bool memory : {false, true}) {
+    SCOPED_TRACE(memory ? "from memory" : "from a file");
+    s.from_memory = memory;
+    const wchar_t key[] = {0x11, 0x22, 0x133, 0};  // only the low byte of a unit counts
+    const wchar_t* cur = key;
+    Bytes plain = s.image(A_t(s.r(), 5));
+    Bytes enc = s.image(A_t(s.r(), 5), kImgCipher, key, &cur);
+    ASSERT_EQ(enc.size(), plain.size());
+    for (size_t i = 0; i < enc.size(); ++i)
+      EXPECT_EQ(enc[i], plain[i] ^ static_cast<unsigned char>(key[i % 3] & 0xFF)) << "byte " << i;
+    EXPECT_EQ(enc[3], plain[3] ^ 0x11);  // the fourth byte starts the key again
+    // A second image continues the key stream where the first stopped.
+    Bytes enc2 = s.image(A_t(s.r(), 5), kImgCipher, key, &cur);
+    for (size_t i = 0; i < enc2.size(); ++i)
+      EXPECT_EQ(enc2[i], plain[i] ^ static_cast<unsigned char>(key[(i + 24) % 3] & 0xFF)) << "byte " << i;
+    term* back = nullptr;
+    ASSERT_EQ(s.load(enc, &back, kImgCipher, key), 1);
+    EXPECT_TRUE(ateq(back, 5));
+    // Without a key for its slot an enciphered image is refused.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(s.load(enc, &back, kImgCipher | (3 << 4), nullptr), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "*** breadt: No cipher key in slot 3.\n");
+  }
 }
 
 TEST(TermImage, TruncatedImagesAreRefused) {
   ImgSession s;
-  Bytes img = s.image(s.read(L"(det \"xy\" 2.5 (noun))"));
-  for (size_t n = 1; n < img.size(); ++n) {
-    Bytes cut(img.begin(), img.begin() + static_cast<long>(n));
-    term* t = reinterpret_cast<term*>(1);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(s.load(cut, &t), 0) << "cut at " << n;
-    std::string msg = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(msg, "*** breadt: Truncated term image.\n") << "cut at " << n;
-    EXPECT_EQ(t, nullptr);
+  for (bool memory : {false, true}) {
+    SCOPED_TRACE(memory ? "from memory" : "from a file");
+    s.from_memory = memory;
+    Bytes img = s.image(s.read(L"(det \"xy\" 2.5 (noun))"));
+    for (size_t n = 1; n < img.size(); ++n) {
+      Bytes cut(img.begin(), img.begin() + static_cast<long>(n));
+      term* t = reinterpret_cast<term*>(1);
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(s.load(cut, &t), 0) << "cut at " << n;
+      std::string msg = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(msg, "*** breadt: Truncated term image.\n") << "cut at " << n;
+      EXPECT_EQ(t, nullptr);
+    }
   }
 }
 
 TEST(TermImage, CorruptImagesAreRefused) {
   ImgSession s;
-  struct {
-    const char* what;
-    Bytes img;
-  } cases[] = {
-      {"negative size", words({0xFFFFFFF0u, 0, 12, T_ATOM, 1, NIL})},
-      {"cell size not a multiple of 12", words({0, 0, 10, T_ATOM, 1, NIL})},
-      {"huge size", words({0, 0, 0x7FFFFFF8u, T_ATOM, 1, NIL})},
-      {"areas without cells", words({4, 0, 0, 0})},
-      {"unknown tag", words({0, 0, 12, 0x50000000u, 1, NIL})},
-      {"entry mark in a normal image", words({0, 0, 12, 0x80000000u, 1, NIL})},
-      {"pair pointing to itself", words({0, 0, 12, T_PAIR, 0, NIL})},
-      {"pair pointing backwards", words({0, 0, 24, T_ATOM, 1, NIL, T_PAIR, 0, NIL})},
-      {"pair pointing outside", words({0, 0, 12, T_PAIR, 12, NIL})},
-      {"misaligned cell offset", words({0, 0, 24, T_PAIR, 13, NIL, T_ATOM, 1, NIL})},
-      {"string outside its area", words({4, 0, 12, 0, T_STRING, 4, NIL})},
-      {"unterminated string", words({8, 0, 12, 'a', 'b', T_STRING, 0, NIL})},
-      {"double outside its area", words({0, 8, 12, 0, 0, T_DOUBLE, 8, NIL})},
-  };
-  for (auto& c : cases) {
-    term* t = reinterpret_cast<term*>(1);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(s.load(c.img, &t), 0) << c.what;
-    std::string msg = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(msg.rfind("*** breadt: Corrupt term image", 0), 0u) << c.what << ": " << msg;
-    EXPECT_EQ(t, nullptr) << c.what;
+  for (bool memory : {false, true}) {
+    SCOPED_TRACE(memory ? "from memory" : "from a file");
+    s.from_memory = memory;
+    struct {
+      const char* what;
+      Bytes img;
+    } cases[] = {
+        {"negative size", words({0xFFFFFFF0u, 0, 12, T_ATOM, 1, NIL})},
+        {"cell size not a multiple of 12", words({0, 0, 10, T_ATOM, 1, NIL})},
+        {"huge size", words({0, 0, 0x7FFFFFF8u, T_ATOM, 1, NIL})},
+        {"areas without cells", words({4, 0, 0, 0})},
+        {"unknown tag", words({0, 0, 12, 0x50000000u, 1, NIL})},
+        {"entry mark in a normal image", words({0, 0, 12, 0x80000000u, 1, NIL})},
+        {"pair pointing to itself", words({0, 0, 12, T_PAIR, 0, NIL})},
+        {"pair pointing backwards", words({0, 0, 24, T_ATOM, 1, NIL, T_PAIR, 0, NIL})},
+        {"pair pointing outside", words({0, 0, 12, T_PAIR, 12, NIL})},
+        {"misaligned cell offset", words({0, 0, 24, T_PAIR, 13, NIL, T_ATOM, 1, NIL})},
+        {"string outside its area", words({4, 0, 12, 0, T_STRING, 4, NIL})},
+        {"unterminated string", words({8, 0, 12, 'a', 'b', T_STRING, 0, NIL})},
+        {"double outside its area", words({0, 8, 12, 0, 0, T_DOUBLE, 8, NIL})},
+    };
+    for (auto& c : cases) {
+      term* t = reinterpret_cast<term*>(1);
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(s.load(c.img, &t), 0) << c.what;
+      std::string msg = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(msg.rfind("*** breadt: Corrupt term image", 0), 0u) << c.what << ": " << msg;
+      EXPECT_EQ(t, nullptr) << c.what;
+    }
   }
 }
 

@@ -31,7 +31,24 @@ struct CorpusStats {
   int vocabunk;        // count only the words without an analysis
   long vocabwords, vocabunknown;
   int lexstat;         // 1, or 2 (the variant that counts no unknown words)
+  // Relations (filler<slot<link<head) and predications of the best parses.
+  int collectrel;      // on; off after a failed insertion
+  int symmetry;        // also the mirrored relation head<~slot<link<filler
+  const int* slotfilter;  // slot atoms, negative for mirrored ones; null: all
+  int nslotfilter;
+  ihashtab* rel;
+  int vocabmode;       // word categories v, n, propn, pron, num
+  int preds;           // predicate extraction on; off after a failed insertion
+  int predsem;         // fillers as semantic categories
+  ihashtab* predtab;
 };
+
+// The statistics of the best parse p (k = 1): relations, predications and
+// words, as the corpus statistics ask. inclexstat alone is also called per
+// parse for the per-word display (seglexstat).
+void inclexstat(sgh* g, phrase* p);
+void winclexstat(sgh* g, phrase* p);
+void predstat(sgh* g, phrase* p);
 
 inline Chart* wchart(sgh* g) { return &g->chart; }
 inline int cw_n(sgh* g) { return g->chart.nwords; }

@@ -17,6 +17,7 @@
 #include "parser/modacc.h"
 #include "parser/parser.h"
 #include "parser/ptree.h"
+#include "parser/pwchart.h"
 
 namespace qx {
 
@@ -380,6 +381,7 @@ void processparse(sgh* g, int k, phrase* p) {
   adjustphrase(g, p);
   if (fl(g, SG_dotime)) ps->stats.pptime += thread_ms() - t0;
   if (fl(g, SG_net) || fl(g, SG_nettrace)) mknet(g, p);
+  if (fl(g, SG_seglexstat)) inclexstat(g, p);
   if (fl(g, SG_colparses)) ph_append(g, &ps->chart.parses, p);
   stusage(g);
   if (fl(g, SG_do_sghook)) {
@@ -391,6 +393,11 @@ void processparse(sgh* g, int k, phrase* p) {
     if (k == 1) ps->firstsgph = t;
     if (fl(g, SG_colsgphs)) ps->sgphs = Conc(PR(g), ps->sgphs, Mklist(PR(g), t, nullptr));
     if (g->hooks.parse_graph) g->hooks.parse_graph(g, t);
+  }
+  if (k == 1 && g->corpus) {
+    if (g->corpus->collectrel && !fl(g, SG_seglexstat)) inclexstat(g, p);
+    predstat(g, p);
+    winclexstat(g, p);
   }
   if (kSpanishSource && fl(g, SG_doLF)) ps->lf = dolf(g, p);
   for (auto& l : ps->net.stats) l = nullptr;

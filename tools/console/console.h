@@ -3,6 +3,7 @@
 // run report. A console session only parses and shows its parses.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "base/sgh.h"
@@ -22,6 +23,7 @@ struct ConsoleSt {
   term* toptest = nullptr;    // kept, read by nothing
   bool interactive = false;   // standard input is a terminal
   bool loaded = false;        // the session's data is loaded
+  std::shared_ptr<void> lexrun;  // corpus statistics of the runs (lexstat.cpp)
 };
 
 // The session's console block, made on first use; null without memory.

@@ -1,0 +1,162 @@
+// Corpus statistics runs on a small corpus: the relation and word tables
+// in each output option, accumulation files seeding the counts, and the
+// copies of the previous outputs.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "base/atname.h"
+#include "parser/pwchart.h"
+#include "session/consess.h"
+#include "session/start.h"
+#include "tests/tmpdir.h"
+#include "tools/console/console.h"
+#include "tools/console/lexstat.h"
+
+namespace qx {
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void put(const char* name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
+
+class LexStat : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    g_ = initsg(0);
+    ASSERT_NE(g_, nullptr);
+    ASSERT_EQ(console_ready(g_), 1);
+  }
+  static void TearDownTestSuite() { end_session(g_); }
+  void SetUp() override {
+    std::string dir = qx_tmpdir() + "lexstat";
+    mkdir(dir.c_str(), 0755);
+    ASSERT_EQ(getcwd(old_, sizeof old_), old_);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    put("corpus.txt", "El perro come la carne.\nEl gato ve tres perros.\nEl perro come la carne.\n");
+  }
+  void TearDown() override {
+    if (chdir(old_) != 0) ADD_FAILURE() << "cannot return to " << old_;
+  }
+  static sgh* g_;
+  char old_[4096];
+};
+sgh* LexStat::g_ = nullptr;
+
+#ifdef QX_SRC_ES
+// A run over the corpus with the given outputs; the progress lines kept.
+int run(sgh* g, cst rel, cst word, int opt, int m, const Names& racc = {}, const Names& wacc = {}, int vonly = 0,
+        std::string* progress = nullptr) {
+  testing::internal::CaptureStdout();
+  int r = makelexstat(g, racc, wacc, 0, L"corpus.txt", rel, word, vonly, opt, m, nullptr);
+  std::string o = testing::internal::GetCapturedStdout();
+  if (progress) *progress = o;
+  return r;
+}
+
+// Three segments: the first and the third alike; a number noun fills a
+// noun's slot.
+TEST_F(LexStat, RelationTableInEachOption) {
+  struct Case {
+    int opt, mincount;
+    const char* want;
+  } cases[] = {
+      {0, 1,
+       "carne<obj<n<comer<2\ngato<subj<n<ver<1\nnum<nadj<num<perro<1\nperro<obj<n<ver<1<subj<n<comer<2\n"},
+      {2, 1,
+       "carne<obj<n<comer<2\ngato<subj<n<ver<1\nnum<nadj<num<perro<1\nperro<obj<n<ver<1\n"
+       "perro<subj<n<comer<2\n"},
+      {4 | 2, 1,
+       "carne<obj<n<comer<2\nperro<subj<n<comer<2\ngato<subj<n<ver<1\nnum<nadj<num<perro<1\n"
+       "perro<obj<n<ver<1\n"},
+      {1, 1,
+       "carne           obj:n        comer             2\n"
+       "gato            subj:n       ver               1\n"
+       "num             nadj:num     perro             1\n"
+       "perro           obj:n        ver               1\n"
+       "perro           subj:n       comer             2\n"},
+      // An entry seen once is left out.
+      {0, 2, "carne<obj<n<comer<2\nperro<subj<n<comer<2\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opt);
+    ASSERT_EQ(run(g_, L"rel.out", nullptr, c.opt, c.mincount), 1);
+    EXPECT_EQ(slurp("rel.out"), c.want);
+  }
+}
+
+TEST_F(LexStat, WordTableByFormAndInColumns) {
+  ASSERT_EQ(run(g_, nullptr, L"word.out", 0, 1), 1);
+  EXPECT_EQ(slurp("word.out"),
+            "carne<noun<2\ncomer<verb<2\nel<det<3\ngato<noun<1\nla<det<2\nperro<noun<3\nver<verb<1\n");
+  ASSERT_EQ(run(g_, nullptr, L"word.out", 1, 2), 1);
+  EXPECT_EQ(slurp("word.out"),
+            "el              det               3\n"
+            "perro           noun              3\n"
+            "carne           noun              2\n"
+            "comer           verb              2\n"
+            "la              det               2\n");
+  // The bare forms alone.
+  ASSERT_EQ(run(g_, nullptr, L"word.out", 0, 3, {}, {}, 1), 1);
+  EXPECT_EQ(slurp("word.out"), "el<3\nperro<3\n");
+  ASSERT_EQ(run(g_, nullptr, L"word.out", 2, 3, {}, {}, 1), 1);
+  EXPECT_EQ(slurp("word.out"), "el                3\nperro             3\n");
+}
+
+// The seeds add up with the corpus: a relation link "log" counts as "n",
+// a word line holds several tags.
+TEST_F(LexStat, AccumulationFilesSeedTheCounts) {
+  put("rel.acc", "carne<obj<n<comer<5<obj<log<ver<2\nzorro<subj<n<correr<4\n");
+  put("word.acc", "perro<noun<3<verb<1\n");
+  std::string progress;
+  ASSERT_EQ(run(g_, L"rel.out", L"word.out", 2, 1, {L"rel.acc"}, {L"word.acc"}, 0, &progress), 1);
+  std::string rel = slurp("rel.out"), word = slurp("word.out");
+  EXPECT_NE(rel.find("carne<obj<n<comer<7\n"), std::string::npos) << rel;
+  EXPECT_NE(rel.find("carne<obj<n<ver<2\n"), std::string::npos) << rel;
+  EXPECT_NE(rel.find("zorro<subj<n<correr<4\n"), std::string::npos) << rel;
+  EXPECT_NE(word.find("perro           noun              6\n"), std::string::npos) << word;
+  EXPECT_NE(word.find("perro           verb              1\n"), std::string::npos) << word;
+  EXPECT_NE(progress.find("Reading in accumulation file rel.acc...\n"), std::string::npos);
+  EXPECT_NE(progress.find("Finished word accumulation file word.acc.\n"), std::string::npos);
+  // A missing accumulation file fails the run.
+  EXPECT_EQ(run(g_, L"rel.out", nullptr, 2, 1, {L"nothere.acc"}), 0);
+}
+
+TEST_F(LexStat, PreviousOutputsAreSaved) {
+  put("rel.out", "old relations\n");
+  put("word.out", "old words\n");
+  ASSERT_EQ(run(g_, L"rel.out", L"word.out", 0, 1), 1);
+  EXPECT_EQ(slurp("mkstat.save"), "old relations\n");
+  EXPECT_EQ(slurp("mkwstat.save"), "old words\n");
+  EXPECT_EQ(slurp("rel.out").rfind("carne<obj<n<comer<2\n", 0), 0u);
+}
+
+// The mirrored entries, and a filter of subjects alone that keeps objects
+// and mirrors out.
+TEST_F(LexStat, MirroredEntriesAndSlotFilter) {
+  CorpusStats* cs = corpus_stats(g_);
+  cs->symmetry = 1;
+  ASSERT_EQ(run(g_, L"rel.out", nullptr, 2, 1), 1);
+  std::string rel = slurp("rel.out");
+  EXPECT_NE(rel.find("comer<~obj<n<carne<2\n"), std::string::npos) << rel;
+  EXPECT_NE(rel.find("comer<~subj<n<perro<2\n"), std::string::npos) << rel;
+  static const int subj[] = {a_subj};
+  cs->slotfilter = subj, cs->nslotfilter = 1;
+  ASSERT_EQ(run(g_, L"rel.out", nullptr, 2, 1), 1);
+  cs->slotfilter = nullptr, cs->nslotfilter = 0, cs->symmetry = 0;
+  EXPECT_EQ(slurp("rel.out"), "gato<subj<n<ver<1\nperro<subj<n<comer<2\n");
+}
+
+#endif
+
+}  // namespace
+}  // namespace qx

@@ -1,0 +1,339 @@
+// Corpus statistics runs over the parser: the run driver, the accumulation
+// files that seed the counts, and the tables written out.
+#include "tools/console/lexstat.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <memory>
+#include <new>
+
+#include "base/atom.h"
+#include "base/files.h"
+#include "base/flagset.h"
+#include "base/hash.h"
+#include "base/sgh.h"
+#include "base/sort.h"
+#include "parser/pwchart.h"
+#include "session/drivers.h"
+#include "tools/console/console.h"
+
+namespace qx {
+
+namespace {
+
+constexpr int kBuckets = 100000, kKeyLen = 30;
+
+// What a run keeps besides the counts: the names and the option.
+struct LexRun : CorpusStats {
+  std::wstring input, relout, wordout, predout;
+  int opt = 0;
+  int trace = 0;
+};
+
+LexRun* run_of(sgh* g) {
+  ConsoleSt* c = console(g);
+  if (!c) return nullptr;
+  if (!c->lexrun) {
+    LexRun* r = new (std::nothrow) LexRun{};
+    if (!r) return nullptr;
+    c->lexrun = std::shared_ptr<void>(r, [](void* p) {
+      LexRun* x = static_cast<LexRun*>(p);
+      freeihashtab(x->rel);
+      freeihashtab(x->counts);
+      freeihashtab(x->predtab);
+      delete x;
+    });
+  }
+  return static_cast<LexRun*>(c->lexrun.get());
+}
+
+std::string narrow(const std::wstring& w) {
+  std::string s;
+  for (wchar_t c : w) s += c < 0x100 ? static_cast<char>(c) : '?';
+  return s;
+}
+std::wstring widen(const std::string& s) {
+  std::wstring w;
+  for (char c : s) w += static_cast<unsigned char>(c);
+  return w;
+}
+
+// One 8-bit line of at most 20000000 bytes, without its line end.
+bool readline(FILE* f, std::string* line) {
+  line->clear();
+  int c;
+  while ((c = std::fgetc(f)) != EOF && c != '\n')
+    if (line->size() < 20000000) *line += static_cast<char>(c);
+  if (!line->empty() && line->back() == '\r') line->pop_back();
+  return c != EOF || !line->empty();
+}
+
+std::vector<std::wstring> fields(const std::wstring& s) {
+  std::vector<std::wstring> out;
+  size_t b = 0;
+  for (;;) {
+    size_t e = s.find(L'<', b);
+    out.push_back(s.substr(b, e == std::wstring::npos ? e : e - b));
+    if (e == std::wstring::npos) return out;
+    b = e + 1;
+  }
+}
+
+bool raise(ihashtab* t, const std::wstring& key, int by, const char* who) {
+  ihnode* k = ihlookup(key.c_str(), t);
+  if (ihinsert(key.c_str(), (k ? k->val : 0) + by, t)) return true;
+  std::fprintf(stderr, "*** %s: Could not insert count.\n", who);
+  return false;
+}
+
+bool slotted(const CorpusStats* cs, int at) {
+  for (int i = 0; i < cs->nslotfilter; ++i)
+    if (cs->slotfilter[i] == at) return true;
+  return false;
+}
+
+std::vector<StNum> entries(const ihashtab* t) {
+  std::vector<StNum> v;
+  StNum* a = nullptr;
+  int n = 0;
+  if (t && iht_array(t, &a, &n)) v.assign(a, a + n);
+  std::free(a);
+  return v;
+}
+
+bool bykey(const StNum& a, const StNum& b) { return std::wcscmp(a.s, b.s) < 0; }
+bool bycount(const StNum& a, const StNum& b) { return a.n != b.n ? a.n > b.n : bykey(a, b); }
+
+std::wstring upto(cst s, int nth) {  // the text before the nth "<"
+  std::wstring k = s;
+  size_t at = 0;
+  for (int i = 0; i < nth && at != std::wstring::npos; ++i) at = k.find(L'<', i ? at + 1 : 0);
+  return at == std::wstring::npos ? k : k.substr(0, at);
+}
+
+void pad(FILE* f, const std::wstring& s, size_t w) {
+  std::fputs(narrow(s).c_str(), f);
+  for (size_t i = s.size(); i < w; ++i) std::fputc(' ', f);
+}
+
+// Each line names a file unless empty or a comment.
+int filelist(sgh* g, cst list, bool run, bool trace) {
+  FILE* f = sgopen(g, list, "rb");
+  if (!f) return std::fprintf(stderr, "*** Cannot open file-list file %s.\n", narrow(list).c_str()), 0;
+  std::string line;
+  while (readline(f, &line)) {
+    while (!line.empty() && std::strchr(" \t\r", line.back())) line.pop_back();
+    if (line.empty() || !line.compare(0, 2, ".*") || !line.compare(0, 2, "/*") || !run) continue;
+    if (trace) std::printf("\n\nProcessing file %s...\n", line.c_str());
+    sgdopat(g, widen(line).c_str(), nullptr);
+  }
+  std::fclose(f);
+  return 1;
+}
+
+int process(sgh* g, int mode, cst input, bool trace) {
+  if (mode == 1 || mode == 3) return filelist(g, input, mode == 1, trace);
+  if (input && *input) sgdopat(g, input, nullptr);
+  return 1;
+}
+
+void runflags(sgh* g, bool trace) {
+  for (SgFlag f : {SG_xout, SG_all, SG_zjo, SG_timit, SG_echoseg, SG_printsentno, SG_morplus}) sgflag(g, f) = 0;
+  if (!sgflag(g, SG_eterms)) sgflag(g, SG_syn) = sgflag(g, SG_usealex) = 0;
+  sgflag(g, SG_shownumsent) = trace;
+}
+
+// The log stream of a run, 1 when none is asked for.
+int openlog(sgh* g, cst name, cstr who) {
+  if (!name || !*name) return 1;
+  return msgopen(g, name, "w", &g->log, who);
+}
+void closelog(sgh* g, cst name) {
+  if (name && *name && g->log) std::fclose(g->log), g->log = nullptr;
+}
+
+// Keeps the session's corpus block of another user while a run counts.
+struct Using {
+  sgh* g;
+  CorpusStats* keep;
+  Using(sgh* s, CorpusStats* r) : g(s), keep(s->corpus) { s->corpus = r; }
+  ~Using() { g->corpus = keep; }
+};
+
+}  // namespace
+
+CorpusStats* corpus_stats(sgh* g) { return run_of(g); }
+
+int rdaccfile(sgh* g, cst name, int count) {
+  LexRun* r = run_of(g);
+  std::printf("Reading in accumulation file %s...\n", narrow(name).c_str());
+  FILE* f = nullptr;
+  if (!r || !smsgopen(g, name, "rb", &f, "rdaccfile", 1)) return 0;
+  std::string line;
+  int ok = 1;
+  while (ok && readline(f, &line)) {
+    std::vector<std::wstring> v = fields(widen(line));
+    const std::wstring& w = v[0];
+    for (size_t i = 1; ok && i + 3 < v.size(); i += 4) {
+      std::wstring slot = v[i], link = v[i + 1] == L"log" ? L"n" : v[i + 1], other = v[i + 2];
+      int n = std::wcstol(v[i + 3].c_str(), nullptr, 10);
+      bool mirrored = !slot.empty() && slot[0] == L'~';
+      int at = 0;
+      bool atom = lookat(g, (mirrored ? slot.substr(1) : slot).c_str(), &at);
+      bool take = !r->slotfilter || (mirrored ? atom && slotted(r, -at) : !atom || slotted(r, at));
+      if (take && !raise(r->rel, w + L"<" + slot + L"<" + link + L"<" + other, count ? n : 0, "rdaccfile")) ok = 0;
+      if (ok && r->symmetry && !mirrored && (!r->slotfilter || (atom && slotted(r, -at))) &&
+          !raise(r->rel, other + L"<~" + slot + L"<" + link + L"<" + w, n, "rdcaffile"))
+        ok = 0;
+    }
+  }
+  std::fclose(f);
+  if (ok) std::printf("Finished accumulation file %s.\n", narrow(name).c_str());
+  return ok;
+}
+
+int outmakelexstat(sgh* g, int opt, int m, int vonly) {
+  LexRun* r = run_of(g);
+  if (!r) return 0;
+  if (!r->relout.empty()) {
+    std::printf("\nMaking array ...");
+    std::vector<StNum> a = entries(r->rel);
+    std::printf("Sorting array ...");
+    if (opt & 4) std::stable_sort(a.begin(), a.end(), bycount);
+    else if (opt & 8)
+      std::stable_sort(a.begin(), a.end(), [](const StNum& x, const StNum& y) {
+        std::wstring p = upto(x.s, 2), q = upto(y.s, 2);
+        return p != q ? p < q : bycount(x, y);
+      });
+    else if (opt & 16)
+      std::stable_sort(a.begin(), a.end(), [](const StNum& x, const StNum& y) {
+        std::wstring p = upto(x.s, 1), q = upto(y.s, 1);
+        return p != q ? p < q : bycount(x, y);
+      });
+    else std::stable_sort(a.begin(), a.end(), bykey);
+    std::printf("Copying previous output file to mkstat.save ...\n");
+    cpfile(g, r->relout.c_str(), L"mkstat.save");
+    FILE* f = std::fopen(narrow(r->relout).c_str(), "wb");
+    if (!f) return std::fprintf(stderr, "*** makelexstat: Cannot open file %s\n", narrow(r->relout).c_str()), 0;
+    std::printf("Outputting array to file: %s\n", narrow(r->relout).c_str());
+    std::wstring last;
+    bool first = true;
+    for (const StNum& e : a) {
+      if (e.n < m) continue;
+      std::vector<std::wstring> v = fields(e.s);
+      if (opt & 1) {
+        while (v.size() < 4) v.push_back(L"");
+        pad(f, v[0], 15), std::fputc(' ', f), pad(f, v[1] + L":" + v[2], 12), std::fputc(' ', f), pad(f, v[3], 15);
+        std::fprintf(f, "   %d\n", static_cast<int>(e.n));
+      } else if (opt & 2) {
+        std::fprintf(f, "%s<%d\n", narrow(e.s).c_str(), static_cast<int>(e.n));
+      } else {
+        std::wstring rest = std::wcschr(e.s, L'<') ? std::wcschr(e.s, L'<') : L"";
+        if (first || v[0] != last) std::fputs(first ? "" : "\n", f), std::fputs(narrow(v[0]).c_str(), f);
+        std::fprintf(f, "%s<%d", narrow(rest).c_str(), static_cast<int>(e.n));
+        last = v[0], first = false;
+      }
+    }
+    if (!(opt & 1) && !(opt & 2) && !first) std::fputc('\n', f);
+    std::fclose(f);
+    std::printf("Output to file complete.\n");
+  }
+  if (!r->wordout.empty()) {
+    if (r->trace) std::printf("\nMaking array for word stats ...Sorting array ...");
+    std::vector<StNum> a = entries(r->counts);
+    std::stable_sort(a.begin(), a.end(), opt == 0 || opt == 2 ? bykey : bycount);
+    if (r->trace) std::printf("Copying previous output file to mkwstat.save ...");
+    cpfile(g, r->wordout.c_str(), L"mkwstat.save");
+    if (r->trace) std::printf("Outputting array to file: %s\n", narrow(r->wordout).c_str());
+    FILE* f = std::fopen(narrow(r->wordout).c_str(), "wb");
+    if (!f) return std::fprintf(stderr, "*** makelexstat: Cannot open file %s\n", narrow(r->wordout).c_str()), 0;
+    std::wstring last;
+    bool first = true;
+    for (const StNum& e : a) {
+      if (e.n < m) continue;
+      std::vector<std::wstring> v = fields(e.s);
+      if ((opt == 0 || opt == 3) && !vonly && v.size() > 1) {
+        if (first || v[0] != last) std::fputs(first ? "" : "\n", f), std::fputs(narrow(v[0]).c_str(), f);
+        std::fprintf(f, "<%s<%d", narrow(v[1]).c_str(), static_cast<int>(e.n));
+        last = v[0], first = false;
+      } else if (opt == 0 || opt == 3) {
+        std::fprintf(f, "%s<%d\n", narrow(e.s).c_str(), static_cast<int>(e.n));
+      } else {
+        if (vonly) pad(f, e.s, 15);
+        else pad(f, v[0], 15), std::fputc(' ', f), pad(f, v.size() > 1 ? v[1] : L"", 15);
+        std::fprintf(f, "   %d\n", static_cast<int>(e.n));
+      }
+    }
+    if (!first) std::fputc('\n', f);
+    std::fclose(f);
+    std::printf("Output to file complete.\n");
+  }
+  return 1;
+}
+
+int makelexstat(sgh* g, const Names& relacc, const Names& wordacc, int mode, cst input, cst relout, cst wordout,
+                int vonly, int opt, int mincount, cst logname) {
+  LexRun* r = run_of(g);
+  if (!r) return 0;
+  int morplus = sgflag(g, SG_morplus);
+  r->opt = opt;
+  r->input = input ? input : L"";
+  r->relout = relout ? relout : L"";
+  r->wordout = wordout ? wordout : L"";
+  if (!openlog(g, logname, "makelexstat")) return 0;
+  if (!r->relout.empty()) {
+    if (!r->rel && !mkihashtab(g, kBuckets, kKeyLen, &r->rel))
+      return std::fprintf(stderr, "Cannot make hash table for lexstat.\n"), 0;
+    r->collectrel = 1;
+    for (const std::wstring& n : relacc)
+      if (!rdaccfile(g, n.c_str(), 1)) return 0;
+  }
+  if (!r->wordout.empty()) {
+    if (!r->counts && !mkihashtab(g, kBuckets, kKeyLen, &r->counts))
+      return std::fprintf(stderr, "Cannot make hash table for lexwstat.\n"), 0;
+    r->lexstat = vonly ? 2 : 1;
+    for (const std::wstring& n : wordacc) {
+      std::printf("Reading in accumulation file %s...\n", narrow(n).c_str());
+      FILE* f = sgopen(g, n.c_str(), "rb");
+      if (!f) return std::fprintf(stderr, "*** makelexstat: Cannot open file %s\n", narrow(n).c_str()), 0;
+      std::string line;
+      while (readline(f, &line)) {
+        std::vector<std::wstring> v = fields(widen(line));
+        for (size_t i = 1; i + 1 < v.size(); i += 2)
+          if (!ihinsert((v[0] + L"<" + v[i]).c_str(), std::wcstol(v[i + 1].c_str(), nullptr, 10), r->counts)) {
+            std::fclose(f);
+            return std::fprintf(stderr, "*** makelexstat: Could not insert count.\n"), 0;
+          }
+      }
+      std::fclose(f);
+      std::printf("Finished word accumulation file %s.\n", narrow(n).c_str());
+    }
+  }
+  {
+    Using u(g, r);
+    runflags(g, r->trace);
+    sgflag(g, SG_doshowstat) = 0;
+    if (console_ready(g) || g->hooks.per_parse) process(g, mode, input, r->trace);
+  }
+  outmakelexstat(g, opt, mincount, vonly);
+  freeihashtab(r->rel), freeihashtab(r->counts);
+  r->rel = r->counts = nullptr;
+  r->collectrel = r->lexstat = 0;
+  closelog(g, logname);
+  sgflag(g, SG_morplus) = morplus;
+  return 1;
+}
+
+int getvoc(sgh* g, const Names& acc, int mode, cst input, cst out, int opt, int mincount, cst logname) {
+  LexRun* r = run_of(g);
+  if (!r) return 0;
+  r->vocabmode = r->capseq || r->unknown ? 0 : 1;
+  int ok = makelexstat(g, {}, acc, mode, input, nullptr, out, 0, opt, mincount, logname);
+  r->vocabmode = 0;
+  return ok;
+}
+
+}  // namespace qx

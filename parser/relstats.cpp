@@ -33,8 +33,10 @@ bool among(cst s, std::initializer_list<const wchar_t*> l) {
     if (!std::wcscmp(s, x)) return true;
   return false;
 }
+// The English lexicon names the copula's sense "be1".
+bool isbe(cst s) { return among(s, {L"be", L"be1"}); }
 bool auxsense(cst s) {
-  return among(s, {L"be", L"do1", L"have_perf", L"will1", L"can1", L"may1", L"shall1", L"must1"});
+  return isbe(s) || among(s, { L"do1", L"have_perf", L"will1", L"can1", L"may1", L"shall1", L"must1"});
 }
 bool pronounlike(cst s) { return among(s, {L"it", L"this", L"itself"}); }
 
@@ -213,7 +215,7 @@ void predstat(sgh* g, phrase* P) {
     if (!H || !H->head || H->head->wid != n || cord(g, H)) continue;
     if (!pos(H, a_noun) && !pos(H, a_verb) && !pos(H, a_adj)) continue;
     cst sn = sense(H);
-    if (!std::wcscmp(sn, L"be")) {
+    if (isbe(sn)) {
       if (hasmod(H, a_auxcomp) || hasmod(H, a_pred, a_en) || hasmod(H, a_pred, a_ing)) continue;
     } else if (pos(H, a_verb) && auxsense(sn)) {
       continue;

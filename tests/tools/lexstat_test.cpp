@@ -156,6 +156,80 @@ TEST_F(LexStat, MirroredEntriesAndSlotFilter) {
   EXPECT_EQ(slurp("rel.out"), "gato<subj<n<ver<1\nperro<subj<n<comer<2\n");
 }
 
+// A verb with its subject and object in frame order; a subject the
+// parse leaves empty.
+TEST_F(LexStat, PredicationsInEachOption) {
+  put("preds.txt", "El perro come la carne.\nMira el gato.\nEl perro come la carne.\n");
+  struct Case {
+    int opt;
+    const char* want;
+  } cases[] = {
+      {0, "comer<(subj n perro)(obj n carne)<2\nmirar<(subj u)(obj n gato)<1\n"},
+      {1,
+       "(comer (subj n perro)(obj n carne))                          < 2\n"
+       "(mirar (subj u)(obj n gato))                                 < 1\n"},
+      {3, "(comer (subj n perro)(obj n carne)) < 2 < 2\n(mirar (subj u)(obj n gato)) < 1 < 1\n"},
+  };
+  put("preds.out", "earlier\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opt);
+    testing::internal::CaptureStdout();
+    int r = getpreds(g_, {}, 0, L"preds.txt", nullptr, L"preds.out", c.opt, 1, nullptr);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(r, 1);
+    EXPECT_EQ(slurp("preds.out"), c.want);
+  }
+  EXPECT_EQ(slurp("getpreds.save"), cases[1].want);
+}
+
+// Seeds add to the counts; a sum below 1 leaves the key out, and the
+// largest head totals come first in option 3.
+TEST_F(LexStat, PredicationAccumulation) {
+  put("preds.txt", "El perro come la carne.\nMira el gato.\n");
+  put("preds.acc", "mirar<(subj u)(obj n zorro)<-1<(subj u)(obj n perro)<5\ncomer<(subj n perro)(obj n carne)<1\n");
+  testing::internal::CaptureStdout();
+  int r = getpreds(g_, {L"preds.acc"}, 0, L"preds.txt", nullptr, L"preds.out", 3, 1, nullptr);
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(r, 1);
+  EXPECT_EQ(slurp("preds.out"), "(mirar (subj u)(obj n perro)) < 5 < 6\n(mirar (subj u)(obj n gato)) < 1 < 6\n"
+            "(comer (subj n perro)(obj n carne)) < 2 < 2\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(getpreds(g_, {}, 0, L"preds.txt", nullptr, nullptr, 0, 1, nullptr), 1);
+  testing::internal::GetCapturedStdout();
+}
+
+TEST_F(LexStat, VocabularyTables) {
+  // The vocabulary categories of the word table.
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(getvoc(g_, {}, 0, L"corpus.txt", L"gv.out", 0, 2, nullptr), 1);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(slurp("gv.out"), "carne<n<2\ncomer<v<2\nel<det<3\nla<det<2\nperro<n<3\n");
+  // Every word token, by count then key, with the counts.
+  put("voc.txt", "el perro y el gato y el zzqx\n");
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(findvocab(g_, 0, 0, nullptr, L"voc.txt", L"voc.out", 1, 1), 1);
+  ASSERT_EQ(findvocab(g_, 1, 0, nullptr, L"voc.txt", L"unk.out", 0, 0), 1);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(slurp("voc.out"),
+            "Total number of words = 8\n"
+            "el                     < 3\ny                      < 2\ngato                   < 1\n"
+            "perro                  < 1\nzzqx                   < 1\n");
+  EXPECT_EQ(slurp("unk.out"), "Total number of words = 8\nTotal number of unknowns = 1\nzzqx\n");
+}
+
+#else
+// An imperative's empty subject is "you"; "it" and the copula never
+// make a relation.
+TEST_F(LexStat, ImperativeSubjectAndSkippedWords) {
+  put("preds.txt", "The dog eats the meat.\nEat the meat.\nIt eats the meat.\nThe dog is big.\n");
+  testing::internal::CaptureStdout();
+  int r = getpreds(g_, {}, 0, L"preds.txt", nullptr, L"preds.out", 0, 1, nullptr);
+  r += makelexstat(g_, {}, {}, 0, L"preds.txt", L"rel.out", nullptr, 0, 0, 1, nullptr);
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(r, 2);
+  EXPECT_NE(slurp("preds.out").find("<(subj n you)(obj n meat)<1"), std::string::npos) << slurp("preds.out");
+  EXPECT_EQ(slurp("rel.out"), "dog<subj<n<eat<1\nmeat<obj<n<eat<3\n");
+}
 #endif
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "base/flagset.h"
 #include "base/hash.h"
 #include "base/sgh.h"
+#include "base/wstr.h"
 #include "base/sort.h"
 #include "parser/pwchart.h"
 #include "session/drivers.h"
@@ -334,6 +335,199 @@ int getvoc(sgh* g, const Names& acc, int mode, cst input, cst out, int opt, int 
   int ok = makelexstat(g, {}, acc, mode, input, nullptr, out, 0, opt, mincount, logname);
   r->vocabmode = 0;
   return ok;
+}
+
+namespace {
+
+// The head of a predication key: the text before its first "(".
+std::wstring predhead(cst key) {
+  cst p = std::wcschr(key, L'(');
+  return p ? std::wstring(key, p - key) : std::wstring(key);
+}
+
+}  // namespace
+
+int outgetpreds(sgh* g, int opt, int m) {
+  LexRun* r = run_of(g);
+  if (!r || r->predout.empty()) return std::fprintf(stderr, "*** outgetpreds: outfile is nil.\n"), 0;
+  std::printf("\nMaking array ...");
+  std::vector<StNum> a = entries(r->predtab);
+  if (g->log) std::fprintf(g->log, "Number of predications = %d\n", static_cast<int>(a.size()));
+  std::printf("Sorting array ...");
+  std::stable_sort(a.begin(), a.end(), opt == 0 || opt == 2 ? bykey : bycount);
+  std::printf("Copying previous output file to getpreds.save ...\n");
+  cpfile(g, r->predout.c_str(), L"getpreds.save");
+  std::vector<long> totals;
+  if (opt == 3) {
+    ihashtab* t = nullptr;
+    if (!mkihashtab(g, kBuckets, kKeyLen, &t)) return std::fprintf(stderr, "Cannot make hash table for getpreds.\n"), 0;
+    for (const StNum& e : a)
+      if (!raise(t, predhead(e.s), static_cast<int>(e.n), "getpreds")) return freeihashtab(t), 0;
+    std::vector<std::pair<long, StNum>> b;
+    for (const StNum& e : a) b.push_back({ihlookup(predhead(e.s).c_str(), t)->val, e});
+    freeihashtab(t);
+    std::stable_sort(b.begin(), b.end(), [](const auto& x, const auto& y) {
+      return x.first != y.first ? x.first > y.first : bycount(x.second, y.second);
+    });
+    a.clear();
+    for (auto& x : b) a.push_back(x.second), totals.push_back(x.first);
+  }
+  std::printf("Outputting array ...");
+  FILE* f = nullptr;
+  if (!msgopen(g, r->predout.c_str(), "w", &f, "outgetpreds")) return 0;
+  int heads = 0;
+  std::wstring last;
+  for (size_t i = 0; i < a.size(); ++i) {
+    std::wstring head = predhead(a[i].s), rest = a[i].s + head.size();
+    if (opt == 0) {
+      if (!i || head != last) std::fputs(i ? "\n" : "", f), std::fputs(narrow(head).c_str(), f), ++heads;
+      last = head;
+      if (a[i].n >= m) std::fprintf(f, "<%s<%d", narrow(rest).c_str(), static_cast<int>(a[i].n));
+    } else if (opt == 3) {
+      std::fprintf(f, "(%s %s) < %d < %ld\n", narrow(head).c_str(), narrow(rest).c_str(), static_cast<int>(a[i].n),
+                   totals[i]);
+    } else {
+      pad(f, L"(" + head + L" " + rest + L")", 60);
+      std::fprintf(f, " < %d\n", static_cast<int>(a[i].n));
+    }
+  }
+  if (opt == 0 && !a.empty()) std::fputc('\n', f);
+  if (opt == 0 && g->log) std::fprintf(g->log, "Number of predicates = %d\n", heads);
+  std::fclose(f);
+  return 1;
+}
+
+int getpreds(sgh* g, const Names& acc, int mode, cst input, cst semfile, cst out, int opt, int mincount,
+             cst logname) {
+  LexRun* r = run_of(g);
+  if (!r) return 0;
+  int morplus = sgflag(g, SG_morplus);
+  r->opt = opt;
+  r->predout = out ? out : L"";
+  if (!openlog(g, logname, "getpreds")) return 0;
+  if (!r->predtab && !mkihashtab(g, kBuckets, kKeyLen, &r->predtab))
+    return std::fprintf(stderr, "Cannot make hash table for getpreds.\n"), 0;
+  for (const std::wstring& n : acc) {
+    FILE* f = nullptr;
+    if (!msgopen(g, n.c_str(), "rb", &f, "getpreds")) return 0;
+    std::printf("Reading in accumulation file %s...\n", narrow(n).c_str());
+    std::string line;
+    while (readline(f, &line)) {
+      std::vector<std::wstring> v = fields(widen(line));
+      for (size_t i = 1; i + 1 < v.size(); i += 2) {
+        std::wstring key = v[0] + v[i];
+        ihnode* k = ihlookup(key.c_str(), r->predtab);
+        long sum = (k ? k->val : 0) + std::wcstol(v[i + 1].c_str(), nullptr, 10);
+        if (sum < 1) {
+          if (k) ihdelete(key.c_str(), r->predtab);
+          continue;
+        }
+        if (!ihinsert(key.c_str(), static_cast<int>(sum), r->predtab)) {
+          std::fclose(f);
+          return std::fprintf(stderr, "*** getpreds: Could not insert count.\n"), 0;
+        }
+      }
+    }
+    std::fclose(f);
+    std::printf("Finished accumulation file %s.\n", narrow(n).c_str());
+  }
+  if (semfile && *semfile) {
+    FILE* f = sgopen(g, semfile, "rb");
+    if (!f) std::fprintf(stderr, "*** Cannot open semfile %s\n", narrow(semfile).c_str());
+    else std::fclose(f);
+  }
+  {
+    Using u(g, r);
+    r->preds = 1;
+    runflags(g, r->trace);
+    sgflag(g, SG_doshowstat) = 0;
+    if (console_ready(g) || g->hooks.per_parse) process(g, mode, input, r->trace);
+  }
+  outgetpreds(g, opt, mincount);
+  freeihashtab(r->predtab);
+  r->predtab = nullptr;
+  r->preds = 0;
+  r->predout.clear();
+  closelog(g, logname);
+  sgflag(g, SG_morplus) = morplus;
+  return 1;
+}
+
+int findvocab(sgh* g, int u, int list, cst acc, cst input, cst out, int sort, int counts) {
+  LexRun* r = run_of(g);
+  FILE* o = nullptr;
+  if (!r || !msgopen(g, out, "w", &o, "findvocab")) return 0;
+  ihashtab* t = nullptr;
+  if (!mkihashtab(g, kBuckets, kKeyLen, &t)) {
+    std::fclose(o);
+    return std::fprintf(stderr, "Cannot make hash table for vocabulary.\n"), 0;
+  }
+  FILE* a = acc && *acc ? sgopen(g, acc, "rb") : nullptr;
+  if (a) {
+    std::printf("Reading in accumulation file %s...\n", narrow(acc).c_str());
+    std::string line;
+    while (readline(a, &line)) {
+      size_t e = line.find_first_of(" \t<");
+      std::string w = line.substr(0, e);
+      int n = e != std::string::npos && line.find('<', e) != std::string::npos
+                  ? std::atoi(line.c_str() + line.find('<', e) + 1)
+                  : 1;
+      if (!w.empty() && !ihinsert(widen(w).c_str(), n, t)) {
+        std::fclose(a), std::fclose(o), freeihashtab(t);
+        return std::fprintf(stderr, "*** makelexstat: Could not insert count.\n"), 0;
+      }
+    }
+    std::fclose(a);
+    std::printf("Finished accumulation file %s.\n", narrow(acc).c_str());
+  }
+  r->counts = t;
+  r->vocab = 1, r->vocabunk = u, r->vocabwords = r->vocabunknown = 0;
+  {
+    Using use(g, r);
+    for (SgFlag f : {SG_xout, SG_syn, SG_all, SG_zjo, SG_net, SG_timit, SG_echoseg, SG_printsentno, SG_doshowstat})
+      sgflag(g, f) = 0;
+    sgflag(g, SG_shownumsent) = 1;
+    if (console_ready(g) || g->hooks.per_parse) {
+      if (list) {
+        FILE* f = sgopen(g, input, "rb");
+        if (!f) {
+          r->counts = nullptr, r->vocab = r->vocabunk = 0, std::fclose(o), freeihashtab(t);
+          return std::fprintf(stderr, "*** Cannot open file-list file %s.\n", narrow(input).c_str()), 0;
+        }
+        std::string line;
+        while (readline(f, &line)) {
+          if (line.empty() || !line.compare(0, 2, ".*") || !line.compare(0, 2, "/*")) continue;
+          std::string name = line.substr(0, line.find_first_of(" \t"));
+          std::printf("\nProcessing file %s...\n", name.c_str());
+          sgdopat(g, widen(name).c_str(), nullptr);
+        }
+        std::fclose(f);
+      } else if (input && *input) {
+        sgdopat(g, input, nullptr);
+      }
+    }
+  }
+  std::fprintf(o, "Total number of words = %ld\n", r->vocabwords);
+  if (u) std::fprintf(o, "Total number of unknowns = %ld\n", r->vocabunknown);
+  std::printf("\nMaking array ...");
+  std::vector<StNum> e = entries(t);
+  std::printf("Sorting array ...");
+  auto latin = [](const StNum& x, const StNum& y) { return ltcmp(x.s, y.s) < 0; };
+  if (sort == 0) std::stable_sort(e.begin(), e.end(), latin);
+  else if (sort == 1)
+    std::stable_sort(e.begin(), e.end(), [&](const StNum& x, const StNum& y) { return x.n != y.n ? x.n > y.n : latin(x, y); });
+  else if (sort == 2) std::stable_sort(e.begin(), e.end(), bykey);
+  else std::stable_sort(e.begin(), e.end(), bycount);
+  std::printf("Outputting array ...");
+  for (const StNum& x : e) {
+    if (counts) pad(o, x.s, 22), std::fprintf(o, " < %d", static_cast<int>(x.n));
+    else std::fputs(narrow(x.s).c_str(), o);
+    std::fputc('\n', o);
+  }
+  freeihashtab(t);
+  r->counts = nullptr, r->vocab = r->vocabunk = 0;
+  std::fclose(o);
+  return 1;
 }
 
 }  // namespace qx

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -215,6 +217,43 @@ TEST_F(LexStat, VocabularyTables) {
             "el                     < 3\ny                      < 2\ngato                   < 1\n"
             "perro                  < 1\nzzqx                   < 1\n");
   EXPECT_EQ(slurp("unk.out"), "Total number of words = 8\nTotal number of unknowns = 1\nzzqx\n");
+}
+
+// The tool commands: defaults, a slot filter, and the messages.
+TEST_F(LexStat, ToolCommands) {
+  auto cmd = [](std::vector<std::string> words, std::string* err) {
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int r = syncommand(g_, static_cast<int>(argv.size()), argv.data());
+    *err = testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    return r;
+  };
+  std::string err;
+  std::remove("outstat.lx");
+  EXPECT_EQ(cmd({"qx", "-makelexstat", "corpus.txt", "-slots", "subj", "-outopt", "2"}, &err), 1);
+  EXPECT_EQ(slurp("outstat.lx"), "gato<subj<n<ver<1\nperro<subj<n<comer<2\n");
+  CorpusStats* cs = corpus_stats(g_);
+  cs->slotfilter = nullptr, cs->nslotfilter = 0;
+  EXPECT_EQ(cmd({"qx", "-findstems", "corpus.txt", "w.lx", "-mincount", "3"}, &err), 1);
+  EXPECT_EQ(slurp("w.lx"), "el<3\nperro<3\n");
+  EXPECT_EQ(cmd({"qx", "-getpreds", "corpus.txt", "p.lx", "-outopt", "0", "-mincount", "2"}, &err), 1);
+  EXPECT_EQ(slurp("p.lx"), "comer<(subj n perro)(obj n carne)<2\nver\n");
+  struct Case {
+    std::vector<std::string> argv;
+    const char* message;
+  } cases[] = {
+      {{"qx", "-makelexstat"}, "*** makelexstat:  No input file given.\n"},
+      {{"qx", "-makelexstat", "a", "b", "c"}, "*** makelexstat:  Too many arguments.\n"},
+      {{"qx", "-makelexstat", "a", "-outfile", "x", "b"}, "*** makelexstat:  Too many arguments.\n"},
+      {{"qx", "-getpreds", "a", "-mincount"}, "*** getpreds:  Too few arguments.\n"},
+  };
+  for (Case& c : cases) {
+    EXPECT_EQ(cmd(c.argv, &err), 1);
+    EXPECT_EQ(err, c.message);
+  }
 }
 
 #else

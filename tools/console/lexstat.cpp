@@ -317,7 +317,11 @@ int makelexstat(sgh* g, const Names& relacc, const Names& wordacc, int mode, cst
     Using u(g, r);
     runflags(g, r->trace);
     sgflag(g, SG_doshowstat) = 0;
+    // Relations and predications are read off the parse net.
+    int net = sgflag(g, SG_net);
+    sgflag(g, SG_net) = 1;
     if (console_ready(g) || g->hooks.per_parse) process(g, mode, input, r->trace);
+    sgflag(g, SG_net) = net;
   }
   outmakelexstat(g, opt, mincount, vonly);
   freeihashtab(r->rel), freeihashtab(r->counts);
@@ -441,7 +445,11 @@ int getpreds(sgh* g, const Names& acc, int mode, cst input, cst semfile, cst out
     r->preds = 1;
     runflags(g, r->trace);
     sgflag(g, SG_doshowstat) = 0;
+    // Relations and predications are read off the parse net.
+    int net = sgflag(g, SG_net);
+    sgflag(g, SG_net) = 1;
     if (console_ready(g) || g->hooks.per_parse) process(g, mode, input, r->trace);
+    sgflag(g, SG_net) = net;
   }
   outgetpreds(g, opt, mincount);
   freeihashtab(r->predtab);

@@ -7,16 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "base/atom.h"
 #include "base/flagset.h"
 #include "base/sgh.h"
 #include "morph/semtype.h"
 #include "parser/parser.h"
 #include "session/drivers.h"
 #include "parser/ptree.h"
+#include "parser/pwchart.h"
 #include "session/qx.h"
 #include "session/start.h"
 #include "session/token.h"
 #include "tools/console/console.h"
+#include "tools/console/lexstat.h"
 
 namespace qx {
 
@@ -154,6 +157,72 @@ int token_or_tree(Args& a) {
   return 1;
 }
 
+
+std::vector<std::wstring> fields_blank(const std::wstring& s) {
+  std::vector<std::wstring> out;
+  size_t b = 0;
+  while ((b = s.find_first_not_of(L' ', b)) != std::wstring::npos) {
+    size_t e = s.find(L' ', b);
+    out.push_back(s.substr(b, e == std::wstring::npos ? e : e - b));
+    b = e;
+  }
+  return out;
+}
+
+// -findstems, -makelexstat and -getpreds: the statistics runs.
+int stat_run(sgh* g, int argc, char** argv) {
+  std::string w1 = argv[1];
+  bool preds = w1 == "-getpreds", stems = w1 == "-findstems";
+  const char* tool = preds ? "getpreds" : "makelexstat";
+  CorpusStats* cs = corpus_stats(g);
+  if (!cs) return 1;
+  Names acc, wacc;
+  std::vector<std::wstring> pos;
+  std::wstring out = preds ? L"preds.lx" : stems ? L"" : L"outstat.lx", wout = stems ? L"stems.lx" : L"", log, sem;
+  int mode = 0, opt = 0, mincount = 1, vonly = stems;
+  bool outfile = false;
+  static thread_local std::vector<int> slots;
+  Args a{g, argc, argv, tool, {}};
+  for (int i = 2; i < argc; ++i) {
+    std::string o = argv[i];
+    bool val = a.more(i);
+    auto few = [&]() { return std::fprintf(stderr, "*** %s:  Too few arguments.\n", tool), 1; };
+    if (a.common(&i)) continue;
+    if (o == "-flist") mode = 1;
+    else if (o == "-url") mode = 2;
+    else if (o == "-mksym" && !preds) cs->symmetry = 1;
+    else if (o == "-trace") ;
+    else if (o == "-slots" && !preds && val) {
+      slots.clear();
+      for (const std::wstring& s : fields_blank(widen(argv[++i]))) {
+        int at = 0;
+        bool ex = !s.empty() && s[0] == L'~';
+        if (lookat(g, (ex ? s.substr(1) : s).c_str(), &at)) slots.push_back(ex ? -at : at);
+      }
+      cs->slotfilter = slots.data(), cs->nslotfilter = static_cast<int>(slots.size());
+    } else if ((o == "-proxy" || o == "-depth" || o == "-pages" || o == "-failcut" || o == "-outfreq" ||
+                o == "-focusfile") && val) ++i;
+    else if (o == "-semfile" && preds && val) sem = widen(argv[++i]);
+    else if (o == "-accfile") { if (!val) return few(); acc.push_back(widen(argv[++i])); }
+    else if (o == "-accwfile" && !preds) { if (!val) return few(); wacc.push_back(widen(argv[++i])); }
+    else if (o == "-outfile" && !preds) { if (!val) return few(); out = widen(argv[++i]), outfile = true; }
+    else if (o == "-outwfile" && !preds) { if (!val) return few(); wout = widen(argv[++i]); }
+    else if (o == "-outopt") { if (!val) return few(); opt = std::atoi(argv[++i]); }
+    else if (o == "-mincount") { if (!val) return few(); mincount = std::atoi(argv[++i]); }
+    else if (o == "-logfile") { if (!val) return few(); log = widen(argv[++i]); }
+    else if (o == "-voconly" && !preds) vonly = 1;
+    else pos.push_back(widen(argv[i]));
+  }
+  if (pos.size() > (outfile ? 1u : 2u)) return std::fprintf(stderr, "*** %s:  Too many arguments.\n", tool), 1;
+  if (pos.empty() && acc.empty()) return std::fprintf(stderr, "*** %s:  No input file given.\n", tool), 1;
+  if (pos.size() > 1) (stems ? wout : out) = pos[1];
+  std::wstring in = pos.empty() ? L"" : pos[0];
+  sgflag(g, SG_do_sghook) = sgflag(g, SG_do_longhk) = 0;
+  if (preds) getpreds(g, acc, mode, in.c_str(), sem.c_str(), out.c_str(), opt, mincount, log.c_str());
+  else makelexstat(g, acc, wacc, mode, in.c_str(), out.c_str(), wout.c_str(), vonly, opt, mincount, log.c_str());
+  return 1;
+}
+
 }  // namespace
 
 int QAcommand() { return 0; }
@@ -195,6 +264,7 @@ int syncommand(sgh* g, int argc, char** argv) {
     sgserver(g);
     return 1;
   }
+  if (w1 == "-findstems" || w1 == "-makelexstat" || w1 == "-getpreds") return stat_run(g, argc, argv);
   if (w1 == "-srevlex") {
     if (argc != 3) return std::fprintf(stderr, "*** srevlex usage:\n%s -srevlex Outfile\n", argv[0]), 1;
     srevlex(g, widen(argv[2]).c_str());

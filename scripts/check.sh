@@ -12,13 +12,14 @@ run() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 run build
-# The sanitizer build takes over the vocabulary import of the first one
+# The sanitizer builds take over the vocabulary import of the first one
 # when its inputs are unchanged.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run build-asan -DQX_SANITIZE=ON -DQX_BENCH=OFF \
   -DQX_VOCAB_FROM="$PWD/build/vocab"
 # ThreadSanitizer over the multi-threaded session tests only, to keep the
 # run short: eight sessions translating at once while the shared data loads.
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_TSAN=ON -DQX_BENCH=OFF >/dev/null
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_TSAN=ON -DQX_BENCH=OFF \
+  -DQX_VOCAB_FROM="$PWD/build/vocab" >/dev/null
 cmake --build build-tsan -j "$jobs" --target test_api_esen test_api_enes
 # Run from the compiled data, as ctest does.
 for v in esen enes; do

@@ -3,7 +3,6 @@
 // transfer lexicon, multiword elements made entries of their own, a
 // host's function over every entry, and the search of texts for a
 // lexicon's words.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,27 +44,6 @@ struct LexOwn {
     if (lex) freelex(lex);
   }
 };
-
-// A writer's output made under a temporary name and put in place at the
-// end, so a failed run leaves nothing behind.
-struct TmpOut {
-  std::string name, tmp;
-  bool done = false;
-  TmpOut(cst n) : name(fname(n)), tmp(name + ".part" + std::to_string(static_cast<long>(::getpid()))) {}
-  ~TmpOut() {
-    if (!done) std::remove(tmp.c_str());
-  }
-  std::wstring wtmp() const { return std::wstring(tmp.begin(), tmp.end()); }
-  bool commit() { return done = std::rename(tmp.c_str(), name.c_str()) == 0; }
-};
-
-bool same_file(cst a, cst b) { return a && b && fname(a) == fname(b); }
-
-bool refuse_same(cstr tool, cst in, cst out) {
-  if (!same_file(in, out)) return false;
-  std::fprintf(stderr, "*** %s:  Output file should be different from input file.\n", tool);
-  return true;
-}
 
 // The id of source part k of the entry: the part's own "(sn ID)", else the
 // key with its blanks and parentheses escaped and the number base + k.
@@ -145,28 +123,28 @@ bool is_letter(wchar_t c) { return Lizalpha(c); }
 }  // namespace
 
 int lxfsort(sgh* g, int spacing, int termval, int layout, int sep, cst in, cst out) {
-  if (refuse_same("lexsort", in, out)) return 0;
+  if (same_as_input("lexsort", out, {in})) return 0;
   LexOwn l;
   if (!cifiletolex(g, 0, sep, 0, termval, 0, in, &l.lex)) return 0;
-  TmpOut t(out);
+  OutName t(out);
   if (!lextofile(g, spacing, layout, l.lex, t.wtmp().c_str())) return 0;
   return t.commit() ? 1 : 0;
 }
 
 int slxfsort(sgh* g, int sortopt, cst in, cst out) {
-  if (refuse_same("slexsort", in, out)) return 0;
+  if (same_as_input("slexsort", out, {in})) return 0;
   LexOwn l;
   if (!sfiletolex(g, sortopt, in, &l.lex)) return 0;
-  TmpOut t(out);
+  OutName t(out);
   if (!slextofile(g, l.lex, t.wtmp().c_str())) return 0;
   return t.commit() ? 1 : 0;
 }
 
 int mkposlex(sgh* g, cst in, cst out) {
-  if (refuse_same("mkposlex", in, out)) return 0;
+  if (same_as_input("mkposlex", out, {in})) return 0;
   LexOwn l;
   if (!cifiletolex(g, 0, '<', 0, 0, 0, in, &l.lex)) return 0;
-  TmpOut t(out);
+  OutName t(out);
   if (!plextofile(g, l.lex, t.wtmp().c_str())) return 0;
   return t.commit() ? 1 : 0;
 }
@@ -279,9 +257,9 @@ int spltstlx(sgh* g, cst in, cst outdir, int headopt, int sensebase, int compile
   std::wstring od = outdir && *outdir ? std::wstring(outdir) : dir;
   if (!od.empty() && od.back() != L'/') od += L'/';
   std::wstring sname = od + base + L"s." + ext, tname = od + base + L"t." + ext;
-  TmpOut so(sname.c_str()), to(tname.c_str());
-  FILE* sf = std::fopen(so.tmp.c_str(), "wb");
-  FILE* tf = sf ? std::fopen(to.tmp.c_str(), "wb") : nullptr;
+  OutName so(sname.c_str()), to(tname.c_str());
+  FILE* sf = std::fopen(so.tmp().c_str(), "wb");
+  FILE* tf = sf ? std::fopen(to.tmp().c_str(), "wb") : nullptr;
   if (!sf || !tf) {
     std::wstring m = L"*** spltstlx: cannot open file \n" + (sf ? tname : sname);
     Tell_error(g, 4, m.c_str());
@@ -342,7 +320,7 @@ int spltstlx(sgh* g, cst in, cst outdir, int headopt, int sensebase, int compile
 }
 
 int termize(sgh* g, int mode, int spacing, cst in, cst out) {
-  if (refuse_same(mode ? "btermize" : "termize", in, out)) return 0;
+  if (same_as_input(mode ? "btermize" : "termize", out, {in})) return 0;
   LexOwn l;
   if (!cifiletolex(g, 0, '<', 0, 0, 0, in, &l.lex)) return 0;
   OutFile o(mode ? "btermize" : "termize", out, {in});

@@ -9,14 +9,26 @@ namespace qx {
 
 std::string fname(cst name) { return name ? to_latin1(name) : std::string(); }
 
-OutFile::OutFile(cstr tool, cst name, std::initializer_list<cst> inputs, cstr failfmt) : name_(fname(name)) {
+namespace {
+
+std::string tmp_name(const std::string& name) { return name + ".part" + std::to_string(static_cast<long>(getpid())); }
+
+}  // namespace
+
+bool same_as_input(cstr tool, cst name, std::initializer_list<cst> inputs) {
+  std::string n = fname(name);
   for (cst in : inputs) {
-    if (in && fname(in) == name_) {
+    if (in && fname(in) == n) {
       std::fprintf(stderr, "*** %s:  Output file should be different from input file.\n", tool);
-      return;
+      return true;
     }
   }
-  tmp_ = name_ + ".part" + std::to_string(static_cast<long>(getpid()));
+  return false;
+}
+
+OutFile::OutFile(cstr tool, cst name, std::initializer_list<cst> inputs, cstr failfmt) : name_(fname(name)) {
+  if (same_as_input(tool, name, inputs)) return;
+  tmp_ = tmp_name(name_);
   f_ = name_.empty() ? nullptr : std::fopen(tmp_.c_str(), "wb");
   if (f_) return;
   if (failfmt)
@@ -40,5 +52,13 @@ bool OutFile::commit() {
   std::remove(tmp_.c_str());
   return false;
 }
+
+OutName::OutName(cst name) : name_(fname(name)), tmp_(tmp_name(name_)) {}
+
+OutName::~OutName() {
+  if (!done_) std::remove(tmp_.c_str());
+}
+
+bool OutName::commit() { return done_ = std::rename(tmp_.c_str(), name_.c_str()) == 0; }
 
 }  // namespace qx

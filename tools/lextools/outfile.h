@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "base/types.h"
@@ -30,6 +31,29 @@ class OutFile {
   FILE* f_ = nullptr;
   std::string name_, tmp_;
 };
+
+// The output name of a writer that opens its file by name itself: the
+// writer gets the temporary name, commit puts the file in its place, and a
+// run that does not commit leaves nothing behind.
+class OutName {
+ public:
+  explicit OutName(cst name);
+  ~OutName();  // removes the temporary file unless committed
+  OutName(const OutName&) = delete;
+  OutName& operator=(const OutName&) = delete;
+
+  const std::string& tmp() const { return tmp_; }
+  std::wstring wtmp() const { return std::wstring(tmp_.begin(), tmp_.end()); }
+  bool commit();
+
+ private:
+  std::string name_, tmp_;
+  bool done_ = false;
+};
+
+// True, with "*** tool:  Output file should be different from input
+// file.", when name is one of the inputs.
+bool same_as_input(cstr tool, cst name, std::initializer_list<cst> inputs);
 
 // A wide name in the 8-bit form files are opened by.
 std::string fname(cst name);

@@ -89,9 +89,14 @@ int subj_before(Fillctx& c) {
 // The noun-phrase subject, up to the side checks.
 int subj_noun(Fillctx& c) {
   sgh* g = c.g;
+  // "you" takes the plural form of every verb whatever its number, so the
+  // verb's form does not narrow it ("you are": tú eres or vosotros sois).
+  feaset fkeep = *c.f;
+  bool you = citeis(c.F, L"you") && c.fh(a_sg) && c.fh(a_pl);
   if (!(wordis(c.F->head->word, L"I") && wordis(c.H->head->lcword, L"was")) && !agree(g, c.f, c.h)) {
     if (!(c.fh(a_sg) && Isa0(g, c.F, L"collectn")) && !wordis(c.H->head->lcword, L"were")) *c.cost += 7.0;
   }
+  if (you) c.f->w[0] = (c.f->w[0] & ~numbits(g)) | (fkeep.w[0] & numbits(g));
   if (c.fh(a_acc)) {
     if (!c.fh(a_cord)) return 0;
     *c.cost += 2.0;

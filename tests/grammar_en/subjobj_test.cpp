@@ -75,6 +75,28 @@ TEST(Subjfun, AgreementPronounCaseAndPunctuation) {
   });
 }
 
+// The verb narrows a subject to the number they share, but "you" takes the
+// plural form whatever its number, so it stays both (tú eres, not sois).
+TEST(Subjfun, NumberNarrowingSparesYou) {
+  const Wd you{L"you", nullptr, a_noun, {a_pron, a_nom, a_sg, a_pl}};
+  const Wd fish{L"fish", nullptr, a_noun, {a_cn, a_sg, a_pl}};
+  struct Row {
+    const char* what;
+    Wd subj;
+    bool keeps_sg;
+  };
+  for (const Row& r : {Row{"you run", you, true}, Row{"fish run", fish, false}}) {
+    EnHandle h;
+    Seg s(h, {r.subj, kRun});
+    Fillout o = fill(h.g, subjfun, 0, 0, a_n, s.w[1], s.w[2]);
+    ASSERT_TRUE(o.ok) << r.what;
+    EXPECT_DOUBLE_EQ(o.cost, 0.0) << r.what;
+    EXPECT_TRUE(Hasffea(h.g, &o.ff, a_pl)) << r.what;
+    EXPECT_EQ(Hasffea(h.g, &o.ff, a_sg) != 0, r.keeps_sg) << r.what;
+    EXPECT_FALSE(Hasffea(h.g, &o.hf, a_sg)) << r.what;
+  }
+}
+
 TEST(Subjfun, SideMarksAndQuestions) {
   EnHandle h;
   sgh* g = h.g;

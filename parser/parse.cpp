@@ -95,6 +95,19 @@ bool apostrophe(sgh* g, const token* t) {
   return k && w[k - 1] == L's';
 }
 
+// A double quote after the segment's last word that nothing closed closes a
+// quotation opened in an earlier segment ("... es grande; el perro es
+// malo".): it encloses the words before it, or it would be lost.
+void close_trailing_quotes(sgh* g, list* open) {
+  int n = wchart(g)->nwords;
+  if (n < 1) return;
+  for (list* l = wchart(g)->after[n]; l; l = l->next) {
+    auto* t = static_cast<token*>(l->p);
+    if (!t || (t->id != stok::dquote && t->id != stok::quot) || !imember(t, open)) continue;
+    for (int m = n; m >= 1; --m) append(g, &wchart(g)->cmarkup[m], t);
+  }
+}
+
 // Step 5: files the tokens. Answers 0 when the segment has over 99 words.
 int scan_tokens(sgh* g, PChart& c, list* tokens) {
   ParserSt* p = pst(g);
@@ -137,6 +150,7 @@ int scan_tokens(sgh* g, PChart& c, list* tokens) {
       if (n <= kMaxWords - 1) sticky = Conc(PR(g), sticky, Mklist(PR(g), t, nullptr));
     }
   }
+  close_trailing_quotes(g, open);
   return 1;
 }
 

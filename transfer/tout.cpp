@@ -1,7 +1,9 @@
 // Output assembly: one segment's translation written node by node through
 // the language block's buffer, with markup, blanks, capitals, punctuation
 // and the orphan marks detached from nodes at the end of transfer.
+#include <algorithm>
 #include <cwchar>
+#include <utility>
 #include <vector>
 
 #include "base/atname.h"
@@ -193,6 +195,59 @@ bool pr_aside(sgh* g, tnode* x, bool space) {
   return true;
 }
 
+// A quotation mark or a bracket is text: every word it enclosed carries it,
+// and it is written once, the opening before the first written word that
+// carries it, the closing after the last. Punctuation and words the
+// transfer put among them carry none; judged by its neighbours alone, a
+// mark would be written again around each fragment.
+bool enclosing_mark(const token* t) { return t && (t->type == quotetok || t->type == lbrktok || t->type == rbrktok); }
+
+// The list without the enclosing marks that another node writes. A fresh
+// list: the chart's markup lists are shared between words.
+list* keep_own_marks(sgh* g, tnode* x, list* marks, const std::vector<std::pair<const token*, tnode*>>& owner) {
+  list* kept = nullptr;
+  bool dropped = false;
+  for (list* l = marks; l; l = l->next) {
+    auto* t = static_cast<const token*>(l->p);
+    bool other = false;
+    if (enclosing_mark(t))
+      for (auto& [tok, node] : owner)
+        if (tok == t && node != x) other = true;
+    if (other) dropped = true;
+    else kept = Conc(PR(g), kept, Mklist(PR(g), l->p, nullptr));
+  }
+  return dropped ? kept : marks;
+}
+
+void mark_once(sgh* g, list* seq) {
+  std::vector<tnode*> written;
+  tnode* p = nullptr;
+  for (list* l = seq; l; l = l->next) {
+    tnode* x = nodeof(l);
+    if (bad_comma(g, x, p) || !x->printable) continue;
+    written.push_back(x);
+    p = x;
+  }
+  std::vector<std::pair<const token*, tnode*>> first, last;
+  auto note = [](std::vector<std::pair<const token*, tnode*>>& v, list* marks, tnode* x, bool keep_first) {
+    for (list* l = marks; l; l = l->next) {
+      auto* t = static_cast<const token*>(l->p);
+      if (!enclosing_mark(t)) continue;
+      auto at = std::find_if(v.begin(), v.end(), [t](auto& e) { return e.first == t; });
+      if (at == v.end()) v.emplace_back(t, x);
+      else if (!keep_first) at->second = x;
+    }
+  };
+  for (tnode* x : written) {
+    note(first, x->lsticky, x, /*keep_first=*/true);
+    note(last, x->rsticky, x, /*keep_first=*/false);
+  }
+  for (tnode* x : written) {
+    x->lsticky = keep_own_marks(g, x, x->lsticky, first);
+    x->rsticky = keep_own_marks(g, x, x->rsticky, last);
+  }
+}
+
 // Step 5: the written sequence, node by node.
 void write_nodes(sgh* g, list* seq, Orphans& orph) {
   tnode* b = nullptr;
@@ -201,6 +256,7 @@ void write_nodes(sgh* g, list* seq, Orphans& orph) {
     x->printable = printable(g, x, b, nodeof(l->next));
     if (x->printable) b = x;
   }
+  mark_once(g, seq);
   tnode* p = nullptr;
   int count = 0, commamark = 0;
   for (list* l = seq; l; l = l->next) {

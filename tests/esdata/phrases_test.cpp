@@ -146,6 +146,31 @@ TEST_F(Sentences, TheDroppedSubjectFitsTheVerb) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// A quotation mark or a bracket comes back once, around what it enclosed,
+// whatever punctuation or words the transfer put among the enclosed words;
+// a closing quote whose quotation opened in an earlier segment closes
+// after the words before it.
+TEST_F(Sentences, QuotationMarksComeBackOnceAroundWhatTheyEnclosed) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"La palabra \"casa\" es corta.", "The word \"house\" is short."},
+      {"\"Perfecto, iremos mañana.\"", "\"Perfect, we will go tomorrow.\""},
+      {"\"Perfecto, iremos mañana\", explicó Ana.", "\"Perfect, we will go tomorrow\", Ana explained."},
+      {"\"Bueno, la casa es grande\", dijo el niño.", "\"Good, the house is big\", the child said."},
+      {"Dijo: «Perfecto, iremos mañana».", "He said: «Perfect, we will go tomorrow»."},
+      {"Los niños, \"muy contentos, cansados y felices\", volvieron.",
+       "The children, \"very happy, tired and happy\", returned."},
+      {"Compré \"El País\", \"El Mundo\" y \"ABC\".", "I bought \"The Country\", \"The World\" and \"ABC\"."},
+      {"La reunión (en Madrid, el lunes) fue larga.", "The meeting (in Madrid, on Monday) was long."},
+      {"Dice: \"La casa es grande; el perro es malo\".", "He says: \"The house is big; the dog is bad\"."},
+      {"Eso es bueno\".", "That is good\"."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // The golden file of everyday usage (tests/data/esdata/golden_usage_esen.txt):
 // every sentence comes out exactly as written there, except the ones named
 // here, which do not yet; a named one that comes out right must leave the

@@ -131,7 +131,9 @@ TEST_F(Sentences, FixedExpressionsComeOutWhole) {
 }
 
 // A dropped third-person subject is "it" when the verb's frames give it a
-// thing for subject, "he" for a verb of persons.
+// thing for subject, "he" for a verb of persons; a feminine predicate, or
+// the subject of the clause above (the nearest antecedent in the
+// sentence), makes it "she", or "it" for a thing or an organisation.
 TEST_F(Sentences, TheDroppedSubjectFitsTheVerb) {
   struct Case {
     const char* es;
@@ -142,6 +144,20 @@ TEST_F(Sentences, TheDroppedSubjectFitsTheVerb) {
       {"Sucedió ayer.", "It happened yesterday."},
       {"Cuesta mucho dinero.", "It costs a lot of money."},
       {"Habla muy bien.", "He speaks very well."},
+      // the predicate tells
+      {"Está cansada.", "She is tired."},
+      {"Es médica.", "She is a doctor."},
+      {"Fue detenida ayer.", "She was arrested yesterday."},
+      {"Fue construida en 1900.", "It was built in 1900."},
+      {"Está cerrada.", "It is closed."},
+      // the antecedent tells
+      {"María dijo que vendría.", "María said that she would come."},
+      {"Ana llegó tarde porque perdió el tren.", "Ana arrived late because she missed the train."},
+      {"Mi madre dice que está enferma.", "My mother says that she is ill."},
+      {"Está cansada porque perdió su tren.", "She is tired because she missed her train."},
+      {"La empresa anunció que cerrará la fábrica.", "The company announced that it will close the factory."},
+      {"El libro es caro porque tiene muchas fotos.", "The book is expensive because it has many photos."},
+      {"El hombre dijo que vendría.", "The man said that he would come."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }

@@ -41,7 +41,22 @@ struct CorpusStats {
   int preds;           // predicate extraction on; off after a failed insertion
   int predsem;         // fillers as semantic categories
   ihashtab* predtab;
+  // The semantic categories fillers are mapped to (in file order, looked
+  // up by binary search) and the ontology lexicon of type -> categories.
+  const cst* semcats;
+  int nsemcats;
+  struct lexicon* ontlex;
+  // The tools' part: an example segment recorded for a word key (eterms),
+  // and the intermediate output written every outfreq segments.
+  void (*addsegex)(sgh* g, cst key, const phrase* top);
+  void (*interim)(sgh* g);
+  long outfreq;
 };
+
+// The semantic category names of a term list (atoms and strings), mapped
+// through the category list and ontology lexicon of the statistics; sorted
+// by code point, without duplicates.
+list* getsemfeas(sgh* g, const term* terms);
 
 // The statistics of the best parse p (k = 1): relations, predications and
 // words, as the corpus statistics ask. inclexstat alone is also called per

@@ -1,7 +1,9 @@
 // The console's corpus statistics of a best parse: relations between words
 // (filler<slot<link<head), the words with their categories, and the
 // predications (a word with what fills each slot of its frame).
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <cwchar>
 #include <string>
 
@@ -13,12 +15,18 @@
 #include "base/records.h"
 #include "base/sgh.h"
 #include "base/wstr.h"
+#include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
+#include "morph/morph.h"
+#include "morph/semtype.h"
 #include "parser/access.h"
 #include "parser/filltest.h"
 #include "parser/parser.h"
 #include "parser/pwchart.h"
+#include "parser/punct.h"
 #include "parser/pwords.h"
+#include "base/term.h"
+#include "base/tokrec.h"
 
 namespace qx {
 
@@ -140,47 +148,137 @@ int minclexstat(sgh* g, phrase* H, std::wstring w, int s, cst o, phrase* F) {
   return 1;
 }
 
+// The form a word is counted under in term extraction (eterms): a
+// capitalised word inside a segment that has lower-case words, and one in
+// capitals, as written; else the citation form, or for a prefixed citation
+// (pre+form) the joined form, or the written form (a singular noun lower
+// cased, a plural's -ities and -nesses made singular).
+std::wstring termform(sgh* g, phrase* P) {
+  CorpusStats* cs = g->corpus;
+  wordframe* w = P->head;
+  cst written = w->word ? w->word : L"";
+  bool first = w->wid == 1;
+  if (*written && qx_iswupper(*written)) {
+    if ((!first && wchart(g)->lcseg) || (first && cs->lexes && inlexes(g, written, cs->lexes))) return written;
+  }
+  if (*written && allcaps(written)) return written;
+  std::wstring c = cit(P);
+  size_t plus = c.find(L'+');
+  if (plus == std::wstring::npos) return c;
+  std::wstring joined = c.substr(0, plus) + c.substr(plus + 1);
+  if (isprefix(c.substr(0, plus).c_str()) && joined.find(L'+') == std::wstring::npos) return joined;
+  if (!pos(P, a_noun)) return written;
+  int changed = 0;
+  std::wstring lc = Decapitalize(SR(g), written, &changed);
+  if (Hasffea(g, &P->fea, a_sg)) return lc;
+  auto ends = [&](const wchar_t* e) {
+    size_t n = std::wcslen(e);
+    return lc.size() > n && !lc.compare(lc.size() - n, n, e);
+  };
+  if (ends(L"ities")) return lc.substr(0, lc.size() - 5) + L"ity";
+  if (ends(L"nesses")) return lc.substr(0, lc.size() - 6) + L"ness";
+  return written;
+}
+
+// The word key of P, or empty when P is not counted.
+std::wstring wordkey(sgh* g, phrase* P) {
+  CorpusStats* cs = g->corpus;
+  bool eterms = sgflag(g, SG_eterms);
+  if (cord(g, P) || (pos(P, a_noun) && Hasffea(g, &P->fea, a_num)) || !*cit(P)) return L"";
+  if (Isa(g, P, L"notfnd") && P->head->rb - P->head->lb == 1) return L"";
+  if (P->head->wid >= 1 && Npuncspw(g, P->head->wid - 1, L"-")) return L"";
+  std::wstring form = eterms ? termform(g, P) : std::wstring(cit(P));
+  if (form.empty() || (cs->lexes && inlexes(g, form.c_str(), cs->lexes))) return L"";
+  if (cs->lexstat == 2) return form;
+  std::wstring tag;
+  if (eterms) {
+    if (Isa(g, P, L"prodname")) tag = L"prodname";
+    else if (!txokay(g, form.c_str(), 1)) return L"";
+    int n = P->head->wid;
+    token* t = n >= 1 && n <= kMaxWords ? cw_tok(g, n) : nullptr;
+    if (tag.empty() && t && t->type == nametag) return L"";
+  }
+  int p = feapos(&P->fea);
+  std::wstring cat = atint_st(g, p);
+  if (cs->vocabmode && p == a_verb) cat = L"v";
+  if (cs->vocabmode && p == a_noun)
+    cat = Hasffea(g, &P->fea, a_propn) ? L"propn"
+          : Hasffea(g, &P->fea, a_pron) ? L"pron"
+          : Hasffea(g, &P->fea, a_num)  ? L"num"
+                                         : L"n";
+  if (eterms && cat != L"n" && cat != L"propn" && tag != L"prodname") return L"";
+  return form + L"<" + (tag.empty() ? cat : tag);
+}
+
 // Depth first over the phrase tree: the phrase, its left then its right
 // modifiers' fillers.
-void words(sgh* g, phrase* P, phrase* top) {
+void words(sgh* g, phrase* P, const phrase* top) {
   CorpusStats* cs = g->corpus;
   if (!P || !cs->lexstat) return;
-  bool skip = cord(g, P) || (pos(P, a_noun) && Hasffea(g, &P->fea, a_num)) || !*cit(P) ||
-              (Isa(g, P, L"notfnd") && P->head->rb - P->head->lb == 1);
-  std::wstring form = cit(P);
-  if (!skip && cs->lexes && inlexes(g, form.c_str(), cs->lexes)) skip = true;
-  if (!skip) {
-    std::wstring key = form;
-    if (cs->lexstat != 2) {
-      int p = feapos(&P->fea);
-      std::wstring tag = atint_st(g, p);
-      if (cs->vocabmode && p == a_verb) tag = L"v";
-      if (cs->vocabmode && p == a_noun)
-        tag = Hasffea(g, &P->fea, a_propn) ? L"propn"
-              : Hasffea(g, &P->fea, a_pron) ? L"pron"
-              : Hasffea(g, &P->fea, a_num)  ? L"num"
-                                             : L"n";
-      key += L"<" + tag;
-    }
+  std::wstring key = wordkey(g, P);
+  if (!key.empty()) {
     ihnode* k = cs->counts ? ihlookup(key.c_str(), cs->counts) : nullptr;
     if (!cs->counts || !ihinsert(key.c_str(), k ? k->val + 1 : 1, cs->counts)) {
       std::fprintf(stderr, "*** makelexstat: Could not insert count.\n");
       cs->lexstat = 0;
       return;
     }
+    if (cs->addsegex) cs->addsegex(g, key.c_str(), top);
   }
   for (list* side : {P->lmods, P->rmods})
     for (list* l = side; l; l = l->next) words(g, static_cast<mod*>(l->p)->ph, top);
 }
 
-void predgroup(sgh*, std::wstring& key, cst slot, cst link, const phrase* w) {
+// One slot group of a predication: the filler's word, or with the
+// semantic mark the categories of its extra terms.
+void predgroup(sgh* g, std::wstring& key, cst slot, cst link, const phrase* w) {
   key += L"(";
   key += slot;
   key += L" ";
   key += link;
-  key += L" ";
-  key += w ? escaped(cit(w)) : L"u";
+  if (g->corpus->predsem) {
+    for (list* c = w ? getsemfeas(g, w->extra) : nullptr; c; c = c->next) key += std::wstring(L" ") + c->s;
+  } else {
+    key += L" ";
+    key += w ? escaped(cit(w)) : L"u";
+  }
   key += L")";
+}
+
+bool semcat(const CorpusStats* cs, cst name) {
+  int lo = 0, hi = cs->nsemcats - 1;
+  while (lo <= hi) {
+    int mid = (lo + hi) / 2, c = std::wcscmp(name, cs->semcats[mid]);
+    if (!c) return true;
+    if (c < 0) hi = mid - 1;
+    else lo = mid + 1;
+  }
+  return false;
+}
+
+// A type name mapped into the category list: the first of its ontology
+// entry's parts in the list, else the first listed supertype; else itself.
+std::wstring mapcat(sgh* g, const CorpusStats* cs, cst name, cst ontval) {
+  if (!cs->semcats || semcat(cs, name)) return name;
+  if (ontval) {
+    for (const std::wstring& part : [&] {
+           std::vector<std::wstring> v;
+           std::wstring t = ontval;
+           size_t b = 0;
+           for (size_t e; (e = t.find(L'<', b)) != std::wstring::npos; b = e + 1) v.push_back(t.substr(b, e - b));
+           v.push_back(t.substr(b));
+           return v;
+         }()) {
+      std::wstring x = part;
+      while (!x.empty() && x.front() == L' ') x.erase(x.begin());
+      while (!x.empty() && x.back() == L' ') x.pop_back();
+      if (!x.empty() && semcat(cs, x.c_str())) return x;
+    }
+    return name;
+  }
+  for (int i = 0; i < cs->nsemcats; ++i)
+    if (subtype(g, name, cs->semcats[i])) return cs->semcats[i];
+  return name;
 }
 
 }  // namespace
@@ -204,6 +302,32 @@ void inclexstat(sgh* g, phrase* P) {
 
 void winclexstat(sgh* g, phrase* P) {
   if (g->corpus && P && !pos(P, a_incomplete)) words(g, P, P);
+}
+
+list* getsemfeas(sgh* g, const term* terms) {
+  CorpusStats* cs = g->corpus;
+  std::vector<std::wstring> names;
+  for (const term* e = terms; ispair(e); e = cdr(e)) {
+    const term* t = car(e);
+    std::wstring name;
+    if (isatom(t)) {
+      int a = t->n;
+      if (a == a_notfnd || !(a == a_m || a == a_f || a == a_nt || a == a_h || a >= a_u)) continue;
+      name = atint_st(g, a);
+    } else if (isstring(t)) {
+      name = t_s(t);
+    } else {
+      continue;
+    }
+    cst ontval = nullptr;
+    if (cs && cs->ontlex && !(ontval = looklex(g, name.c_str(), cs->ontlex))) continue;
+    if (cs) name = mapcat(g, cs, name.c_str(), ontval);
+    auto at = std::lower_bound(names.begin(), names.end(), name);
+    if (at == names.end() || *at != name) names.insert(at, name);
+  }
+  list* out = nullptr;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) out = Mklist(PR(g), Mkst(SR(g), it->c_str()), out);
+  return out;
 }
 
 void predstat(sgh* g, phrase* P) {

@@ -17,6 +17,7 @@
 #include "base/region.h"
 #include "base/storage.h"
 #include "base/wstr.h"
+#include "parser/pwchart.h"
 #include "session/hook.h"
 #include "session/markup.h"
 #include "session/segment.h"
@@ -218,6 +219,9 @@ LoopEnd segment_loop(sgh* g, const LoopCtl& c) {
     } else if (should_parse(g)) {
       parse_segment(g, toks, ntoks);
     }
+    // A statistics run writes what it has counted every outfreq segments.
+    if (CorpusStats* cs = g->corpus; cs && cs->interim && cs->outfreq > 0 && g->nsegs % cs->outfreq == 0)
+      cs->interim(g);
     if (!segmenter_holds_tail(g)) advance_displays(g);
   }
 }

@@ -18,7 +18,12 @@
 #include "base/wstr.h"
 #include "base/sort.h"
 #include "parser/pwchart.h"
+#include "base/feas.h"
+#include "base/atname.h"
+#include "base/records.h"
+#include "lexicon/lexicon.h"
 #include "session/drivers.h"
+#include "session/start.h"
 #include "tools/console/console.h"
 
 namespace qx {
@@ -28,11 +33,17 @@ namespace {
 constexpr int kBuckets = 100000, kKeyLen = 30;
 
 // What a run keeps besides the counts: the names and the option.
-struct LexRun : CorpusStats {
-  std::wstring input, relout, wordout, predout;
-  int opt = 0;
-  int trace = 0;
+struct LexRun : CorpusStats, LexOptions {
+  std::wstring input, relout, wordout, predout, predin;
+  int opt = 0, mincount = 1, vonly = 0;
+  hashtab* relsn = nullptr;     // sense mode: relation key -> count text
+  hashtab* examples = nullptr;  // word key -> label ": " segment " << " file
+  std::vector<std::wstring> cats;  // the semantic file's lines
+  std::vector<cst> catptrs;
 };
+
+void addsegex(sgh* g, cst key, const phrase* top);
+void interim(sgh* g);
 
 LexRun* run_of(sgh* g) {
   ConsoleSt* c = console(g);
@@ -40,11 +51,17 @@ LexRun* run_of(sgh* g) {
   if (!c->lexrun) {
     LexRun* r = new (std::nothrow) LexRun{};
     if (!r) return nullptr;
+    r->outfreq = 100000;
+    r->addsegex = addsegex;
+    r->interim = interim;
     c->lexrun = std::shared_ptr<void>(r, [](void* p) {
       LexRun* x = static_cast<LexRun*>(p);
       freeihashtab(x->rel);
       freeihashtab(x->counts);
       freeihashtab(x->predtab);
+      freehashtab(x->relsn);
+      freehashtab(x->examples);
+      if (x->ontlex) freelex(x->ontlex);
       delete x;
     });
   }
@@ -167,6 +184,52 @@ struct Using {
 }  // namespace
 
 CorpusStats* corpus_stats(sgh* g) { return run_of(g); }
+LexOptions* lexoptions(sgh* g) { return run_of(g); }
+
+namespace {
+
+// White space squeezed: leading white space dropped, each run one blank.
+std::wstring squishblanks(cst s) {
+  std::wstring o;
+  for (; *s; ++s) {
+    bool white = *s == L' ' || *s == L'\t' || *s == L'\n' || *s == L'\r';
+    if (!white) o += *s;
+    else if (!o.empty() && o.back() != L' ') o += L' ';
+  }
+  return o;
+}
+
+// The example segment of a word key, kept when new, or replacing one
+// whose segment is not a verb's by a verb's.
+void addsegex(sgh* g, cst key, const phrase* top) {
+  LexRun* r = run_of(g);
+  if (!r || !r->examples || r->opt != 1) return;
+  std::wstring label = top ? atint_st(g, feapos(&top->fea)) : L"";
+  hnode* old = hlookup(key, r->examples);
+  if (old && (!std::wcsncmp(old->val, L"verb:", 5) || label != L"verb")) return;
+  ApiSt* a = apist(g);
+  std::wstring text = label + L": ";
+  if (!r->input.empty()) text += squishblanks(a && a->segtext ? a->segtext : L"") + L" << " + r->input;
+  if (hinsert(key, text.c_str(), r->examples)) return;
+  std::fprintf(stderr, "*** addsegex: Could not insert segment.\n");
+  r->lexstat = 0;
+}
+
+// Every outfreq segments of a statistics run: the counters to the log and
+// "stat.info", then the tables so far.
+void interim(sgh* g) {
+  LexRun* r = run_of(g);
+  if (!r || !(r->collectrel || (r->lexstat && r->trace) || r->preds)) return;
+  const char* fmt = "\nOutput for file %s:\nNumber of words = %d\nNumber of segments = %d\nNumber of lines = %d\n";
+  std::string in = narrow(r->input.empty() ? r->predin : r->input);
+  int w = static_cast<int>(g->nwords), s = static_cast<int>(g->nsegs), l = static_cast<int>(g->nlines);
+  if (g->log) std::fprintf(g->log, fmt, in.c_str(), w, s, l);
+  if (FILE* f = std::fopen("stat.info", "wb")) std::fprintf(f, fmt, in.c_str(), w, s, l), std::fclose(f);
+  if (r->preds && !r->collectrel && !r->lexstat) outgetpreds(g, r->opt, r->mincount);
+  else outmakelexstat(g, r->opt, r->mincount, r->vonly);
+}
+
+}  // namespace
 
 int rdaccfile(sgh* g, cst name, int count) {
   LexRun* r = run_of(g);
@@ -185,9 +248,15 @@ int rdaccfile(sgh* g, cst name, int count) {
       int at = 0;
       bool atom = lookat(g, (mirrored ? slot.substr(1) : slot).c_str(), &at);
       bool take = !r->slotfilter || (mirrored ? atom && slotted(r, -at) : !atom || slotted(r, at));
-      if (take && !raise(r->rel, w + L"<" + slot + L"<" + link + L"<" + other, count ? n : 0, "rdaccfile")) ok = 0;
+      // Counts add up; in text mode the count text is kept as it stands.
+      auto record = [&](const std::wstring& key, const char* who) {
+        if (count ? raise(r->rel, key, n, who) : hinsert(key.c_str(), v[i + 3].c_str(), r->relsn)) return true;
+        if (!count) std::fprintf(stderr, "*** %s: Could not insert count.\n", who);
+        return false;
+      };
+      if (take && !record(w + L"<" + slot + L"<" + link + L"<" + other, "rdaccfile")) ok = 0;
       if (ok && r->symmetry && !mirrored && (!r->slotfilter || (atom && slotted(r, -at))) &&
-          !raise(r->rel, other + L"<~" + slot + L"<" + link + L"<" + w, n, "rdcaffile"))
+          !record(other + L"<~" + slot + L"<" + link + L"<" + w, "rdcaffile"))
         ok = 0;
     }
   }
@@ -196,10 +265,93 @@ int rdaccfile(sgh* g, cst name, int count) {
   return ok;
 }
 
+namespace {
+
+// The relation table of the sense mode: key -> text, by key, no minimum.
+int outsense(sgh* g, LexRun* r, int opt) {
+  std::printf("\nMaking array ...");
+  std::vector<std::pair<std::wstring, std::wstring>> a;
+  StSt* e = nullptr;
+  int n = 0;
+  if (r->relsn && ht_array(r->relsn, &e, &n))
+    for (int i = 0; i < n; ++i) a.emplace_back(e[i].a, e[i].b);
+  std::free(e);
+  std::printf("Sorting array ...");
+  std::stable_sort(a.begin(), a.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::printf("Copying previous output file to mkstat.save ...\n");
+  cpfile(g, r->relout.c_str(), L"mkstat.save");
+  FILE* f = std::fopen(narrow(r->relout).c_str(), "wb");
+  if (!f) return std::fprintf(stderr, "*** makelexstat: Cannot open file %s\n", narrow(r->relout).c_str()), 0;
+  std::printf("Outputting array to file: %s\n", narrow(r->relout).c_str());
+  std::wstring last;
+  bool first = true;
+  for (const auto& [key, val] : a) {
+    if (opt & 1) break;
+    if (opt & 2) {
+      std::fprintf(f, "%s<%s\n", narrow(key).c_str(), narrow(val).c_str());
+      continue;
+    }
+    size_t lt = key.find(L'<');
+    std::wstring word = key.substr(0, lt), rest = lt == std::wstring::npos ? L"" : key.substr(lt);
+    if (first || word != last) std::fputs(first ? "" : "\n", f), std::fputs(narrow(word).c_str(), f);
+    std::fprintf(f, "%s<%s", narrow(rest).c_str(), narrow(val).c_str());
+    last = word, first = false;
+  }
+  if (!(opt & 3) && !first) std::fputc('\n', f);
+  std::fclose(f);
+  std::printf("Output to file complete.\n");
+  return 1;
+}
+
+// The example of a word key: " <" and the stored text after its first
+// ":", then a line end; without one nothing, or a line end with nl.
+// Answers whether a line end was written.
+bool outsegex(LexRun* r, cst key, FILE* f, bool nl) {
+  hnode* x = r->examples ? hlookup(key, r->examples) : nullptr;
+  cst colon = x ? std::wcschr(x->val, L':') : nullptr;
+  if (colon) std::fprintf(f, " <%s\n", narrow(colon + 1).c_str());
+  else if (nl) std::fputc('\n', f);
+  return colon || nl;
+}
+
+bool hasdigit(cst s) {
+  for (; *s; ++s)
+    if (*s >= L'0' && *s <= L'9') return true;
+  return false;
+}
+
+// The term report of term extraction: multiword terms and unknown words,
+// by frequency, each term with its tag and example segment.
+void termxo(LexRun* r, const std::vector<StNum>& a, int m, FILE* f) {
+  std::fprintf(f,
+               "<<< TermExt Analysis of File %s >>>\n    Each entry of form:\n"
+               "    Term < Part of Speech < Frequency < Example Segment << File Name\n",
+               narrow(r->input).c_str());
+  for (int section = 0; section < 2; ++section) {
+    std::fputs(section ? "\n<<< Unknown Words >>>\n" : "\n<<< Multiword Terms >>>\n", f);
+    long last = -1;
+    for (const StNum& e : a) {
+      if (e.n < m || hasdigit(e.s)) continue;
+      std::vector<std::wstring> v = fields(e.s);
+      std::wstring term = v[0], tag = v.size() > 1 ? v[1] : L"";
+      bool multi = term.find_first_of(L" -/") != std::wstring::npos && !tag.compare(0, 2, L"et");
+      if (section ? tag.compare(0, 3, L"unk") != 0 : !multi) continue;
+      if (e.n != last) std::fprintf(f, "\n/* Frequency %d: */\n", static_cast<int>(e.n)), last = e.n;
+      std::fprintf(f, "%s < %s", narrow(term).c_str(), narrow(section ? tag : tag.substr(2)).c_str());
+      // The header promises the example segment: it follows the tag.
+      outsegex(r, e.s, f, true);
+    }
+  }
+}
+
+}  // namespace
+
 int outmakelexstat(sgh* g, int opt, int m, int vonly) {
   LexRun* r = run_of(g);
   if (!r) return 0;
-  if (!r->relout.empty()) {
+  if (!r->relout.empty() && r->sense) {
+    if (!outsense(g, r, opt)) return 0;
+  } else if (!r->relout.empty()) {
     std::printf("\nMaking array ...");
     std::vector<StNum> a = entries(r->rel);
     std::printf("Sorting array ...");
@@ -252,23 +404,36 @@ int outmakelexstat(sgh* g, int opt, int m, int vonly) {
     FILE* f = std::fopen(narrow(r->wordout).c_str(), "wb");
     if (!f) return std::fprintf(stderr, "*** makelexstat: Cannot open file %s\n", narrow(r->wordout).c_str()), 0;
     std::wstring last;
-    bool first = true;
-    for (const StNum& e : a) {
-      if (e.n < m) continue;
-      std::vector<std::wstring> v = fields(e.s);
-      if ((opt == 0 || opt == 3) && !vonly && v.size() > 1) {
-        if (first || v[0] != last) std::fputs(first ? "" : "\n", f), std::fputs(narrow(v[0]).c_str(), f);
-        std::fprintf(f, "<%s<%d", narrow(v[1]).c_str(), static_cast<int>(e.n));
-        last = v[0], first = false;
-      } else if (opt == 0 || opt == 3) {
-        std::fprintf(f, "%s<%d\n", narrow(e.s).c_str(), static_cast<int>(e.n));
-      } else {
-        if (vonly) pad(f, e.s, 15);
-        else pad(f, v[0], 15), std::fputc(' ', f), pad(f, v.size() > 1 ? v[1] : L"", 15);
-        std::fprintf(f, "   %d\n", static_cast<int>(e.n));
+    bool eterms = sgflag(g, SG_eterms);
+    long lastcount = -1;
+    bool lineopen = false;  // a per-form line waits for its end
+    if (!r->capseq && !r->unknown && opt != 0 && opt != 2 && opt != 3 && eterms) termxo(r, a, m, f);
+    else
+      for (const StNum& e : a) {
+        if (e.n < m) continue;
+        std::vector<std::wstring> v = fields(e.s);
+        if (r->capseq) {
+          if (e.n != lastcount) std::fprintf(f, "\n/* Frequency %d: */\n", static_cast<int>(e.n)), lastcount = e.n;
+          std::fprintf(f, "%s < propn\n", narrow(e.s).c_str());
+        } else if (r->unknown) {
+          std::fprintf(f, "%s < %d\n", narrow(e.s).c_str(), static_cast<int>(e.n));
+        } else if ((opt == 0 || (opt == 3 && eterms)) && !vonly && v.size() > 1) {
+          // One line a form; an example ends its line.
+          if (lineopen && v[0] != last) std::fputc('\n', f), lineopen = false;
+          if (!lineopen) std::fputs(narrow(v[0]).c_str(), f);
+          std::fprintf(f, "<%s<%d", narrow(v[1]).c_str(), static_cast<int>(e.n));
+          lineopen = !outsegex(r, e.s, f, false);
+          last = v[0];
+        } else if (opt == 0 || opt == 3) {
+          std::fprintf(f, "%s<%d\n", narrow(e.s).c_str(), static_cast<int>(e.n));
+        } else {
+          if (vonly) pad(f, e.s, 15);
+          else pad(f, v[0], 15), std::fputc(' ', f), pad(f, v.size() > 1 ? v[1] : L"", 15);
+          std::fprintf(f, "   %d\n", static_cast<int>(e.n));
+          outsegex(r, e.s, f, false);
+        }
       }
-    }
-    if (!first) std::fputc('\n', f);
+    if (lineopen) std::fputc('\n', f);
     std::fclose(f);
     std::printf("Output to file complete.\n");
   }
@@ -285,7 +450,15 @@ int makelexstat(sgh* g, const Names& relacc, const Names& wordacc, int mode, cst
   r->relout = relout ? relout : L"";
   r->wordout = wordout ? wordout : L"";
   if (!openlog(g, logname, "makelexstat")) return 0;
-  if (!r->relout.empty()) {
+  r->mincount = mincount, r->vonly = vonly;
+  if (!r->relout.empty() && r->sense) {
+    // The sense mode merges accumulation files as text; the parses have
+    // no count table to add to.
+    if (!r->relsn && !mkhashtab(g, kBuckets, kKeyLen, &r->relsn))
+      return std::fprintf(stderr, "Cannot make hash table for lexstat.\n"), 0;
+    for (const std::wstring& n : relacc)
+      if (!rdaccfile(g, n.c_str(), 0)) return 0;
+  } else if (!r->relout.empty()) {
     if (!r->rel && !mkihashtab(g, kBuckets, kKeyLen, &r->rel))
       return std::fprintf(stderr, "Cannot make hash table for lexstat.\n"), 0;
     r->collectrel = 1;
@@ -295,7 +468,12 @@ int makelexstat(sgh* g, const Names& relacc, const Names& wordacc, int mode, cst
   if (!r->wordout.empty()) {
     if (!r->counts && !mkihashtab(g, kBuckets, kKeyLen, &r->counts))
       return std::fprintf(stderr, "Cannot make hash table for lexwstat.\n"), 0;
-    r->lexstat = vonly ? 2 : 1;
+    if (sgflag(g, SG_eterms) && !r->examples && !mkhashtab(g, kBuckets, kKeyLen, &r->examples))
+      return std::fprintf(stderr, "Cannot make hash table for lexsstat.\n"), 0;
+    // Capitalised sequences and in-lexicon words are counted by the
+    // multiword builder instead.
+    r->lexstat = vonly ? 2 : r->capseq || r->unknown ? 0 : 1;
+    r->on = r->capseq || r->unknown;
     for (const std::wstring& n : wordacc) {
       std::printf("Reading in accumulation file %s...\n", narrow(n).c_str());
       FILE* f = sgopen(g, n.c_str(), "rb");
@@ -316,7 +494,7 @@ int makelexstat(sgh* g, const Names& relacc, const Names& wordacc, int mode, cst
   {
     Using u(g, r);
     runflags(g, r->trace);
-    sgflag(g, SG_doshowstat) = 0;
+    sgflag(g, SG_doshowstat) = r->capseq && r->trace;
     // Relations and predications are read off the parse net.
     int net = sgflag(g, SG_net);
     sgflag(g, SG_net) = 1;
@@ -324,9 +502,10 @@ int makelexstat(sgh* g, const Names& relacc, const Names& wordacc, int mode, cst
     sgflag(g, SG_net) = net;
   }
   outmakelexstat(g, opt, mincount, vonly);
-  freeihashtab(r->rel), freeihashtab(r->counts);
+  freeihashtab(r->rel), freeihashtab(r->counts), freehashtab(r->relsn), freehashtab(r->examples);
   r->rel = r->counts = nullptr;
-  r->collectrel = r->lexstat = 0;
+  r->relsn = r->examples = nullptr;
+  r->collectrel = r->lexstat = r->on = r->sense = 0;
   closelog(g, logname);
   sgflag(g, SG_morplus) = morplus;
   return 1;
@@ -435,10 +614,18 @@ int getpreds(sgh* g, const Names& acc, int mode, cst input, cst semfile, cst out
     std::fclose(f);
     std::printf("Finished accumulation file %s.\n", narrow(n).c_str());
   }
+  r->predin = input ? input : L"";
+  r->mincount = mincount;
+  r->cats.clear(), r->catptrs.clear();
+  r->semcats = nullptr, r->nsemcats = 0;
   if (semfile && *semfile) {
     FILE* f = sgopen(g, semfile, "rb");
     if (!f) std::fprintf(stderr, "*** Cannot open semfile %s\n", narrow(semfile).c_str());
-    else std::fclose(f);
+    std::string line;
+    while (f && readline(f, &line)) r->cats.push_back(widen(line));
+    if (f) std::fclose(f);
+    for (const std::wstring& c : r->cats) r->catptrs.push_back(c.c_str());
+    r->semcats = r->catptrs.data(), r->nsemcats = static_cast<int>(r->catptrs.size());
   }
   {
     Using u(g, r);
@@ -456,6 +643,7 @@ int getpreds(sgh* g, const Names& acc, int mode, cst input, cst semfile, cst out
   r->predtab = nullptr;
   r->preds = 0;
   r->predout.clear();
+  r->semcats = nullptr, r->nsemcats = 0;
   closelog(g, logname);
   sgflag(g, SG_morplus) = morplus;
   return 1;

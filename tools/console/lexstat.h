@@ -17,6 +17,13 @@ using Names = std::vector<std::wstring>;
 // memory.
 CorpusStats* corpus_stats(sgh* g);
 
+// Settings of the statistics commands kept beside the block.
+struct LexOptions {
+  int trace = 0;  // progress lines and the word tables' trace output
+  int sense = 0;  // relation accumulation files merged as text (one run)
+};
+LexOptions* lexoptions(sgh* g);
+
 // Input modes: 0 a file or pattern, 1 a list of files, 2 an address (taken
 // as a file name), 3 a list of addresses (read, nothing processed).
 // Output option bits for relations: 1 columns, 2 one entry a line, 4 by

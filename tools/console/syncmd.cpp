@@ -1,6 +1,7 @@
 // The parser tool commands of a command-line host: the console loop, one
 // sentence parsed, files run through the parser with display options,
 // token files and counts, and treebanks made, run and scored.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,8 @@
 #include "base/atom.h"
 #include "base/flagset.h"
 #include "base/sgh.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexset.h"
 #include "morph/semtype.h"
 #include "parser/parser.h"
 #include "session/drivers.h"
@@ -190,8 +193,19 @@ int stat_run(sgh* g, int argc, char** argv) {
     if (a.common(&i)) continue;
     if (o == "-flist") mode = 1;
     else if (o == "-url") mode = 2;
+    else if (o == "-bookie") sgflag(g, SG_bookie) = 1, sgflag(g, SG_sgml) = 0;
+    else if (o == "-sgml") sgflag(g, SG_sgml) = 1, sgflag(g, SG_bookie) = 0;
     else if (o == "-mksym" && !preds) cs->symmetry = 1;
-    else if (o == "-trace") ;
+    else if (o == "-lexsn" && !preds) lexoptions(g)->sense = 1;
+    else if (o == "-sem") cs->predsem = 1;
+    else if (o == "-trace") lexoptions(g)->trace = 1;
+    else if (o == "-outfreq" && val) cs->outfreq = std::max(1L, std::atol(argv[++i]));
+#ifdef QX_SRC_ES
+    else if (o == "-ontfile" && preds && val) {
+      if (cs->ontlex) freelex(cs->ontlex), cs->ontlex = nullptr;
+      if (!filetolex(g, widen(argv[++i]).c_str(), &cs->ontlex)) return cs->ontlex = nullptr, 0;
+    }
+#endif
     else if (o == "-slots" && !preds && val) {
       slots.clear();
       for (const std::wstring& s : fields_blank(widen(argv[++i]))) {
@@ -200,9 +214,8 @@ int stat_run(sgh* g, int argc, char** argv) {
         if (lookat(g, (ex ? s.substr(1) : s).c_str(), &at)) slots.push_back(ex ? -at : at);
       }
       cs->slotfilter = slots.data(), cs->nslotfilter = static_cast<int>(slots.size());
-    } else if ((o == "-proxy" || o == "-depth" || o == "-pages" || o == "-failcut" || o == "-outfreq" ||
-                o == "-focusfile") && val) ++i;
-    else if (o == "-semfile" && preds && val) sem = widen(argv[++i]);
+    } else if ((o == "-proxy" || o == "-depth" || o == "-pages" || o == "-failcut" || o == "-focusfile") && val) ++i;
+    else if (o == "-semfile" && preds && val) sem = widen(argv[++i]), cs->predsem = 1;
     else if (o == "-accfile") { if (!val) return few(); acc.push_back(widen(argv[++i])); }
     else if (o == "-accwfile" && !preds) { if (!val) return few(); wacc.push_back(widen(argv[++i])); }
     else if (o == "-outfile" && !preds) { if (!val) return few(); out = widen(argv[++i]), outfile = true; }
@@ -220,6 +233,68 @@ int stat_run(sgh* g, int argc, char** argv) {
   sgflag(g, SG_do_sghook) = sgflag(g, SG_do_longhk) = 0;
   if (preds) getpreds(g, acc, mode, in.c_str(), sem.c_str(), out.c_str(), opt, mincount, log.c_str());
   else makelexstat(g, acc, wacc, mode, in.c_str(), out.c_str(), wout.c_str(), vonly, opt, mincount, log.c_str());
+  return 1;
+}
+
+void getvoc_usage(const char* prog) {
+  std::fprintf(stderr,
+               "*** getvoc usage:\n%s -getvoc [-flist, -url, -ulist] Infile/URL [Outfile]\n"
+               "   [-accfile Accfile] [-outopt N] [-mincount N]\n"
+               "   [-on Flag] [-off Flag] [-sa Subjarea] [UrlOptions]\n"
+               "   (all on one line)\nUrlOptions (if -url is chosen):\n"
+               "   [-pages N] [-depthfirst] [-depth N] [-chklang]\n"
+               "   [-proxy Proxy] [-logfile Logfile]\n",
+               prog);
+}
+
+// -getvoc, -capseq and -getinlex: the vocabulary of a corpus by category,
+// its capitalised sequences, or its words found in the lexicons.
+int getvoc_run(sgh* g, int argc, char** argv) {
+  std::string w1 = argv[1];
+  bool capseq = w1 == "-capseq", inlex = w1 == "-getinlex";
+  CorpusStats* cs = corpus_stats(g);
+  if (!cs) return 1;
+  Names acc;
+  std::vector<std::wstring> pos;
+  std::wstring out = capseq ? L"capseq.lx" : inlex ? L"inlex.lx" : L"voc.lx", log;
+  int mode = 0, opt = capseq || inlex ? 1 : 0, mincount = 1, cmode = capseq, imode = inlex;
+  Args a{g, argc, argv, "getvoc", {}};
+  auto usage = [&]() { return getvoc_usage(argv[0]), 1; };
+  for (int i = 2; i < argc; ++i) {
+    std::string o = argv[i];
+    bool val = a.more(i);
+    if (a.common(&i)) continue;
+    if (o == "-h") return usage();
+    if (o == "-bookie") sgflag(g, SG_bookie) = 1, sgflag(g, SG_sgml) = 0;
+    else if (o == "-sgml") sgflag(g, SG_sgml) = 1, sgflag(g, SG_bookie) = 0;
+    else if (o == "-flist") mode = 1;
+    else if (o == "-url") mode = 2;
+    else if (o == "-ulist") mode = 3;
+    else if (o == "-depthfirst" || o == "-trace" || (o == "-multi" && capseq) || (o == "-nopropn" && inlex)) {
+      if (o == "-trace") lexoptions(g)->trace = 1;
+      if (o == "-multi") cmode = 2;
+      if (o == "-nopropn") imode = 2;
+    } else if ((o == "-proxy" || o == "-depth" || o == "-pages") && val) ++i;
+    else if (o == "-accfile" || o == "-logfile" || o == "-outopt" || o == "-mincount" || o == "-chklang" ||
+             o == "-exclexes") {
+      if (!val) return usage();
+      std::wstring v = widen(argv[++i]);
+      if (o == "-accfile") acc.push_back(v);
+      else if (o == "-logfile") log = v;
+      else if (o == "-outopt") opt = std::atoi(argv[i]);
+      else if (o == "-mincount") mincount = std::atoi(argv[i]);
+      else if (o == "-exclexes") cs->lexes = nullptr, setlexes(g, v.c_str(), &cs->lexes);
+    } else pos.push_back(widen(argv[i]));
+  }
+  if (pos.size() > 2) return usage();
+  if (pos.empty() && acc.empty()) return std::fprintf(stderr, "*** getvoc:  No input file given.\n"), usage();
+  if (pos.size() > 1) out = pos[1];
+  std::wstring in = pos.empty() ? L"" : pos[0];
+  sgflag(g, SG_do_sghook) = sgflag(g, SG_do_longhk) = 0;
+  cs->capseq = cmode, cs->unknown = imode;
+  getvoc(g, acc, mode, in.c_str(), out.c_str(), opt, mincount, log.c_str());
+  // The modes hold for this run only.
+  cs->capseq = cs->unknown = 0;
   return 1;
 }
 
@@ -264,7 +339,9 @@ int syncommand(sgh* g, int argc, char** argv) {
     sgserver(g);
     return 1;
   }
-  if (w1 == "-findstems" || w1 == "-makelexstat" || w1 == "-getpreds") return stat_run(g, argc, argv);
+  if (w1 == "-findstems" || w1 == "-makelexstat") return stat_run(g, argc, argv);
+  if (w1 == "-getvoc" || w1 == "-capseq" || w1 == "-getinlex") return getvoc_run(g, argc, argv);
+  if (w1 == "-getpreds") return stat_run(g, argc, argv);
   if (w1 == "-srevlex") {
     if (argc != 3) return std::fprintf(stderr, "*** srevlex usage:\n%s -srevlex Outfile\n", argv[0]), 1;
     srevlex(g, widen(argv[2]).c_str());

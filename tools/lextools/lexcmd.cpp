@@ -21,6 +21,7 @@
 #include "parser/parser.h"
 #include "session/drivers.h"
 #include "tools/console/console.h"
+#include "tools/console/lexstat.h"
 #include "session/options.h"
 #include "session/qx.h"
 #include "tools/lextools/lextools.h"
@@ -570,6 +571,44 @@ int sgtest_cmd(Cmd& c) {
   return 1;
 }
 
+// -findunknowns and -findvocab: the vocabulary of a text, or its words
+// that morphology cannot analyse.
+int findvocab_cmd(Cmd& c) {
+  sgh* g = c.g;
+  bool unknowns = c.w[1] == L"-findunknowns";
+  if (unknowns) sgflag(g, SG_derivmorph) = 0;
+  std::wstring acc;
+  std::vector<std::wstring> pos;
+  int flist = 0, sortopt = 1, showfreq = 1;
+  for (int i = 2; i < c.argc; ++i) {
+    std::string a = c.argv[i];
+    bool more = i + 1 < c.argc;
+    if (a == "-h") {
+      std::fprintf(stderr,
+                   "Usage: %s %s [-flist] Infile [Outfile] [-sortopt N] [-showfreq N] [-on Flag] [-off Flag] "
+                   "[-sa SubjArea]\n",
+                   c.prog(), c.argv[1]);
+      return 1;
+    }
+    if ((a == "-sortopt" || a == "-showfreq") && !more) return std::fputs("*** Too few arguments.\n", stderr), 1;
+    if (a == "-accfile" && more) acc = c.w[static_cast<size_t>(++i)];
+    else if (a == "-flist") flist = 1;
+    else if (a == "-sortopt") sortopt = std::atoi(c.argv[++i]);
+    else if (a == "-showfreq") showfreq = std::atoi(c.argv[++i]);
+    // A flag name sgflag refuses leaves the option word a positional.
+    else if ((a == "-on" || a == "-off") && more && sgflag(g, a == "-on" ? '+' : '-', c.w[static_cast<size_t>(i + 1)].c_str()))
+      ++i;
+    else if ((a == "-sa" || a == "-subjarea") && more) setsa(g, c.w[static_cast<size_t>(++i)].c_str());
+    else pos.push_back(c.w[static_cast<size_t>(i)]);
+  }
+  if (pos.size() > 2) return std::fputs("*** Too many arguments.\n", stderr), 1;
+  if (pos.empty() && acc.empty()) return std::fputs("*** No input or acc file given.\n", stderr), 1;
+  std::wstring out = pos.size() > 1 ? pos[1] : unknowns ? L"unknowns.lx" : L"vocab.lx";
+  findvocab(g, unknowns, flist, acc.empty() ? nullptr : acc.c_str(), pos.empty() ? L"" : pos[0].c_str(), out.c_str(),
+            sortopt, showfreq);
+  return 1;
+}
+
 }  // namespace
 
 int lex2command(sgh* g, int argc, char** argv) {
@@ -579,6 +618,7 @@ int lex2command(sgh* g, int argc, char** argv) {
   if (c.w[1] == L"-trmclean") return trmclean_cmd(c);
   if (argc < 3) return 0;
   if (c.w[1] == L"-sgtest") return sgtest_cmd(c);
+  if (c.w[1] == L"-findunknowns" || c.w[1] == L"-findvocab") return findvocab_cmd(c);
   return 0;
 }
 

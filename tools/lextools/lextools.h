@@ -85,8 +85,8 @@ int isinflpart(cst part);
 // compiled output; lexcommand passes 1.
 int lexacommand(sgh* g, int dev, int argc, char** argv);
 int lexcommand(sgh* g, int argc, char** argv);
-// -trmclean and -sgtest (a parse listing of a file): 1 when argv[1] is one
-// of them, 0 not.
+// -trmclean, -sgtest (a parse listing of a file), -findvocab and
+// -findunknowns: 1 when argv[1] is one of them, 0 not.
 int lex2command(sgh* g, int argc, char** argv);
 
 }  // namespace qx

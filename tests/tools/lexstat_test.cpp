@@ -12,6 +12,8 @@
 #include <string>
 
 #include "base/atname.h"
+#include "base/flagset.h"
+#include "lexicon/lexicon.h"
 #include "parser/pwchart.h"
 #include "session/consess.h"
 #include "session/start.h"
@@ -30,6 +32,8 @@ std::string slurp(const std::string& path) {
 }
 
 void put(const char* name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
+
+sgh* LexStatSession();
 
 class LexStat : public ::testing::Test {
  protected:
@@ -51,8 +55,22 @@ class LexStat : public ::testing::Test {
   }
   static sgh* g_;
   char old_[4096];
+  friend sgh* LexStatSession();
 };
 sgh* LexStat::g_ = nullptr;
+sgh* LexStatSession() { return LexStat::g_; }
+
+// A tool command through syncommand; its standard error kept.
+int cmd(std::vector<std::string> words, std::string* err) {
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  int r = syncommand(LexStatSession(), static_cast<int>(argv.size()), argv.data());
+  *err = testing::internal::GetCapturedStderr();
+  testing::internal::GetCapturedStdout();
+  return r;
+}
 
 #ifdef QX_SRC_ES
 // A run over the corpus with the given outputs; the progress lines kept.
@@ -221,16 +239,6 @@ TEST_F(LexStat, VocabularyTables) {
 
 // The tool commands: defaults, a slot filter, and the messages.
 TEST_F(LexStat, ToolCommands) {
-  auto cmd = [](std::vector<std::string> words, std::string* err) {
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    int r = syncommand(g_, static_cast<int>(argv.size()), argv.data());
-    *err = testing::internal::GetCapturedStderr();
-    testing::internal::GetCapturedStdout();
-    return r;
-  };
   std::string err;
   std::remove("outstat.lx");
   EXPECT_EQ(cmd({"qx", "-makelexstat", "corpus.txt", "-slots", "subj", "-outopt", "2"}, &err), 1);
@@ -256,6 +264,107 @@ TEST_F(LexStat, ToolCommands) {
   }
 }
 
+// The vocabulary run's commands: the defaults, the capitalised sequences
+// and the in-lexicon words of a corpus, and the usage.
+TEST_F(LexStat, VocabularyCommands) {
+  std::string err;
+  EXPECT_EQ(cmd({"qx", "-getvoc"}, &err), 1);
+  EXPECT_EQ(err,
+            "*** getvoc:  No input file given.\n*** getvoc usage:\nqx -getvoc [-flist, -url, -ulist] Infile/URL "
+            "[Outfile]\n   [-accfile Accfile] [-outopt N] [-mincount N]\n   [-on Flag] [-off Flag] [-sa Subjarea] "
+            "[UrlOptions]\n   (all on one line)\nUrlOptions (if -url is chosen):\n   [-pages N] [-depthfirst] [-depth "
+            "N] [-chklang]\n   [-proxy Proxy] [-logfile Logfile]\n");
+  std::string usage = err.substr(err.find('\n') + 1);
+  EXPECT_EQ(cmd({"qx", "-capseq", "a", "-mincount"}, &err), 1);
+  EXPECT_EQ(err, usage);
+  EXPECT_EQ(cmd({"qx", "-getinlex", "a", "b", "c"}, &err), 1);
+  EXPECT_EQ(err, usage);
+  EXPECT_EQ(cmd({"qx", "-getvoc", "-h", "a"}, &err), 1);
+  EXPECT_EQ(err, usage);
+  put("names.txt",
+      "El presidente de Banco Central habla con Juan Pérez.\nEl perro de Juan Pérez come la carne.\n"
+      "Banco Central come.\n");
+  for (const char* f : {"voc.lx", "capseq.lx", "inlex.lx"}) std::remove(f);
+  EXPECT_EQ(cmd({"qx", "-getvoc", "corpus.txt", "-mincount", "2"}, &err), 1);
+  EXPECT_EQ(slurp("voc.lx"), "carne<n<2\ncomer<v<2\nel<det<3\nla<det<2\nperro<n<3\n");
+  EXPECT_EQ(cmd({"qx", "-capseq", "names.txt"}, &err), 1);
+  EXPECT_EQ(slurp("capseq.lx"), "\n/* Frequency 2: */\nBanco Central < propn\nJuan P\xE9rez < propn\n");
+  EXPECT_EQ(cmd({"qx", "-capseq", "names.txt", "cm.lx", "-multi"}, &err), 1);
+  EXPECT_EQ(slurp("cm.lx"), slurp("capseq.lx"));
+  EXPECT_EQ(cmd({"qx", "-getinlex", "names.txt", "-mincount", "2"}, &err), 1);
+  EXPECT_EQ(slurp("inlex.lx"), "Juan < 2\nP\xE9rez < 2\nbanco < 2\ncentral < 2\ncomer < 2\nde < 2\nel < 2\n");
+  EXPECT_EQ(cmd({"qx", "-getinlex", "names.txt", "in2.lx", "-nopropn", "-mincount", "2"}, &err), 1);
+  EXPECT_EQ(slurp("in2.lx"), "banco < 2\ncentral < 2\ncomer < 2\nde < 2\nel < 2\n");
+}
+
+// Term extraction: nouns under their written or citation forms, each with
+// an example segment; the report of multiword terms and unknown words.
+TEST_F(LexStat, TermExtraction) {
+  sgflag(g_, SG_eterms) = 1;
+  testing::internal::CaptureStdout();
+  int r = getvoc(g_, {}, 0, L"corpus.txt", L"terms.out", 0, 1, nullptr);
+  put("terms.acc", "banco central<etn<3\nzzqx<unk<1\nbanco<etn<3\n");
+  r += getvoc(g_, {L"terms.acc"}, 0, L"corpus.txt", L"report.out", 1, 1, nullptr);
+  testing::internal::GetCapturedStdout();
+  sgflag(g_, SG_eterms) = 0;
+  EXPECT_EQ(r, 2);
+  EXPECT_EQ(slurp("terms.out"),
+            "carne<n<2 < El perro come la carne. << corpus.txt\ngato<n<1 < El gato ve tres perros. << corpus.txt\n"
+            "perro<n<3 < El perro come la carne. << corpus.txt\n");
+  EXPECT_EQ(slurp("report.out"),
+            "<<< TermExt Analysis of File corpus.txt >>>\n    Each entry of form:\n"
+            "    Term < Part of Speech < Frequency < Example Segment << File Name\n\n<<< Multiword Terms >>>\n\n"
+            "/* Frequency 3: */\nbanco central < n\n\n<<< Unknown Words >>>\n\n/* Frequency 1: */\nzzqx < unk\n");
+}
+
+// The sense mode merges relation accumulation files as text.
+TEST_F(LexStat, SenseModeMergesText) {
+  put("a.acc", "carne<obj<n<comer<5\nzorro<subj<n<correr<x4\n");
+  put("b.acc", "carne<obj<n<comer<7<obj<log<ver<2\n");
+  std::string err;
+  EXPECT_EQ(cmd({"qx", "-makelexstat", "-lexsn", "-accfile", "a.acc", "-accfile", "b.acc", "-outfile", "sn.out"}, &err),
+            1);
+  EXPECT_EQ(slurp("sn.out"), "carne<obj<n<comer<7<obj<n<ver<2\nzorro<subj<n<correr<x4\n");
+}
+
+// Predications with the semantic categories of their fillers: as they
+// stand, or mapped through an ontology lexicon into a category file (a
+// type without an ontology entry is left out).
+TEST_F(LexStat, SemanticCategories) {
+  put("ont.lx", "m < animado < masc\n");
+  put("cats.txt", "masc\nzz\n");
+  std::string err;
+  EXPECT_EQ(cmd({"qx", "-getpreds", "corpus.txt", "ps.lx", "-sem", "-outopt", "2"}, &err), 1);
+  EXPECT_EQ(slurp("ps.lx"),
+            "(comer (subj n m)(obj n f))                                  < 2\n"
+            "(ver (subj n m)(obj n m))                                    < 1\n");
+  EXPECT_EQ(cmd({"qx", "-getpreds", "corpus.txt", "ps.lx", "-semfile", "cats.txt", "-ontfile", "ont.lx"}, &err), 1);
+  EXPECT_EQ(slurp("ps.lx"), "comer<(subj n masc)(obj n)<2\nver<(subj n masc)(obj n masc)<1\n");
+  CorpusStats* cs = corpus_stats(g_);
+  freelex(cs->ontlex), cs->ontlex = nullptr, cs->predsem = 0;
+  EXPECT_EQ(cmd({"qx", "-getpreds", "corpus.txt", "-semfile", "nosuch.txt", "ps.lx"}, &err), 1);
+  EXPECT_EQ(err, "*** Cannot open semfile nosuch.txt\n");
+  EXPECT_EQ(slurp("ps.lx"), "comer<(subj n m)(obj n f)<2\nver<(subj n m)(obj n m)<1\n");
+  cs->predsem = 0;
+}
+
+// Every N segments the counters go to the log and "stat.info" and the
+// tables so far to the outputs (the last of which the final output saves).
+TEST_F(LexStat, IntermediateOutput) {
+  std::remove("stat.info");
+  std::string err;
+  EXPECT_EQ(cmd({"qx", "-makelexstat", "corpus.txt", "iv.lx", "-outfreq", "2", "-logfile", "iv.log"}, &err), 1);
+  corpus_stats(g_)->outfreq = 100000;
+  const char* head = "\nOutput for file corpus.txt:\nNumber of words = 0\nNumber of segments = 2\nNumber of lines = 3\n";
+  EXPECT_EQ(slurp("stat.info"), head);
+  EXPECT_EQ(slurp("iv.log").rfind(head, 0), 0u) << slurp("iv.log");
+  EXPECT_EQ(slurp("mkstat.save"), "carne<obj<n<comer<1\ngato<subj<n<ver<1\nnum<nadj<num<perro<1\nperro<obj<n<ver<1<subj<n<comer<1\n");
+  EXPECT_EQ(slurp("iv.lx"), "carne<obj<n<comer<2\ngato<subj<n<ver<1\nnum<nadj<num<perro<1\nperro<obj<n<ver<1<subj<n<comer<2\n");
+  EXPECT_EQ(cmd({"qx", "-getpreds", "corpus.txt", "ip.lx", "-outfreq", "2"}, &err), 1);
+  corpus_stats(g_)->outfreq = 100000;
+  EXPECT_EQ(slurp("getpreds.save"), "comer<(subj n perro)(obj n carne)<1\nver<(subj n gato)(obj n perro)<1\n");
+}
+
 #else
 // An imperative's empty subject is "you"; "it" and the copula never
 // make a relation.
@@ -268,6 +377,19 @@ TEST_F(LexStat, ImperativeSubjectAndSkippedWords) {
   ASSERT_EQ(r, 2);
   EXPECT_NE(slurp("preds.out").find("<(subj n you)(obj n meat)<1"), std::string::npos) << slurp("preds.out");
   EXPECT_EQ(slurp("rel.out"), "dog<subj<n<eat<1\nmeat<obj<n<eat<3\n");
+  std::string err;
+  EXPECT_EQ(cmd({"qx", "-getpreds", "preds.txt", "ps.lx", "-sem"}, &err), 1);
+  EXPECT_NE(slurp("ps.lx").find("(subj n h)"), std::string::npos) << slurp("ps.lx");
+}
+
+TEST_F(LexStat, VocabularyCommands) {
+  put("names.txt", "The head of Central Bank met John Smith.\nThe dog of John Smith eats the meat.\n");
+  std::string err;
+  EXPECT_EQ(cmd({"qx", "-capseq", "names.txt"}, &err), 1);
+  EXPECT_EQ(slurp("capseq.lx"), "\n/* Frequency 2: */\nJohn Smith < propn\n\n/* Frequency 1: */\nCentral Bank < propn\n");
+  EXPECT_EQ(cmd({"qx", "-getvoc", "names.txt", "-outopt", "1", "-mincount", "2"}, &err), 1);
+  EXPECT_EQ(slurp("voc.lx"),
+            "the             det               3\nJohn Smith      propn             2\nof              prep              2\n");
 }
 #endif
 

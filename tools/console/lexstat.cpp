@@ -200,10 +200,11 @@ std::wstring squishblanks(cst s) {
 }
 
 // The example segment of a word key, kept when new, or replacing one
-// whose segment is not a verb's by a verb's.
+// whose segment is not a verb's by a verb's. Recorded in every output
+// option, so that the ones that print examples have them.
 void addsegex(sgh* g, cst key, const phrase* top) {
   LexRun* r = run_of(g);
-  if (!r || !r->examples || r->opt != 1) return;
+  if (!r || !r->examples) return;
   std::wstring label = top ? atint_st(g, feapos(&top->fea)) : L"";
   hnode* old = hlookup(key, r->examples);
   if (old && (!std::wcsncmp(old->val, L"verb:", 5) || label != L"verb")) return;

@@ -179,21 +179,58 @@ void peelaffixes(sgh* g, int pos, cst word, list*** tail) {
   }
 }
 
+#ifdef QX_SRC_EN
+bool isverbsense(const term* sense) { return ateq(car(sense), a_v); }
+
+bool hasverb(const list* a) {
+  for (; a && a->next; a = a->next->next)
+    if (isverbsense(static_cast<term*>(a->next->p))) return true;
+  return false;
+}
+
+// The verb readings of a, when w is a verb with one regular suffix.
+list* regularverbs(const wordstruct* w, list* a) {
+  if (!w->affixes || w->affixes->next) return nullptr;
+  if (!en::regularverb(w->stem, static_cast<const affix*>(w->affixes->p)->code)) return nullptr;
+  list* head = nullptr;
+  list** tail = &head;
+  for (; a && a->next; a = a->next->next) {
+    if (!isverbsense(static_cast<term*>(a->next->p))) continue;
+    *tail = a;
+    tail = &a->next->next;
+  }
+  *tail = nullptr;
+  return head;
+}
+#endif
+
 list* lmorph(sgh* g, int pos, int mode, lexicon* lex, list* cands) {
   MorphSt* m = morphst(g);
   if (m) m->found = 0;
   list* head = nullptr;
   list** tail = &head;
+#ifdef QX_SRC_EN
+  // A whole word that reads but not as a verb (lives, reading, agreed) may
+  // still be the regular form of a verb: the verb readings of the first
+  // later candidate that gives one join it.
+  bool verbsonly = false;
+#endif
   for (; cands; cands = cands->next) {
     if (!okstor(g)) {
       if (m) m->stop = 1;
       break;
     }
     auto* w = static_cast<wordstruct*>(cands->p);
+#ifdef QX_SRC_EN
+    if (verbsonly && w->affixes && w->affixes->next) break;  // breadth first: no one-suffix candidate left
+#endif
     if (!sgflag(g, SG_derivmorph) && !allinfl(w->affixes)) continue;
     term* senses = mode ? slooklex(g, w->stem, lex) : firstsenses(g, mainlexes(g), w->stem);
     if (!senses) continue;
     list* a = affixops(g, pos, w->affixes, w->stem, senses, 0);
+#ifdef QX_SRC_EN
+    if (verbsonly) a = regularverbs(w, a);
+#endif
     if (!a) continue;
     *tail = a;
     bool plain = false;
@@ -204,7 +241,12 @@ list* lmorph(sgh* g, int pos, int mode, lexicon* lex, list* cands) {
     if (m && (mode || plain)) m->found = 1;
 #ifdef QX_SRC_EN
     // English keeps the first candidate that reads.
-    if (mode || plain) break;
+    if (mode || verbsonly) break;
+    if (plain && !w->affixes && !hasverb(a)) {
+      verbsonly = true;
+      continue;
+    }
+    if (plain) break;
 #endif
   }
   return head;

@@ -50,6 +50,17 @@ class FormIndex {
         add(r[0][2], a_superl, r[0][0]);
       }
     std::stable_sort(rows_.begin(), rows_.end(), less_form);
+    for (const Form& f : rows_) bases_.push_back(f);
+    std::stable_sort(bases_.begin(), bases_.end(), less_base);
+  }
+
+  // Whether the tables give base an irregular form of element elem.
+  bool hasform(cst base, int elem) const {
+    Form key{nullptr, 0, base};
+    auto r = std::equal_range(bases_.begin(), bases_.end(), key, less_base);
+    for (auto f = r.first; f != r.second; ++f)
+      if (f->elem == elem) return true;
+    return false;
   }
 
   // The rows of a form, as [first, last).
@@ -74,7 +85,9 @@ class FormIndex {
     add(ed, a_ved, base);
     add(en, a_ven, base);
   }
+  static bool less_base(const Form& x, const Form& y) { return std::wcscmp(x.base, y.base) < 0; }
   std::vector<Form> rows_;
+  std::vector<Form> bases_;  // the same rows by base
 };
 
 const FormIndex& index() {
@@ -94,6 +107,17 @@ term* irregsenses(sgh* g, cst form) {
     out = Cons(PR(g), Cons(PR(g), elem, nullptr), out);
   }
   return out;
+}
+
+bool regularverb(cst base, int code) {
+  if (!base) return false;
+  const FormIndex& x = index();
+  switch (code) {
+    case kS: return !x.hasform(base, a_vsg);
+    case kEd: return !x.hasform(base, a_ved) && !x.hasform(base, a_veden);
+    case kIng: return !x.hasform(base, a_ving);
+    default: return false;
+  }
 }
 
 }  // namespace qx::en

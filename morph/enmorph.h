@@ -46,5 +46,9 @@ enum Mask : int {
 // ((npl child)), ((compar good)); null when the form is not irregular.
 // Read-only tables, built once per process.
 term* irregsenses(sgh* g, cst form);
+// Whether the suffix of code (s, ed or ing) on the verb base is English:
+// the tables give the verb no irregular form in its place (seed is no
+// past of see).
+bool regularverb(cst base, int code);
 
 }  // namespace qx::en

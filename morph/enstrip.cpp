@@ -159,6 +159,15 @@ bool Strip::suffix() {
     else if (ends(L"ibly")) add(cut(1) + L"e", kLy, mAdj);
     else if (ends(L"uply")) add(cut(1) + L"e", kLy, mAdj);
     else if (ends(L"iply")) add(cut(1) + L"e", kLy, mAdj);
+    // The adjectives in -le, -ue, -ll and -le after l lose a letter before
+    // -ly: simply, gently, truly, duly, fully, wholly.
+    else if (back(3) == L'u') add(cut(2) + L"e", kLy, mAdj);  // truly -> true
+    else if (ends(L"lly")) {
+      add(cut(1), kLy, mAdj);           // fully -> full
+      add(cut(2) + L"e", kLy, mAdj);    // wholly -> whole
+    } else if (consonant(back(3))) {
+      add(cut(1) + L"e", kLy, mAdj);    // simply -> simple
+    }
     return true;
   }
   if (ends(L"like") && (M & mAdj)) {

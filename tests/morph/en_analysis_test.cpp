@@ -81,6 +81,11 @@ TEST_F(EnStrip, CandidatesAndMasks) {
       {L"happily", -1, {"happi: ly 0x200", "happy: ly 0x200"}},
       {L"basically", -1, {"basical: ly 0x200", "basic: ly 0x200"}},
       {L"probably", -1, {"probab: ly 0x200", "probable: ly 0x200"}},
+      {L"simply", -1, {"simp: ly 0x200", "simple: ly 0x200"}},
+      {L"truly", -1, {"tru: ly 0x200", "true: ly 0x200"}},
+      {L"fully", -1, {"ful: ly 0x200", "full: ly 0x200", "fule: ly 0x200"}},
+      {L"wholly", -1, {"whol: ly 0x200", "wholl: ly 0x200", "whole: ly 0x200"}},
+      {L"lately", -1, {"late: ly 0x200"}},  // a vowel before -ly: no -le
       {L"child-like", -1, {"child: like 0x20"}},
       {L"probability", -1, {"probable: ity 0x200"}},
       {L"unhappy", -1, {"happy: un 0x202"}},
@@ -162,6 +167,12 @@ class EnAnalysis : public ::testing::Test {
         {L"be", L"v (sn be1) (pred a)"},
         {L"government", L"n (sn government1)"},
         {L"dog", L"sup hound n (sn hound1) < n (sn dog1)"},
+        {L"life", L"n (sn life1)"},
+        {L"live", L"v (sn live1) (comp lo)"},
+        {L"read", L"v (sn read1) (obj n)"},
+        {L"reading", L"n (sn reading1)"},
+        {L"see", L"v (sn see1) (obj n)"},
+        {L"seed", L"n (sn seed1)"},
     };
     for (auto& e : entries) addentry(g, e[0], e[1], lx, 0);
     lexsort(g, lx);
@@ -204,6 +215,12 @@ TEST_F(EnAnalysis, ReadingsOverTheFixture) {
       {L"unopened", {"un+open  (adj (sn (pfx un open1 ven)))"}},
       {L"lovable", {"love+able  (adj (sn (sfx love1 able)) st_property)"}},
       {L"sleepable", {}},  // able needs a transitive verb
+      // A whole word that reads only as a noun is also a verb's regular form,
+      // unless the tables give that verb an irregular form there.
+      {L"lives", {"life  (n (sn life1) pl)", "live  (v (sn live1) (comp lo) vsg)"}},
+      {L"reading", {"reading  (n (sn reading1))", "read  (v (sn read1) (obj n) ving)"}},
+      {L"seed", {"seed  (n (sn seed1))"}},
+      {L"simply", {}},
       {L"childly", {}},    // ly needs an adjective
       {L"regovernment", {"re+government  (n (sn (pfx re government1)))"}},
       // don't reaches the analysis as its two words.

@@ -40,6 +40,7 @@ struct GramTabs {
   feaset ftest[kFeaAtoms];   // feature test masks by atom
   feaset fset[kFeaAtoms];    // feature set masks by atom
   list* adjopts[kFeaAtoms];  // adjunct option lists by slot atom
+  unsigned adjgen;           // counts Adslot's changes of adjopts
   slotopt* defopts[kDefOpts];
   const FrameMap* framemap;  // the grammar's choice of defopts entries (null: built in)
   int slotno;                // slot serial counter, reset per segment

@@ -174,7 +174,10 @@ list* Adslot(sgh* g, int slotat, int n, ...) {
     std::fprintf(stderr, "*** Adslot: slot atom %d out of range.\n", slotat);
     return head;
   }
-  if (init_gramtabs(g)) g->gtabs->adjopts[slotat] = head;
+  if (init_gramtabs(g)) {
+    g->gtabs->adjopts[slotat] = head;
+    ++g->gtabs->adjgen;
+  }
   return head;
 }
 

@@ -20,6 +20,7 @@ struct starlex {
   st* wordptrs;   // block of every word pointer
   int* slots;     // open-addressed key hash: key index + 1, 0 empty; null: search
   unsigned mask;  // slot count - 1 (a power of two)
+  unsigned* slothash;  // each filled slot's full key hash: a miss compares no text
 };
 
 // Cipher state of one stream: position within a key slot's key.

@@ -32,26 +32,37 @@ unsigned keyhash(cst w) {
 // memory for it the keys are searched as before.
 void index_keys(starlex* s) {
   safefree(s->slots);
+  safefree(s->slothash);
   s->slots = nullptr;
+  s->slothash = nullptr;
   unsigned size = 16;
   while (size < 2u * static_cast<unsigned>(s->count)) size *= 2;
   auto* slots = static_cast<int*>(safemalloc(size * sizeof(int)));
-  if (!slots) return;
-  for (unsigned i = 0; i < size; ++i) slots[i] = 0;
+  auto* hashes = static_cast<unsigned*>(safemalloc(size * sizeof(unsigned)));
+  if (!slots || !hashes) {
+    safefree(slots);
+    safefree(hashes);
+    return;
+  }
+  for (unsigned i = 0; i < size; ++i) slots[i] = 0, hashes[i] = 0;
   for (int k = 0; k < s->count; ++k) {
-    unsigned h = keyhash(s->keys[k]) & (size - 1);
+    unsigned full = keyhash(s->keys[k]);
+    unsigned h = full & (size - 1);
     while (slots[h]) h = (h + 1) & (size - 1);
     slots[h] = k + 1;
+    hashes[h] = full;
   }
   s->slots = slots;
+  s->slothash = hashes;
   s->mask = size - 1;
 }
 
 // The index of key w, or -1.
 int findkey(cst w, const starlex* s) {
   if (!s->slots) return lx_bsearch(w, s->keys, s->count);
-  for (unsigned h = keyhash(w) & s->mask; s->slots[h]; h = (h + 1) & s->mask)
-    if (wcscmp(s->keys[s->slots[h] - 1], w) == 0) return s->slots[h] - 1;
+  unsigned full = keyhash(w);
+  for (unsigned h = full & s->mask; s->slots[h]; h = (h + 1) & s->mask)
+    if (s->slothash[h] == full && wcscmp(s->keys[s->slots[h] - 1], w) == 0) return s->slots[h] - 1;
   return -1;
 }
 
@@ -91,7 +102,7 @@ int build(sgh* g, const std::vector<std::pair<std::wstring, std::vector<std::wst
     for (auto& w : rows[i].second) *p++ = copy(w);
     sort_words(words[i], counts[i]);
   }
-  *s = starlex{n, keys, words, counts, text, ptrs, nullptr, 0};
+  *s = starlex{n, keys, words, counts, text, ptrs, nullptr, 0, nullptr};
   index_keys(s);
   *out = s;
   return 1;
@@ -185,6 +196,7 @@ int freestarlex(starlex* s) {
   safefree(s->words);
   safefree(s->wordcounts);
   safefree(s->slots);
+  safefree(s->slothash);
   safefree(s);
   return 1;
 }

@@ -55,7 +55,7 @@ int subtype(sgh* g, cst a, cst b) {
 
 int esubtype(sgh* g, cst a, cst b) {
   if (!a || !b) return 0;
-  if (std::wcscmp(a, b) == 0) return 1;
+  if (a[0] == b[0] && std::wcscmp(a, b) == 0) return 1;
   return subtype(g, a, b) ? 1 : 0;
 }
 

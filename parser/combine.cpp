@@ -354,25 +354,89 @@ void complements(sgh* g, int side, int k, double base, phrase* f, phrase* h, Wor
   }
 }
 
-void adjuncts(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk) {
-  for (const int* a = adjslots(g, feapos(&h->fea)); *a >= 0; ++a) {
-    wk.added = nullptr;
-    Start st;
-    for (list* ol = adjopts(g, *a); ol; ol = ol->next) {
-      auto* op = static_cast<slotopt*>(ol->p);
-      if (!st.masks01(g, side, op, f, h)) continue;
-      feaset fw = st.fw, hw = st.hw;
-      double cost = 0.0, credit = 0.0;
-      if (!ofilltest(g, op, f, h, &wk.added, &cost, &credit) || !mask2(op, fw, hw)) continue;
-      cost = 1.0;
-      credit = 0.0;
-      if (!call_filler(g, side, k, nullptr, *a, op, 0, f, h, fw, hw, wk, cost, credit)) continue;
-      head_andor(op, hw);
-      setfill(g, side, k, f, h, &fw, &hw, *a, nullptr, op, op->optat, nullptr, wk.repl, wk.lmods, wk.rmods, wk.open,
-              wk.added, base + cost, credit);
-      break;
-    }
+// The part of speech in the first word, as an option's mask test reads it.
+bool pos_fits(uint32_t pos, uint32_t mask, uint32_t val) { return (pos & mask & kPosMask) == (val & kPosMask); }
+
+bool some_option_fits(const list* opts, uint32_t fpos, uint32_t hpos) {
+  for (const list* l = opts; l; l = l->next) {
+    auto* o = static_cast<const slotopt*>(l->p);
+    if (pos_fits(fpos, o->fmask.w[0], o->fval.w[0]) && pos_fits(hpos, o->hmask.w[0], o->hval.w[0])) return true;
   }
+  return false;
+}
+
+// The positions in adjslots(hpos) of the slots with an option whose mask
+// test can pass a filler of part of speech fpos: for most pairs only a
+// few slots of the head's many, so the others' options go untested. Null
+// when the grammar's lists are too long for the table.
+const Grammar::AdjFit* adjunct_fits(sgh* g, int fpos, int hpos) {
+  Grammar* gr = grammar(g);
+  if (!gr || !g->gtabs || fpos < 0 || fpos > int(kPosMask) || hpos < 0 || hpos > int(kPosMask)) return nullptr;
+  Grammar::AdjFit& e = gr->adjfit[hpos][fpos];
+  if (e.made && e.gen == g->gtabs->adjgen) return &e;
+  e = Grammar::AdjFit{};
+  const int* slots = adjslots(g, hpos);
+  for (int i = 0; slots[i] >= 0; ++i) {
+    if (i >= kMaxAdjSlots) return nullptr;
+    if (some_option_fits(adjopts(g, slots[i]), uint32_t(fpos), uint32_t(hpos))) e.at[e.n++] = static_cast<uint8_t>(i);
+  }
+  e.made = true;
+  e.gen = g->gtabs->adjgen;
+  return &e;
+}
+
+// The head's part of speech as Start's first mask test sees it.
+int start_hpos(sgh* g, int side, const phrase* h) {
+  feaset hw = h->fea;
+  if (kSpanishSource && side == 0 && feapos(&hw) == a_verb) Delffea(g, &hw, a_relvp);
+  return feapos(&hw);
+}
+
+// One adjunct slot's options in order; the first that fills ends it.
+// True when an option passed the mask test (the phrases may have changed).
+bool adjunct_slot(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk, int slotat) {
+  wk.added = nullptr;
+  Start st;
+  bool passed = false;
+  for (list* ol = adjopts(g, slotat); ol; ol = ol->next) {
+    auto* op = static_cast<slotopt*>(ol->p);
+    if (!st.masks01(g, side, op, f, h)) continue;
+    passed = true;
+    feaset fw = st.fw, hw = st.hw;
+    double cost = 0.0, credit = 0.0;
+    if (!ofilltest(g, op, f, h, &wk.added, &cost, &credit) || !mask2(op, fw, hw)) continue;
+    cost = 1.0;
+    credit = 0.0;
+    if (!call_filler(g, side, k, nullptr, slotat, op, 0, f, h, fw, hw, wk, cost, credit)) continue;
+    head_andor(op, hw);
+    setfill(g, side, k, f, h, &fw, &hw, slotat, nullptr, op, op->optat, nullptr, wk.repl, wk.lmods, wk.rmods, wk.open,
+            wk.added, base + cost, credit);
+    break;
+  }
+  return passed;
+}
+
+bool same_pos(sgh* g, int side, const phrase* f, const phrase* h, int fpos, int hpos) {
+  return feapos(&f->fea) == fpos && feapos(&h->fea) == hpos && start_hpos(g, side, h) == hpos;
+}
+
+void adjuncts(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk) {
+  int hp0 = feapos(&h->fea);
+  const int* slots = adjslots(g, hp0);
+  int fpos = feapos(&f->fea), hpos = start_hpos(g, side, h);
+  const Grammar::AdjFit* fit = hpos == hp0 ? adjunct_fits(g, fpos, hpos) : nullptr;
+  int i = 0;  // the first slot not yet tried
+  if (fit) {
+    // The slots the table leaves out would fail every mask test, as long
+    // as the parts of speech stay as they were.
+    int j = 0;
+    for (; j < fit->n; ++j) {
+      i = fit->at[j] + 1;
+      if (adjunct_slot(g, side, k, base, f, h, wk, slots[fit->at[j]]) && !same_pos(g, side, f, h, fpos, hpos)) break;
+    }
+    if (j == fit->n) return;
+  }
+  for (; slots[i] >= 0; ++i) adjunct_slot(g, side, k, base, f, h, wk, slots[i]);
 }
 
 }  // namespace

@@ -174,7 +174,10 @@ const int* adjslots(sgh* g, int pos) {
 
 void set_adjslots(sgh* g, int pos, const int* slots) {
   Grammar* gr = grammar(g);
-  if (gr && pos >= 0 && pos < kAdjPos) gr->adjslots[pos] = slots ? slots : kNoAdjuncts;
+  if (!gr || pos < 0 || pos >= kAdjPos) return;
+  gr->adjslots[pos] = slots ? slots : kNoAdjuncts;
+  for (auto& row : gr->adjfit)
+    for (auto& e : row) e.made = false;
 }
 
 // ---- Word steps: the parser's own, reached through the block ----

@@ -97,6 +97,9 @@ struct GramModule {
   GramOps ops;
 };
 
+// Adjunct slots of one part of speech at most (adjslots).
+inline constexpr int kMaxAdjSlots = 48;
+
 // The grammar's tables on the handle (g->parser->gram).
 struct Grammar {
   GramOps ops;                   // complete
@@ -107,6 +110,16 @@ struct Grammar {
   const int* adjslots[kAdjPos];  // adjunct slots by part of speech, ended by -1
   feaset posmask[4];             // left / right position masks and two more
   int foundiobj;                 // the Spanish clean-up's flag, cleared per parse
+  // The adjunct slots of a head part of speech (first index) whose
+  // options' mask tests can pass a filler of a part of speech (second
+  // index), as positions in adjslots; made on first use for the option
+  // lists of generation gen (GramTabs::adjgen).
+  struct AdjFit {
+    bool made;
+    unsigned gen;
+    int n;
+    uint8_t at[kMaxAdjSlots];
+  } adjfit[kPosMask + 1][kPosMask + 1];
 };
 
 // The library's own grammar, by fixed name; null when none is built in.

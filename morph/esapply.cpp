@@ -211,7 +211,8 @@ int Apply::nominal() {
     }
     return complete();
   }
-  if (c == 173) {
+  if (c == 173) {  // an irregular plural: the base's number goes
+    *sense = Aremove(PR(g), a_sg, *sense);
     N = a_pl;
     return complete();
   }

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <fstream>
 #include <map>
 #include <set>
@@ -321,6 +322,11 @@ const Form kForms[] = {
     {"dámelo", "dar", "(enclitic"},
     {"tambien", "también", "(sn también1)"},
     {"paises", "país", "pl"},
+    {"comunes", "común", "pl"},            // an irregular plural
+    {"continua", "continuo", "f sg"},      // not the accent-restored verb
+    {"alimentaria", "alimentario", "f sg"},
+    {"ejecutiva", "ejecutivo", "f sg"},    // people in -o that take -a
+    {"investigadoras", "investigadora", "f pl"},
 };
 
 TEST_F(LangData, FormsAnalyseWithTheirClasses) {
@@ -348,6 +354,33 @@ TEST_F(LangData, FormsAnalyseWithTheirClasses) {
     std::string all;
     for (auto& x : got) all += "\n  " + x;
     EXPECT_TRUE(ok) << f.form << " should read as " << f.stem << " with " << f.holds << "; got:" << all;
+  }
+}
+
+// An accent restoration replaces the form as typed, so it must not take a
+// word of the lexicon away: the feminine of an adjective or noun in -o
+// (continua, alimentaria) is not a verb form missing its accent
+// (continúa, alimentaría), unless the accented form is itself a word
+// of the lexicon (comisaria, comisaría).
+TEST_F(LangData, AccentRestorationsHideNoWordOfTheLexicon) {
+  std::set<std::wstring> keys, four;
+  for (const Entry& e : read_lx("esens.lx")) {
+    keys.insert(e.key);
+    for (const std::wstring& p : e.parts)
+      if (p.find(L"(mor_code 501)") != std::wstring::npos || p.find(L"(mor_code 952)") != std::wstring::npos)
+        four.insert(e.key);
+  }
+  for (const Entry& e : read_lx("accrestore.lx")) {
+    const std::wstring& typed = e.key;
+    if (e.parts.empty() || keys.count(e.parts[0])) continue;
+    EXPECT_FALSE(keys.count(typed)) << u8(typed) << " is a word of esens.lx, restored to " << u8(e.parts[0]);
+    for (const wchar_t* end : {L"a", L"as"}) {
+      size_t n = std::wcslen(end);
+      if (typed.size() > n && typed.compare(typed.size() - n, n, end) == 0)
+        EXPECT_FALSE(four.count(typed.substr(0, typed.size() - n) + L"o"))
+            << u8(typed) << " is a form of " << u8(typed.substr(0, typed.size() - n)) << "o, restored to "
+            << u8(e.parts[0]);
+    }
   }
 }
 

@@ -23,6 +23,8 @@ namespace {
 
 // The furthest a complement may stand beyond the verb's object.
 constexpr int kMaxObjDistance = 10;
+// A noun or adjective predicate right of a verb whose object is open.
+constexpr double kOpenObjectPred = 3.0;
 
 bool inseg(sgh* g, int p) { return p >= 1 && p <= g->chart.nwords; }
 bool lcat(sgh* g, int p, cst w) {
@@ -563,6 +565,10 @@ int predfun(sgh* g, int side, int punct, slot* sl, int optat, term*, int oblig, 
   Fillctx c{g, side, punct, sl, optat, oblig, filler, head, ffea, hfea, lmods, rmods, slots, added, cost};
   phrase* s = nullptr;
   if (!side && lcwordis(filler, L"aposts")) return 0;
+  // An object predicate follows its object ("call him a fool"): with the
+  // object still open, the one noun phrase after the verb is the object.
+  if (side && (optat == a_n || optat == a_a) && eslot(head, a_obj) && !Hasffea(g, hfea, a_ven))
+    *cost += kOpenObjectPred;
   switch (optat) {
     case a_en: return pred_en(c);
     case a_ing: return pred_ing(c);

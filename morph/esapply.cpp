@@ -219,10 +219,23 @@ int Apply::nominal() {
   return 0;
 }
 
+// Classes whose verbs have their forms listed in the lexicon (ser, ir,
+// estar, haber of existence, dar, oír): their forms are read from the
+// lexicon alone.
+bool lexicon_inflected(int M) { return in(M, {19, 30, 31, 35, 50, 51}); }
+
+// Classes whose irregular forms the lexicon may list beside the forms the
+// endings read: an inflection element of such a verb is read by its own
+// inflection atoms.
+bool lists_forms(int M) { return lexicon_inflected(M) || in(M, {24, 27, 34, 37, 38, 41, 42, 43, 44, 45, 46, 47, 48}); }
+
 int Apply::verb() {
-  if ((c == 140 || c == 141) && in(M, {11, 12, 13, 17, 18, 19, 20, 26, 29, 32, 39, 40, 72, 73, 76, 77, 81, 99, 100}))
+  // A class with a gerund or participle of its own takes no regular one
+  // (pudiendo, not podiendo; dicho, not decido).
+  if ((c == 140 || c == 141) &&
+      in(M, {11, 12, 13, 17, 18, 19, 20, 26, 29, 32, 38, 39, 40, 43, 47, 72, 73, 76, 77, 81, 99, 100}))
     return 0;
-  if (c >= kPart && c <= kPartLast && in(M, {21, 22, 23, 25, 26, 40, 41, 99, 101, 104})) return 0;
+  if (c >= kPart && c <= kPartLast && in(M, {21, 22, 23, 24, 25, 26, 37, 38, 40, 41, 99, 101, 104})) return 0;
   if (in(c, {67, 125, 68}) && in(M, {21, 22, 23, 25, 26, 39, 41, 99, 101, 102, 104}) && holds(a_ven)) {
     F = a_ven;
     *sense = ven_adj_gender(g, c, *sense);
@@ -230,8 +243,8 @@ int Apply::verb() {
     add(c == 125 ? a_sg : a_pl);
     return complete();
   }
-  if (M < 0 || M > 107 || base_vclass[M] < 1 || base_vclass[M] > 3 ||
-      in(M, {19, 24, 27, 30, 31, 34, 35, 37, 38, 41, 42, 43, 44, 45, 46, 47, 48, 50, 51}) || in(c, {164, 166, 167}))
+  if (M < 0 || M > 107 || base_vclass[M] < 1 || base_vclass[M] > 3 || lexicon_inflected(M) ||
+      (lists_forms(M) && c >= 160 && c <= 172) || in(c, {164, 166, 167}))
     return lexverb();
   int conj = base_vclass[M];
   bool own = conj == 1 ? (c >= 176 && c <= 223) : conj == 3 ? (c >= 239 && c <= 286) : (c >= 224 && c <= 272);

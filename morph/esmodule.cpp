@@ -57,7 +57,7 @@ const affix* affixspec(int code) {
   static affix rows[kAffixRows];
   static std::once_flag once;
   std::call_once(once, [] {
-    for (int i = 0; i < kAffixRows - 1; ++i) {
+    for (int i = 0; i < kAffixRows; ++i) {
       rows[i].code = i;
       rows[i].kind = (i >= kPrefixFirst && i <= kPrefixLast) ? 0 : 1;
       rows[i].text = kEmpty;
@@ -65,9 +65,10 @@ const affix* affixspec(int code) {
     rows[0].text = L"s";
     rows[1].text = L"es";
     for (int i = kPrefixFirst; i <= kPrefixLast; ++i) rows[i].text = prefixes[i - kPrefixFirst];
-    rows[kAffixRows - 1] = {0, 0, kEmpty};
+    rows[kVamonos + 1] = {0, 0, kEmpty};
   });
-  return (code >= 0 && code < kAffixRows - 1) ? &rows[code] : nullptr;
+  bool valid = (code >= 0 && code <= kVamonos) || (code >= kMoreVerbFirst && code <= kMoreVerbLast);
+  return valid ? &rows[code] : nullptr;
 }
 
 static st lookacc(sgh* g, int slot, cst word, int* found) {
@@ -143,7 +144,7 @@ st affst(sgh* g, const affix* a) {
   int c = a->code, row = -1;
   if (c >= 0 && c <= kGenderLast) row = noun_adj_ends[c].end;
   else if (c >= kGerund && c <= kPartLast) row = ppart_ends[c - kGerund];
-  else if (c >= kVerbFirst && c <= kVerbLast) row = verb_ends[c - kVerbFirst].end;
+  else if (isverbcode(c)) row = verb_ends[c - kVerbFirst].end;
   else if (isclitic(c)) row = cl_ends[c - kCliticFirst].end;
   else if (isderivcode(c)) row = deriv_ends[c - kDerivFirst];
   else if (c == kConsigo) return Mkst(SR(g), L"se");

@@ -15,11 +15,16 @@ inline constexpr int kGerund = 140, kPart = 144, kPartLast = 159;
 inline constexpr int kVerbFirst = 176, kStemFirst = 836, kVerbLast = 1371;
 inline constexpr int kCliticFirst = 1372, kCliticLast = 1447;
 inline constexpr int kDerivFirst = 1448, kPrefixFirst = 1466, kPrefixLast = 1509, kMente = 1510;
-inline constexpr int kConsigo = 1511, kVamonos = 1512, kAffixRows = 1514;
+inline constexpr int kConsigo = 1511, kVamonos = 1512;
+// The further verb ending codes, past the others: classes whose forms the
+// first block has no room for. Code 1513 ends the first table.
+inline constexpr int kMoreVerbFirst = 1514, kMoreVerbLast = 1813, kAffixRows = kMoreVerbLast + 1;
 inline bool isclitic(int c) { return c >= kCliticFirst && c <= kCliticLast; }
+inline bool isverbcode(int c) { return (c >= kVerbFirst && c <= kVerbLast) || (c >= kMoreVerbFirst && c <= kMoreVerbLast); }
+inline bool isstemcode(int c) { return c >= kStemFirst && c <= kVerbLast; }
 inline bool isderivcode(int c) { return c >= kDerivFirst && c <= kMente; }
 
-// The static affix row of a code (0-1512); null outside.
+// The static affix row of a code (0-1512, 1514-1813); null outside.
 const affix* affixspec(int code);
 // The finst row of an ending (reversed) and its length.
 inline const FinstRow& ending(int row) { return finst[row]; }
@@ -36,6 +41,11 @@ inline int rmatch(cst r, int e) {
 // ---- Verb classes (verb_ends, vcode_idx, vstem_idx, stemv_code) ----
 // The reversed infinitive ending of a range start, or null.
 cst get_vend(int code);
+// The ending (stem) range of the class that stripping runs: the widest
+// range of any class with the same start. A class that reads by the codes
+// of another (ver by those of prever) makes the same candidates from them,
+// so one run of each start serves every class that shares it.
+const CodeRange& run_range(int cls, bool stem);
 int end_ch(int code, int* ecode, int* icode);
 int end_has_stem_chng(int code);
 int stem_has_end_chng(int code);

@@ -4,6 +4,7 @@
 // suffixes, gerunds, participles, final vowels, verbs). Suffixes are
 // matched on the reversed word with the ending lengths of finst.
 #ifdef QX_SRC_ES
+#include <bitset>
 #include <cwchar>
 #include <string>
 
@@ -39,6 +40,7 @@ struct Strip {
   list* head = nullptr;
   list** tail = &head;
   wstring W, R;  // the word and the reversed word
+  wstring Rv;    // the reversed word as written, when a rewrite changed R
   size_t n = 0;  // length at entry
   wchar_t L = 0;
   bool C = false;       // a clitic has been peeled already
@@ -63,6 +65,7 @@ struct Strip {
   void participles();
   void finalvowel();
   void verbs();
+  void verbs_of(const wstring& rw);
 };
 
 // The vowel nucleus of a reversed string from *i; empty at the end.
@@ -131,6 +134,7 @@ void Strip::rewrites() {
   }
   for (auto [from, to] : {std::pair{L"iónes", L"iones"}, {L"eónes", L"eones"}, {L"únes", L"unes"}})
     if (ends(W, from)) {
+      Rv = R;  // a verb is read as written (reúnes)
       R = reversed(W.substr(0, W.size() - std::wcslen(from)) + to);
       return;
     }
@@ -139,6 +143,7 @@ void Strip::rewrites() {
     return;
   }
   if (ends(W, L"dudes") && n >= 6) {
+    Rv = R;  // sacudes
     R = reversed(W.substr(0, W.size() - 5) + L"tudes");
     return;
   }
@@ -299,25 +304,43 @@ void Strip::finalvowel() {
   else if (L == L's' && ends(Fw, L"os")) add(Fw.substr(0, Fw.size() - 2) + L"o", 162, 1);
 }
 
+// Classes 4-107 whose endings a word with this last letter may have; the
+// others are not tried on it.
+static bool may_take(int cls, wchar_t L) {
+  switch (L) {
+    case L'í': return cls == 101;  // preví
+    case L'd': return cls == 36 || cls == 99;
+    case L'z': return cls == 104 || cls == 107;
+    case L'á':  // the futures of a stem of their own (podrá, vendrá)
+      return cls == 34 || (cls >= 44 && cls <= 49) || cls == 99 || cls == 100 || (cls >= 102 && cls <= 104);
+    default: return true;
+  }
+}
+
 void Strip::verbs() {
-  cst r = Mkst(SR(g), R.c_str());
-  auto run = [&](int cls) {
-    const CodeRange& e = vcode_idx[cls];
-    const CodeRange& s = vstem_idx[cls];
-    if (e.first != 0 && e.last != -1) add_v_suffs(g, &tail, C, A(), r, e.first, e.last);
-    if (s.first != 0 && s.last != -1) add_v_stems(g, &tail, C, A(), r, s.first, s.last);
+  verbs_of(R);
+  if (!Rv.empty() && Rv != R) verbs_of(Rv);
+}
+
+void Strip::verbs_of(const wstring& rw) {
+  cst r = Mkst(SR(g), rw.c_str());
+  std::bitset<kAffixRows> done;  // range starts run already
+  auto fresh = [&](int first) {
+    if (done[first]) return false;
+    done[first] = true;
+    return true;
   };
-  if (L != L'í') {
-    for (int cls = 4; cls <= 107; ++cls) {
-      if (L == L'd' && cls != 36 && cls != 99) continue;
-      if (L == L'z' && cls != 104 && cls != 107) continue;
-      if (L == L'á' && !(cls == 99 || cls == 100 || (cls >= 102 && cls <= 104))) continue;
-      run(cls);
-    }
-    if (L == L'z') {
-      add_vi1_suffs(g, &tail, C, A(), r);
-      return;
-    }
+  auto run = [&](int cls) {
+    const CodeRange& e = run_range(cls, /*stem=*/false);
+    const CodeRange& s = run_range(cls, /*stem=*/true);
+    if (e.first != 0 && e.last != -1 && fresh(e.first)) add_v_suffs(g, &tail, C, A(), r, e.first, e.last);
+    if (s.first != 0 && s.last != -1 && fresh(s.first)) add_v_stems(g, &tail, C, A(), r, s.first, s.last);
+  };
+  for (int cls = 4; cls <= 107; ++cls)
+    if (may_take(cls, L)) run(cls);
+  if (L == L'z') {
+    add_vi1_suffs(g, &tail, C, A(), r);
+    return;
   }
   for (int cls = 1; cls <= 3; ++cls) run(cls);
   add_vi1_suffs(g, &tail, C, A(), r);

@@ -28,12 +28,15 @@ extern const NounEnd noun_adj_ends[141];
 
 extern const int ppart_ends[20];  // finst rows of codes 140-159
 
-// Verb endings, codes 176-1371 at row code-176 (row 1196 ends the table).
+// Verb endings, codes 176-1371 and the further ending codes 1514-1813, at
+// row code-176 (the rows of 1372-1513 stay empty; the last row ends the
+// table).
 struct VerbEnd {
   int end;        // row of finst
   uint32_t bits;  // inflection bits of the form
 };
-extern const VerbEnd verb_ends[1197];
+inline constexpr int kVerbEndRows = 1813 - 176 + 2;
+extern const VerbEnd verb_ends[kVerbEndRows];
 
 // Enclitic pronouns, codes 1372-1447: ending and the cl_str rows of the
 // first and second pronoun (-1: none).
@@ -68,7 +71,7 @@ struct StemvChange {
   int patlen;
   const wchar_t* pat;
 };
-extern const StemvChange stemv_change[24];
+extern const StemvChange stemv_change[26];
 
 // Borrowed endings: for the stem code, match the ending of the ending code
 // and use the infinitive of the infinitive code. Ends with {-1, -1, -1}.

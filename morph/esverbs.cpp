@@ -22,26 +22,27 @@ namespace {
 constexpr wchar_t kNoEnding = static_cast<wchar_t>(-1);  // code never applies
 
 struct CodeIndex {
-  cst vend[kVerbLast + 1] = {};
-  bool borrowed_end[kVerbLast + 1] = {};
-  const StemNEnd* borrow[kVerbLast + 1] = {};  // by stem code
-  wchar_t sfx_lead[kVerbLast + 1] = {};        // add_v_suffs: kNoEnding when borrowed
-  int stem_row[kVerbLast + 1] = {};            // add_v_stems: finst row of the (borrowed) ending
-  int stem_inf[kVerbLast + 1] = {};            // its infinitive's code, -1: the range start
-  wchar_t stem_lead[kVerbLast + 1] = {};       // kNoEnding when the code changes no stem
+  cst vend[kMoreVerbLast + 1] = {};
+  bool borrowed_end[kMoreVerbLast + 1] = {};
+  const StemNEnd* borrow[kMoreVerbLast + 1] = {};  // by stem code
+  wchar_t sfx_lead[kMoreVerbLast + 1] = {};        // add_v_suffs: kNoEnding when borrowed
+  int stem_row[kMoreVerbLast + 1] = {};            // add_v_stems: finst row of the (borrowed) ending
+  int stem_inf[kMoreVerbLast + 1] = {};            // its infinitive's code, -1: the range start
+  wchar_t stem_lead[kMoreVerbLast + 1] = {};       // kNoEnding when the code changes no stem
   CodeIndex() {
     for (const VendRow* v = vend_starts; v->start >= 0; ++v)
-      if (v->start <= kVerbLast) vend[v->start] = v->rev;
+      if (isverbcode(v->start)) vend[v->start] = v->rev;
     for (const StemNEnd* s = stem_n_end; s->stem >= 0; ++s) {
       borrowed_end[s->end] = true;
       borrow[s->stem] = s;
     }
-    for (int k = kVerbFirst; k <= kVerbLast; ++k) {
+    for (int k = kVerbFirst; k <= kMoreVerbLast; ++k) {
+      if (!isverbcode(k)) continue;
       sfx_lead[k] = borrowed_end[k] ? kNoEnding : lead(verb_ends[k - kVerbFirst].end);
       const StemNEnd* b = borrow[k];
       stem_row[k] = verb_ends[(b ? b->end : k) - kVerbFirst].end;
       stem_inf[k] = b ? b->inf : -1;
-      bool changes = k >= kStemFirst && stemv_code[k - kStemFirst].row >= 0;
+      bool changes = isstemcode(k) && stemv_code[k - kStemFirst].row >= 0;
       stem_lead[k] = changes ? lead(stem_row[k]) : kNoEnding;
     }
   }
@@ -57,17 +58,44 @@ inline bool may_end(wchar_t lead, cst r) { return lead == 0 || lead == r[0]; }
 
 }  // namespace
 
-cst get_vend(int code) { return (code >= 0 && code <= kVerbLast) ? codeindex().vend[code] : nullptr; }
+namespace {
+
+// Per class, the ranges stripping runs (see run_range).
+struct RunRanges {
+  CodeRange e[108], s[108];
+  RunRanges() {
+    for (int c = 0; c < 108; ++c) {
+      e[c] = widest(vcode_idx, c);
+      s[c] = widest(vstem_idx, c);
+    }
+  }
+  static CodeRange widest(const CodeRange* r, int c) {
+    CodeRange w = r[c];
+    if (w.first == 0 && w.last == -1) return w;
+    for (int d = 1; d < 108; ++d)
+      if (r[d].first == w.first && r[d].last > w.last) w.last = r[d].last;
+    return w;
+  }
+};
+
+}  // namespace
+
+const CodeRange& run_range(int cls, bool stem) {
+  static const RunRanges rr;
+  return stem ? rr.s[cls] : rr.e[cls];
+}
+
+cst get_vend(int code) { return isverbcode(code) ? codeindex().vend[code] : nullptr; }
 
 int end_ch(int code, int* ecode, int* icode) {
-  const StemNEnd* s = (code >= 0 && code <= kVerbLast) ? codeindex().borrow[code] : nullptr;
+  const StemNEnd* s = isverbcode(code) ? codeindex().borrow[code] : nullptr;
   if (!s) return 0;
   *ecode = s->end;
   *icode = s->inf;
   return 1;
 }
 
-int end_has_stem_chng(int code) { return code >= 0 && code <= kVerbLast && codeindex().borrowed_end[code]; }
+int end_has_stem_chng(int code) { return isverbcode(code) && codeindex().borrowed_end[code]; }
 
 int stem_has_end_chng(int code) {
   for (const StemNEnd* s = stem_n_end; s->stem >= 0; ++s)

@@ -132,51 +132,21 @@ class RoundTrip : public ::testing::Test {
 };
 
 // Forms the analysis does not read back yet, by class ("*": every finite
-// form, the gerund and the imperative). The lexicon-inflected classes (24, 27, 30-38, 41-48, 50)
-// read only the forms the lexicon lists, and the lexicon lists those of
-// few verbs; the others are gaps of the analysis's endings. Each entry is
-// a fault on the analysis side: when it is mended the test asks for the
-// entry to go.
+// form, the gerund and the imperative). The verbs of the lexicon-inflected
+// classes (19 oír, 30 ser, 31 ir, 35 estar, 50 haber) have their forms
+// listed in the lexicon, which lists no commands of theirs and no
+// "habemos"; a compound's irregular participle (rehecho) reads as the
+// prefix and the participle of its base (re+hacer); the command prevé
+// reads as the present only, since the lexicon gives ver the class of
+// prever, whose own forms hide the regular ones. Each entry is a fault
+// on the analysis side: when it is mended the test asks for the entry to
+// go.
 struct Gap {
   int cls;
   const char* names;
 };
 const Gap kGaps[] = {
-    {19, "ip2 ip5"},
-    {24, "*"},
-    {27, "pr1 pr2 pr3 pr4 pr5 pr6 im1 im2 im3 im4 im5 im6 su1 su2 su3 su4 su5 su6 fu1 fu2 fu3 fu4 fu5 fu6 "
-         "co1 co2 co3 co4 co5 co6 ge ptms ptfs ptmp ptfp ip2 ip5"},
-    {29, "ge"},
-    {30, "ip2 ip5"},
-    {31, "ip2 ip5"},
-    {32, "pr1 pr2 pr3 pr6 su1 su2 su3 su4 su5 su6 ip2"},
-    {34, "pr2 pr3 pr4 pr5 pr6 im1 im2 im3 im4 im5 im6 ge ptms ptfs ptmp ptfp ip2 ip5"},
-    {35, "ip2 ip5"},
-    {36, "ip5"},
-    {37, "*"},
-    {38, "*"},
-    {40, "pr1 pr2 pr3 pr6 pa1 pa2 pa3 pa4 pa5 pa6 su1 su2 su3 su4 su5 su6 is1 is2 is3 is4 is5 is6 ge ip2"},
-    {41, "*"},
-    {42, "* ptms ptfs ptmp ptfp"},
-    {43, "* ptms ptfs ptmp ptfp"},
-    {44, "pr2 pr3 pr4 pr5 pr6 pa1 pa2 pa3 pa4 pa5 pa6 im1 im2 im3 im4 im5 im6 is1 is2 is3 is4 is5 is6 ge ptms ptfs "
-         "ptmp ptfp ip2 ip5"},
-    {45, "pr2 pr3 pr4 pr5 pr6 pa1 pa2 pa3 pa4 pa5 pa6 im1 im2 im3 im4 im5 im6 is1 is2 is3 is4 is5 is6 ge ptms ptfs "
-         "ptmp ptfp ip2 ip5"},
-    {46, "pr1 pr2 pr3 pr4 pr5 pr6 im1 im2 im3 im4 im5 im6 su1 su2 su3 su4 su5 su6 ge ptms ptfs ptmp ptfp ip2 ip5"},
-    {47, "pr1 pr2 pr3 pr4 pr5 pr6 im1 im2 im3 im4 im5 im6 su1 su2 su3 su4 su5 su6 ptms ptfs ptmp ptfp ip2 ip5"},
-    {48, "pr2 pr3 pr4 pr5 pr6 im1 im2 im3 im4 im5 im6 ge ptms ptfs ptmp ptfp ip2 ip5"},
-    {49, "pr1 pr2 pr3 pr4 pr6 pa1 pa2 pa3 pa4 pa5 pa6 su1 su2 su3 su4 su5 su6 is1 is2 is3 is4 is5 is6 fu1 fu2 fu3 "
-         "fu4 fu5 fu6 co1 co2 co3 co4 co5 co6 ip2"},
-    {50, "pr4"},
-    {75, "pa3 pa6 is1 is2 is3 is4 is5 is6"},
-    {82, "su6"},
-    {97, "pr2"},
-    {101, "pr5 pa1 pa3 ip2"},
-    {102, "ip2"},
-    {103, "ip2"},
-    {104, "pa1 pa3 ptms ptfs ptmp ptfp"},
-    {107, "pr1 su1 su2 su3 su4 su5 su6"},
+    {19, "ip2 ip5"}, {30, "ip2 ip5"}, {31, "ip2 ip5"}, {35, "ip2 ip5"}, {50, "pr4"}, {101, "ip2"}, {104, "ptms ptfs ptmp ptfp"},
 };
 
 bool is_gap(int cls, const std::string& name) {

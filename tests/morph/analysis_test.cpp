@@ -161,10 +161,12 @@ TEST_F(Analysis, CandidatesOfOneStep) {
       for (const es::CodeRange& r : {es::vcode_idx[cls], es::vstem_idx[cls]}) ok = ok || (code >= r.first && code <= r.last);
     EXPECT_TRUE(ok) << x;
   }
+  // One in "í" only the regular endings and those of class 101 (preví).
   for (auto& x : strip(L"viví")) {
     int code = std::stoi(x.substr(x.find(": ") + 2));
+    const es::CodeRange& r = es::vcode_idx[101];
     if (code >= 176) {
-      EXPECT_LE(code, 286) << x;
+      EXPECT_TRUE(code <= 286 || (code >= r.first && code <= r.last)) << x;
     }
   }
   // The stem a candidate carries after the rewrites of its own step.

@@ -80,13 +80,17 @@ TEST(MorphTables, EachStemCodeBelongsToItsClass) {
   for (int c = 1; c < 108; ++c) {
     const CodeRange& s = vstem_idx[c];
     for (int k = s.first; k <= s.last; ++k) {
-      EXPECT_EQ(stemv_code[k - 836].cls, c) << "stem code " << k;
+      // A class may read by the stem codes of another (hacer by those of
+      // rehacer): then the two ranges start together.
+      int owner = stemv_code[k - 836].cls;
+      EXPECT_TRUE(owner == c || vstem_idx[owner].first == s.first) << "stem code " << k << " class " << c;
       EXPECT_GE(stemv_code[k - 836].row, 0) << "stem code " << k;
     }
     const CodeRange& e = vcode_idx[c];
     if (e.last >= e.first) {
-      EXPECT_GE(e.first, 176);
-      EXPECT_LT(e.last, 836) << "class " << c;
+      bool first_block = e.first >= 176 && e.last < 836;
+      bool further = e.first >= 1514 && e.last <= 1813;
+      EXPECT_TRUE(first_block || further) << "class " << c << ": " << e.first << "-" << e.last;
     }
   }
   for (int k = 836; k <= 1371; ++k) {
@@ -191,6 +195,8 @@ TEST_F(ModuleTest, AffixDisplayAndTests) {
   EXPECT_EQ(affixspec(1466)->kind, 0);
   EXPECT_EQ(affixspec(1510)->kind, 1);
   EXPECT_EQ(affixspec(1513), nullptr);
+  EXPECT_EQ(affixspec(1514)->code, 1514);  // the further verb codes
+  EXPECT_EQ(affixspec(1814), nullptr);
 
   EXPECT_EQ(allderiv(nullptr), 1);
   EXPECT_EQ(allinfl(nullptr), 1);

@@ -51,7 +51,7 @@ MORF = [
     ('libro', 'libro<n><m><sg>'), ('libros', 'libro<n><m><pl>'),
     ('rápido', 'rápido<adj><m><sg>'), ('rápida', 'rápido<adj><f><sg>'),
     ('rápidos', 'rápido<adj><m><pl>'), ('rápidas', 'rápido<adj><f><pl>'),
-    ('trabar', 'trabar<vblex><inf>'), ('trabuve', 'trabar<vblex><ifi><p1><sg>'),
+    ('trabar', 'trabar<vblex><inf>'), ('trabuxe', 'trabar<vblex><ifi><p1><sg>'),
     ('jefe', 'jefe<n><m><sg>'), ('jefes', 'jefe<n><m><pl>'),
 ]
 BIL = [

@@ -105,20 +105,35 @@ struct Finst {
 
 struct NounRow { int end = 0; u32string repl; int cls = 0, second = 0; };
 struct VerbRow { int end = 0; uint32_t bits = 0; int row = -1; int cls = 0; bool used = false; u32string text; };
+// Verb codes: the ending codes 176-835 and stem codes 836-1371, then the
+// further ending codes 1514-1813 past the other affixes' codes, for the
+// classes whose forms the first block has no room for. verbs[] is indexed
+// by code - 176 across the gap.
+constexpr int kVerbRows = 1813 - 176 + 1;
+bool ending_code(int c) { return (c >= 176 && c <= 835) || (c >= 1514 && c <= 1813); }
+bool stem_code(int c) { return c >= 836 && c <= 1371; }
 struct ClRow { int end, p, q; };
-struct VClass { u32string inf; string gen; u32string model; int efirst = 0, elast = -1, sfirst = 0, slast = -1; };
+// shared_stems: the class reads by the stem codes of another class (a
+// range of no codes of its own that names them with "last").
+struct VClass {
+  u32string inf;
+  string gen;
+  u32string model;
+  int efirst = 0, elast = -1, sfirst = 0, slast = -1;
+  bool shared_stems = false;
+};
 struct Change { u32string pat, repl; };
 struct Borrow { int stem, end, inf; };
 
 Finst finst;
 NounRow nouns[141];
 int ppart[20];
-VerbRow verbs[1197];  // code - 176
+VerbRow verbs[kVerbRows];  // code - 176
 vector<ClRow> clitics;
 u32string clstr[32];
 vector<u32string> derivs, prefixes;
 VClass classes[108];
-Change changes[24];
+Change changes[26];
 vector<Borrow> borrows;
 std::map<int, u32string> vends;  // range start -> infinitive ending
 
@@ -265,10 +280,14 @@ struct VerbReader {
   string setname;
 
   void add_row(const u32string& text, uint32_t bits, int line) {
-    if (code < 176 || code > 1371) { fail(F, line, "code " + std::to_string(code) + " outside 176-1371"); ++code; return; }
+    if (!ending_code(code) && !stem_code(code)) {
+      fail(F, line, "code " + std::to_string(code) + " outside 176-1371 and 1514-1813");
+      ++code;
+      return;
+    }
     VerbRow& v = verbs[code - 176];
     if (v.used) fail(F, line, "code " + std::to_string(code) + " given twice");
-    bool stem = code >= 836;
+    bool stem = stem_code(code);
     if (stem && row < 0) fail(F, line, "a stem code needs a \"change\" row");
     v = {finst.find(text, F, line), bits, stem ? row : -1, cls, true, text};
     ++code;
@@ -298,12 +317,16 @@ struct VerbReader {
     else if (last < end) fail(F, line, "range runs past its \"last\" code");
     for (auto it = vends.upper_bound(first); it != vends.end() && it->first <= end; ++it)
       fail(F, line, "range " + std::to_string(first) + " runs into the range start " + std::to_string(it->first));
-    bool stem = first >= 836;
-    if (stem != (end >= 836)) fail(F, line, "a range holds ending codes or stem codes, not both");
+    bool stem = stem_code(first);
+    if (end >= first && (stem != stem_code(end) || ending_code(first) != ending_code(end)))
+      fail(F, line, "a range holds ending codes or stem codes of one block, not both");
+    if (last > end && (stem != stem_code(last) || ending_code(first) != ending_code(last)))
+      fail(F, line, "a range's \"last\" code lies outside its block");
     int& f = stem ? c.sfirst : c.efirst;
     int& e = stem ? c.slast : c.elast;
     if (e >= 0) fail(F, line, "class " + std::to_string(cls) + " has two such ranges");
     f = first, e = last;
+    if (stem && end < first) c.shared_stems = true;
     auto v = vends.find(first);
     if (v == vends.end()) fail(F, line, "range start " + std::to_string(first) + " has no infinitive ending");
     else if (conj_of(v->second) != conj_of(c.inf)) fail(F, line, "the range's infinitive does not fit the class");
@@ -320,7 +343,7 @@ struct VerbReader {
       if (k == "end") close_range(l.no);
       else if (k == "change" && l.words.size() == 2) {
         row = num(l.words[1], F, l.no);
-        if (row < 0 || row > 23) fail(F, l.no, "stem-change rows are 0 to 23");
+        if (row < 0 || row > 25) fail(F, l.no, "stem-change rows are 0 to 25");
       } else if (k.find('+') != string::npos) use_set(l);
       else add_row(utf8(k), forms(l, 1), l.no);
       return;
@@ -334,7 +357,8 @@ struct VerbReader {
       if (cls < 1 || cls > 107) { fail(F, l.no, "classes are 1 to 107"); cls = -1; }
     } else if (k == "stemchange" && l.words.size() == 4) {
       int r = num(l.words[1], F, l.no);
-      if (r >= 0 && r < 24) changes[r] = {dash(l.words[2]), dash(l.words[3])};
+      if (r >= 0 && r < 26) changes[r] = {dash(l.words[2]), dash(l.words[3])};
+      else fail(F, l.no, "stem-change rows are 0 to 25");
     } else if (k == "vend" && l.words.size() >= 3) {
       for (size_t i = 2; i < l.words.size(); ++i) {
         int s = num(l.words[i], F, l.no);
@@ -352,7 +376,7 @@ struct VerbReader {
 void check_verbs() {
   const string F = "verbs.txt";
   for (auto& b : borrows) {
-    if (b.stem < 836 || b.stem > 1371 || b.end < 176 || b.end > 835 || !vends.count(b.inf)) {
+    if (!stem_code(b.stem) || !ending_code(b.end) || !vends.count(b.inf)) {
       fail(F, 0, "borrowed ending " + std::to_string(b.stem) + " out of its ranges");
       continue;
     }
@@ -369,7 +393,10 @@ void check_verbs() {
     for (int i = k.efirst; i <= k.elast; ++i)
       if (!verbs[i - 176].used) fail(F, 0, "class " + std::to_string(c) + " names the empty code " + std::to_string(i));
     for (int i = k.sfirst; i <= k.slast; ++i)
-      if (verbs[i - 176].cls != c) fail(F, 0, "stem code " + std::to_string(i) + " is not of class " + std::to_string(c));
+      if (!k.shared_stems && verbs[i - 176].cls != c)
+        fail(F, 0, "stem code " + std::to_string(i) + " is not of class " + std::to_string(c));
+      else if (!verbs[i - 176].used)
+        fail(F, 0, "class " + std::to_string(c) + " names the empty stem code " + std::to_string(i));
   }
 }
 
@@ -392,8 +419,8 @@ void write(const string& out) {
   o << "const int ppart_ends[20] = {";
   for (int i = 0; i < 20; ++i) o << ppart[i] << (i < 19 ? ", " : "};\n\n");
 
-  o << "const VerbEnd verb_ends[1197] = {\n";
-  for (int i = 0; i < 1196; ++i) o << "  {" << verbs[i].end << ", 0x" << std::hex << verbs[i].bits << std::dec << "},  // " << i + 176 << "\n";
+  o << "const VerbEnd verb_ends[kVerbEndRows] = {\n";
+  for (int i = 0; i < kVerbRows; ++i) o << "  {" << verbs[i].end << ", 0x" << std::hex << verbs[i].bits << std::dec << "},  // " << i + 176 << "\n";
   o << "  {0, 0},\n};\n\n";
 
   o << "const ClEnd cl_ends[76] = {\n";
@@ -415,7 +442,7 @@ void write(const string& out) {
   o << "const StemvCode stemv_code[537] = {\n";
   for (int i = 836; i <= 1371; ++i) o << "  {" << verbs[i - 176].row << ", " << (verbs[i - 176].row >= 0 ? verbs[i - 176].cls : 0) << "},\n";
   o << "  {-1, -1},\n};\n";
-  o << "const StemvChange stemv_change[24] = {\n";
+  o << "const StemvChange stemv_change[26] = {\n";
   for (auto& c : changes) o << "  {" << lit(rev(c.repl)) << ", " << c.repl.size() << ", " << c.pat.size() << ", " << lit(rev(c.pat)) << "},\n";
   o << "};\nconst StemNEnd stem_n_end[" << borrows.size() + 1 << "] = {\n";
   for (auto& b : borrows) o << "  {" << b.stem << ", " << b.end << ", " << b.inf << "},\n";

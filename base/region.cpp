@@ -283,7 +283,7 @@ T* ralloc(Region<T>* r, size_t n) {
   return static_cast<T*>(p ? p : from_reserve(r, n * sizeof(T)));
 }
 
-void* balloc(BRegion* r, size_t bytes, size_t align) {
+void* balloc_slow(BRegion* r, size_t bytes, size_t align) {
   if (bytes == 0) bytes = 1;
   if (r->free) {
     auto addr = reinterpret_cast<uintptr_t>(r->free);
@@ -300,8 +300,8 @@ void* balloc(BRegion* r, size_t bytes, size_t align) {
   return p ? p : from_reserve(r, bytes);
 }
 
-void radd(WRegion* r, wchar_t c) { add_unit(r, c); }
-void radd(BRegion* r, char c) { add_unit(r, c); }
+void radd_slow(WRegion* r, wchar_t c) { add_unit(r, c); }
+void radd_slow(BRegion* r, char c) { add_unit(r, c); }
 
 wchar_t* rterm(WRegion* r, wchar_t* start) { return end_open(r, start); }
 char* rterm(BRegion* r, char* start) { return end_open(r, start); }

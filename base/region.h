@@ -34,8 +34,21 @@ int region_renew(Region<T>* r);
 template <class T>
 T* ralloc(Region<T>* r, size_t n);
 
-// Byte-region allocation with an alignment (a power of two).
-void* balloc(BRegion* r, size_t bytes, size_t align);
+// Byte-region allocation with an alignment (a power of two). Inline: the
+// parser makes millions of cells a text; the block's end goes out of line.
+void* balloc_slow(BRegion* r, size_t bytes, size_t align);
+inline void* balloc(BRegion* r, size_t bytes, size_t align) {
+  if (bytes && r->free) {
+    size_t pad = (align - (reinterpret_cast<uintptr_t>(r->free) & (align - 1))) & (align - 1);
+    if (static_cast<size_t>(r->end - r->free) >= pad + bytes) {
+      char* p = r->free + pad;
+      r->free = p + bytes;
+      if (!r->ochunk) r->open = r->free;
+      return p;
+    }
+  }
+  return balloc_slow(r, bytes, align);
+}
 
 // A zero-initialised object of type C in a byte region.
 template <class C>
@@ -49,8 +62,20 @@ C* rnew(BRegion* r) {
 // A string that outgrows the block moves whole to a heap chunk and goes on
 // growing there; the overflow is reported, nothing is dropped while the
 // heap lasts (a unit it has no room for is lost, with error bit 1).
-void radd(WRegion* r, wchar_t c);
-void radd(BRegion* r, char c);
+void radd_slow(WRegion* r, wchar_t c);
+void radd_slow(BRegion* r, char c);
+template <class T>
+inline void radd_unit(Region<T>* r, T c) {
+  // The open string begins at the free pointer after the last finished one.
+  if (!r->ochunk && r->free && r->end - r->free > 1) {
+    if (!r->open || r->free < r->open) r->open = r->free;
+    *r->free++ = c;
+    return;
+  }
+  radd_slow(r, c);
+}
+inline void radd(WRegion* r, wchar_t c) { radd_unit(r, c); }
+inline void radd(BRegion* r, char c) { radd_unit(r, c); }
 // Terminates an open string begun at `start` and answers it: `start`
 // itself, or the string's heap copy when it outgrew the block.
 wchar_t* rterm(WRegion* r, wchar_t* start);

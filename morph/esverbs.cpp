@@ -3,6 +3,7 @@
 // candidate builders of stripping, which turn a form back into its
 // infinitive by its class's endings and stem changes.
 #ifdef QX_SRC_ES
+#include <cstdint>
 #include <cwchar>
 
 #include "base/list.h"
@@ -48,9 +49,56 @@ struct CodeIndex {
   }
   static wchar_t lead(int row) { return finst[row].len ? finst[row].rev[0] : 0; }
 };
+
+// Skip tables over the codes for each last letter of a word: next[b][k] is
+// the first code from k on that the verb step must look at for a word
+// whose last letter is in bucket b (its ending's first letter is that
+// letter or it has none; for stems also a code whose infinitive is
+// missing, where the step stops). The letters that begin some ending have
+// buckets of their own; every other letter shares bucket 0.
+struct CodeSkip {
+  static constexpr int kCodes = kVerbLast + 2;
+  static constexpr int kMaxBuckets = 32;
+  int nbuckets = 1;
+  uint8_t bucket_of[256] = {};
+  int16_t sfx[kMaxBuckets][kCodes];
+  int16_t stem[kMaxBuckets][kCodes];
+  bool ok = true;  // false: too many letters, the plain scans serve
+  explicit CodeSkip(const CodeIndex& ix) {
+    wchar_t letter[kMaxBuckets] = {};
+    auto bucket = [&](wchar_t c) {
+      if (c == 0 || c == kNoEnding) return;
+      if (c > 255) ok = false;
+      else if (!bucket_of[c]) {
+        if (nbuckets == kMaxBuckets) ok = false;
+        else letter[nbuckets] = c, bucket_of[c] = static_cast<uint8_t>(nbuckets++);
+      }
+    };
+    for (int k = kVerbFirst; k <= kVerbLast; ++k) bucket(ix.sfx_lead[k]), bucket(ix.stem_lead[k]);
+    if (!ok) return;
+    for (int b = 0; b < nbuckets; ++b) {
+      sfx[b][kCodes - 1] = stem[b][kCodes - 1] = static_cast<int16_t>(kCodes - 1);
+      for (int k = kCodes - 2; k >= 0; --k) {
+        bool in = k >= kVerbFirst;
+        wchar_t sl = in ? ix.sfx_lead[k] : kNoEnding, tl = in ? ix.stem_lead[k] : kNoEnding;
+        bool sfx_look = sl != kNoEnding && (sl == 0 || (b && sl == letter[b]));
+        bool stop = in && ix.stem_inf[k] >= 0 && !get_vend_at(ix, ix.stem_inf[k]);
+        bool stem_look = stop || (tl != kNoEnding && (tl == 0 || (b && tl == letter[b])));
+        sfx[b][k] = sfx_look ? static_cast<int16_t>(k) : sfx[b][k + 1];
+        stem[b][k] = stem_look ? static_cast<int16_t>(k) : stem[b][k + 1];
+      }
+    }
+  }
+  static cst get_vend_at(const CodeIndex& ix, int code) { return code >= 0 && code <= kVerbLast ? ix.vend[code] : nullptr; }
+  int bucket(wchar_t c) const { return c >= 0 && c < 256 ? bucket_of[c] : 0; }
+};
 const CodeIndex& codeindex() {
   static const CodeIndex idx;
   return idx;
+}
+const CodeSkip& codeskip() {
+  static const CodeSkip* skip = new CodeSkip(codeindex());  // 176 KB, never freed: read-only, process-wide
+  return *skip;
 }
 
 // The reversed word may end in the code's ending (rmatch decides).
@@ -154,7 +202,9 @@ void add_v_suffs(sgh* g, list*** tail, int, list* affixes, cst r, int first, int
   cst e = get_vend(first);
   if (!e) return;
   const CodeIndex& ix = codeindex();
-  for (int k = first; k <= last; ++k) {
+  const CodeSkip& sk = codeskip();
+  const int16_t* next = sk.ok && first >= kVerbFirst && last <= kVerbLast ? sk.sfx[sk.bucket(r[0])] : nullptr;
+  for (int k = next ? next[first] : first; k <= last; k = next ? next[k + 1] : k + 1) {
     if (ix.sfx_lead[k] == kNoEnding || !may_end(ix.sfx_lead[k], r)) continue;
     int row = verb_ends[k - kVerbFirst].end;
     if (!rmatch(r, row)) continue;
@@ -183,7 +233,11 @@ void add_v_stems(sgh* g, list*** tail, int, list* affixes, cst r, int first, int
   if (excluded(r)) return;
   const CodeIndex& ix = codeindex();
   cst vfirst = get_vend(first);
-  for (int k = first; k <= last; ++k) {
+  const CodeSkip& sk = codeskip();
+  // Without the range's infinitive the first code of the range stops the
+  // step, which the table does not know.
+  const int16_t* next = vfirst && sk.ok && first >= kVerbFirst && last <= kVerbLast ? sk.stem[sk.bucket(r[0])] : nullptr;
+  for (int k = next ? next[first] : first; k <= last; k = next ? next[k + 1] : k + 1) {
     cst inf = ix.stem_inf[k] < 0 ? vfirst : get_vend(ix.stem_inf[k]);
     if (!inf) return;
     if (ix.stem_lead[k] == kNoEnding || !may_end(ix.stem_lead[k], r)) continue;

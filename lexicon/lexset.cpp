@@ -95,9 +95,37 @@ LexSession* lexsession(sgh* g) {
   return ls;
 }
 
+int enterword(sgh* g, cst word, cst value) {
+  LexSession* ls = lexsession(g);
+  if (!ls || !word || !value) return 0;
+  while (*value == L' ' || *value == L'\t') ++value;
+  if (*value == L'<') ++value;
+  while (*value == L' ' || *value == L'\t') ++value;
+  if (!*word || !*value) return 0;
+  if (!ls->entered) {
+    lexicon* lex = nullptr;
+    auto* node = static_cast<list*>(safemalloc(sizeof(list)));
+    if (!node || !mkzerolex(g, L"entered", 16, &lex)) return safefree(node), 0;
+    // A node of this session's own in front of the (possibly shared) list.
+    node->p = lex, node->next = ls->mlexes;
+    ls->mlexes = ls->entered = node;
+  }
+  // A list set anew since (the lexicons reloaded) gets the node again.
+  list* l = ls->mlexes;
+  while (l && l != ls->entered) l = l->next;
+  if (!l) ls->entered->next = ls->mlexes, ls->mlexes = ls->entered;
+  return addentry(g, word, value, static_cast<lexicon*>(ls->entered->p), 0);
+}
+
 void end_lexsession(sgh* g) {
   if (!g || !g->lexset) return;
   auto* ls = g->lexset;
+  for (list** at = &ls->mlexes; *at; at = &(*at)->next)
+    if (*at == ls->entered) {
+      *at = ls->entered->next;
+      break;
+    }
+  if (ls->entered) freelex(static_cast<lexicon*>(ls->entered->p)), safefree(ls->entered);
   for (list* l = ls->copies; l; l = l->next) ffreelex(static_cast<lexicon*>(l->p));
   safefree(ls->ulxnames);
   safefree(ls->baseulx);

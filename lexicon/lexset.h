@@ -68,6 +68,7 @@ struct LexSession {
   int active[kMaxActiveUdf + 1];  // active user dictionaries, ended by -1
   wchar_t* answer;  // answer buffer of information queries and lookups (kAnswerBytes, heap)
   struct ValCache* valcache;  // parsed entry values (lexterm.cpp), made on first use
+  list* entered;   // node on the main list: the words entered by enterword
 };
 
 // The session's lexicon block, made with its defaults on first use (null
@@ -124,6 +125,11 @@ int closelexicons();
 // Appends the lexicons named in names (blank-separated) to *out; a name
 // that fails to load is reported and skipped. Answers 1.
 int setlexes(sgh* g, cst names, list** out);
+// Enters the word with its source-lexicon value (a definition, "n (mor_code
+// 910)" or "< n ..."; a later one replaces it) into the session's own
+// lexicon of entered words, looked up before the main lexicons. 1, or 0
+// for an empty word or value or without memory.
+int enterword(sgh* g, cst word, cst value);
 // The word is a key of one of the lexicons; einlexes: a key with an empty
 // value; inlexicon: in the main list, or the addenda under usealex.
 int inlexes(sgh* g, cst word, list* lexes);

@@ -152,8 +152,10 @@ int freeulx(lexicon* lex) {
   return 1;
 }
 
-// Removes node from the front of *head when it is there; answers whether.
-static bool unlink_front(list** head, list* node) {
+// Removes node from the front of *head, or from right behind the node of
+// the session's entered words there; answers whether.
+static bool unlink_front(list** head, list* node, list* entered = nullptr) {
+  if (head && entered && *head == entered) head = &entered->next;
   if (!node || !head || *head != node) return false;
   *head = node->next;
   return true;
@@ -166,7 +168,7 @@ void free_userlex(sgh* g) {
   list* tgt = ls->ulextgt;
   // A pair no longer at the front may be in use beneath another lexicon;
   // it is only forgotten then.
-  if (src && unlink_front(&ls->mlexes, src)) {
+  if (src && unlink_front(&ls->mlexes, src, ls->entered)) {
     auto* lex = static_cast<lexicon*>(src->p);
     freeulx(lex);
     safefree(lex);

@@ -45,6 +45,8 @@ struct CorpusStats {
   // up by binary search) and the ontology lexicon of type -> categories.
   const cst* semcats;
   int nsemcats;
+  const cst* focus;    // focus words (null: every predication counts)
+  int nfocus;
   struct lexicon* ontlex;
   // The tools' part: an example segment recorded for a word key (eterms),
   // and the intermediate output written every outfreq segments.
@@ -57,6 +59,13 @@ struct CorpusStats {
 // through the category list and ontology lexicon of the statistics; sorted
 // by code point, without duplicates.
 list* getsemfeas(sgh* g, const term* terms);
+#ifdef QX_SRC_ES
+// A noun or verb predication with a noun or preposition filler of its
+// frame whose tree holds a focus word; isfocus: a common noun after "this"
+// or "these".
+int isfocusph(sgh* g, phrase* p);
+int isfocus(sgh* g, phrase* p);
+#endif
 
 // The statistics of the best parse p (k = 1): relations, predications and
 // words, as the corpus statistics ask. inclexstat alone is also called per

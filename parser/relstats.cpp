@@ -22,6 +22,7 @@
 #include "parser/access.h"
 #include "parser/filltest.h"
 #include "parser/parser.h"
+#include "parser/ptree.h"
 #include "parser/pwchart.h"
 #include "parser/punct.h"
 #include "parser/pwords.h"
@@ -304,6 +305,31 @@ void winclexstat(sgh* g, phrase* P) {
   if (g->corpus && P && !pos(P, a_incomplete)) words(g, P, P);
 }
 
+#ifdef QX_SRC_ES
+int isfocusph(sgh* g, phrase* P) {
+  CorpusStats* cs = g->corpus;
+  if (!cs || !P || hasmod(P, a_pred, a_en) || hasmod(P, a_auxcomp)) return 0;
+  if ((!pos(P, a_noun) && !pos(P, a_verb)) || !P->head || !P->head->frame) return 0;
+  for (list* e = P->head->frame; e; e = e->next) {
+    phrase* f = static_cast<slotph*>(e->p)->ph;
+    if (!f || (!pos(f, a_noun) && !pos(f, a_prep))) continue;
+    for (list* w = phwords(g, f); w; w = w->next)
+      for (int i = 0; i < cs->nfocus; ++i)
+        if (w->s && !std::wcscmp(w->s, cs->focus[i])) return 1;
+  }
+  return 0;
+}
+
+int isfocus(sgh* g, phrase* P) {
+  if (!P || !pos(P, a_noun) || !Hasffea(g, &P->fea, a_cn)) return 0;
+  for (list* l = P->lmods; l; l = l->next) {
+    mod* m = static_cast<mod*>(l->p);
+    if (m->slotat == a_ndet && m->ph && among(cit(m->ph), {L"this", L"these"})) return 1;
+  }
+  return 0;
+}
+#endif
+
 list* getsemfeas(sgh* g, const term* terms) {
   CorpusStats* cs = g->corpus;
   std::vector<std::wstring> names;
@@ -337,6 +363,9 @@ void predstat(sgh* g, phrase* P) {
   for (int n = 1; n <= kMaxWords; ++n) {
     phrase* H = net->ph[n];
     if (!H || !H->head || H->head->wid != n || cord(g, H)) continue;
+#ifdef QX_SRC_ES
+    if (cs->focus && !isfocusph(g, H)) continue;
+#endif
     if (!pos(H, a_noun) && !pos(H, a_verb) && !pos(H, a_adj)) continue;
     cst sn = sense(H);
     if (isbe(sn)) {

@@ -235,7 +235,6 @@ long get_wl_size(cstr text) {
 }
 
 int call_getvoc(sgh* g, cstr text) {
-  (void)g;
   if (!text) return 0;
   const char* eq1 = std::strchr(text, '=');
   const char* star = eq1 ? std::strchr(eq1, '*') : nullptr;
@@ -248,8 +247,14 @@ int call_getvoc(sgh* g, cstr text) {
   };
   std::string word = part(eq1 + 1, star), def = part(eq2 + 1, eq2 + 1 + std::strlen(eq2 + 1));
   if (word.empty() || def.empty()) return 0;
-  // The console's word entry is not part of the engine libraries.
-  return 0;
+  auto widen = [](const std::string& s) {
+    std::wstring w;
+    for (size_t i = 0; i < s.size() && i < 511; ++i) w += static_cast<unsigned char>(s[i]);
+    return w;
+  };
+  // The word and its definition go into the session's own lexicon, where
+  // the analysis finds them before the main lexicons; neither names a file.
+  return enterword(g, widen(word).c_str(), widen(def).c_str());
 }
 
 // ---- Information queries ----

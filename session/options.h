@@ -19,8 +19,9 @@ int set_key(sgh* g, cstr key, cstr value, int* state);
 void add2lexpath(sgh* g, cst d);
 // The first run of digits of text as a number; 0 when none.
 long get_wl_size(cstr text);
-// The analysis request "key=word*key=definition": 1 when the console's word
-// entry takes it, else 0.
+// The analysis request "key=word*key=definition": the word entered with
+// its definition (a source-lexicon value) into the session's lexicon of
+// entered words; 1, or 0 for a malformed text.
 int call_getvoc(sgh* g, cstr text);
 
 // The console's lexicon commands, for the compile keys of qxInformation

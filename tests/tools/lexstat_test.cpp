@@ -348,6 +348,19 @@ TEST_F(LexStat, SemanticCategories) {
   cs->predsem = 0;
 }
 
+// A focus file keeps the predications with a focus word among their
+// noun fillers' words.
+TEST_F(LexStat, FocusWords) {
+  put("focus.txt", "carne\n");
+  std::string err;
+  EXPECT_EQ(cmd({"qx", "-getpreds", "corpus.txt", "pf.lx", "-focusfile", "focus.txt"}, &err), 1);
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(slurp("pf.lx"), "comer<(subj n perro)(obj n carne)<2\n");
+  EXPECT_EQ(cmd({"qx", "-getpreds", "corpus.txt", "pf.lx", "-focusfile", "nosuch.txt"}, &err), 1);
+  EXPECT_EQ(err, "*** Cannot open focusfile nosuch.txt\n");
+  EXPECT_EQ(slurp("pf.lx"), "comer<(subj n perro)(obj n carne)<2\nver<(subj n gato)(obj n perro)<1\n");
+}
+
 // Every N segments the counters go to the log and "stat.info" and the
 // tables so far to the outputs (the last of which the final output saves).
 TEST_F(LexStat, IntermediateOutput) {

@@ -40,6 +40,8 @@ struct LexRun : CorpusStats, LexOptions {
   hashtab* examples = nullptr;  // word key -> label ": " segment " << " file
   std::vector<std::wstring> cats;  // the semantic file's lines
   std::vector<cst> catptrs;
+  std::vector<std::wstring> focuswords;  // the focus file's lines
+  std::vector<cst> focusptrs;
 };
 
 void addsegex(sgh* g, cst key, const phrase* top);
@@ -582,7 +584,7 @@ int outgetpreds(sgh* g, int opt, int m) {
 }
 
 int getpreds(sgh* g, const Names& acc, int mode, cst input, cst semfile, cst out, int opt, int mincount,
-             cst logname) {
+             cst logname, cst focusfile) {
   LexRun* r = run_of(g);
   if (!r) return 0;
   int morplus = sgflag(g, SG_morplus);
@@ -621,12 +623,27 @@ int getpreds(sgh* g, const Names& acc, int mode, cst input, cst semfile, cst out
   r->semcats = nullptr, r->nsemcats = 0;
   if (semfile && *semfile) {
     FILE* f = sgopen(g, semfile, "rb");
+    bool opened = f != nullptr;
     if (!f) std::fprintf(stderr, "*** Cannot open semfile %s\n", narrow(semfile).c_str());
     std::string line;
     while (f && readline(f, &line)) r->cats.push_back(widen(line));
     if (f) std::fclose(f);
     for (const std::wstring& c : r->cats) r->catptrs.push_back(c.c_str());
-    r->semcats = r->catptrs.data(), r->nsemcats = static_cast<int>(r->catptrs.size());
+    r->catptrs.push_back(L"");
+    if (opened) r->semcats = r->catptrs.data(), r->nsemcats = static_cast<int>(r->cats.size());
+  }
+  r->focuswords.clear(), r->focusptrs.clear();
+  r->focus = nullptr, r->nfocus = 0;
+  if (focusfile && *focusfile) {
+    FILE* f = sgopen(g, focusfile, "rb");
+    bool opened = f != nullptr;
+    if (!f) std::fprintf(stderr, "*** Cannot open focusfile %s\n", narrow(focusfile).c_str());
+    std::string line;
+    while (f && readline(f, &line)) r->focuswords.push_back(widen(line));
+    if (f) std::fclose(f);
+    for (const std::wstring& w : r->focuswords) r->focusptrs.push_back(w.c_str());
+    r->focusptrs.push_back(L"");  // the list's end; a file that fails sets none
+    if (opened) r->focus = r->focusptrs.data(), r->nfocus = static_cast<int>(r->focuswords.size());
   }
   {
     Using u(g, r);
@@ -645,6 +662,7 @@ int getpreds(sgh* g, const Names& acc, int mode, cst input, cst semfile, cst out
   r->preds = 0;
   r->predout.clear();
   r->semcats = nullptr, r->nsemcats = 0;
+  r->focus = nullptr, r->nfocus = 0;
   closelog(g, logname);
   sgflag(g, SG_morplus) = morplus;
   return 1;

@@ -41,8 +41,9 @@ int findvocab(sgh* g, int u, int filelist, cst acc, cst input, cst out, int sort
 
 // Predications: option 0 the accumulation format, 3 by head totals, other
 // options columns by count.
+// A focus file limits the count to predications about its words.
 int getpreds(sgh* g, const Names& acc, int mode, cst input, cst semfile, cst out, int opt, int mincount,
-             cst logname);
+             cst logname, cst focusfile = nullptr);
 int outgetpreds(sgh* g, int opt, int mincount);
 
 }  // namespace qx

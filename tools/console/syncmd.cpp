@@ -181,7 +181,7 @@ int stat_run(sgh* g, int argc, char** argv) {
   if (!cs) return 1;
   Names acc, wacc;
   std::vector<std::wstring> pos;
-  std::wstring out = preds ? L"preds.lx" : stems ? L"" : L"outstat.lx", wout = stems ? L"stems.lx" : L"", log, sem;
+  std::wstring out = preds ? L"preds.lx" : stems ? L"" : L"outstat.lx", wout = stems ? L"stems.lx" : L"", log, sem, focus;
   int mode = 0, opt = 0, mincount = 1, vonly = stems;
   bool outfile = false;
   static thread_local std::vector<int> slots;
@@ -214,7 +214,10 @@ int stat_run(sgh* g, int argc, char** argv) {
         if (lookat(g, (ex ? s.substr(1) : s).c_str(), &at)) slots.push_back(ex ? -at : at);
       }
       cs->slotfilter = slots.data(), cs->nslotfilter = static_cast<int>(slots.size());
-    } else if ((o == "-proxy" || o == "-depth" || o == "-pages" || o == "-failcut" || o == "-focusfile") && val) ++i;
+    } else if ((o == "-proxy" || o == "-depth" || o == "-pages" || o == "-failcut") && val) ++i;
+#ifdef QX_SRC_ES
+    else if (o == "-focusfile" && preds && val) focus = widen(argv[++i]);
+#endif
     else if (o == "-semfile" && preds && val) sem = widen(argv[++i]), cs->predsem = 1;
     else if (o == "-accfile") { if (!val) return few(); acc.push_back(widen(argv[++i])); }
     else if (o == "-accwfile" && !preds) { if (!val) return few(); wacc.push_back(widen(argv[++i])); }
@@ -231,7 +234,7 @@ int stat_run(sgh* g, int argc, char** argv) {
   if (pos.size() > 1) (stems ? wout : out) = pos[1];
   std::wstring in = pos.empty() ? L"" : pos[0];
   sgflag(g, SG_do_sghook) = sgflag(g, SG_do_longhk) = 0;
-  if (preds) getpreds(g, acc, mode, in.c_str(), sem.c_str(), out.c_str(), opt, mincount, log.c_str());
+  if (preds) getpreds(g, acc, mode, in.c_str(), sem.c_str(), out.c_str(), opt, mincount, log.c_str(), focus.c_str());
   else makelexstat(g, acc, wacc, mode, in.c_str(), out.c_str(), wout.c_str(), vonly, opt, mincount, log.c_str());
   return 1;
 }

@@ -136,9 +136,7 @@ class RoundTrip : public ::testing::Test {
 // classes (19 oír, 30 ser, 31 ir, 35 estar, 50 haber) have their forms
 // listed in the lexicon, which lists no commands of theirs and no
 // "habemos"; a compound's irregular participle (rehecho) reads as the
-// prefix and the participle of its base (re+hacer); the command prevé
-// reads as the present only, since the lexicon gives ver the class of
-// prever, whose own forms hide the regular ones. Each entry is a fault
+// prefix and the participle of its base (re+hacer). Each entry is a fault
 // on the analysis side: when it is mended the test asks for the entry to
 // go.
 struct Gap {
@@ -146,7 +144,7 @@ struct Gap {
   const char* names;
 };
 const Gap kGaps[] = {
-    {19, "ip2 ip5"}, {30, "ip2 ip5"}, {31, "ip2 ip5"}, {35, "ip2 ip5"}, {50, "pr4"}, {101, "ip2"}, {104, "ptms ptfs ptmp ptfp"},
+    {19, "ip2 ip5"}, {30, "ip2 ip5"}, {31, "ip2 ip5"}, {35, "ip2 ip5"}, {50, "pr4"}, {104, "ptms ptfs ptmp ptfp"},
 };
 
 bool is_gap(int cls, const std::string& name) {

@@ -380,9 +380,12 @@ list* stripaffix(sgh* g, int, wordstruct* w) {
   st v = checkacca(g, s.W.c_str(), &found);
   if (!found) v = checkacc(g, s.W.c_str(), &found);
   if (found && v) {
-    w->stem = v;
-    std::wstring vs = v;
-    s.R = std::wstring(vs.rbegin(), vs.rend());
+    // The form as typed may be a word of its own (opera of operar, not
+    // only ópera): it keeps its readings, and the restored form is read
+    // beside it as a candidate of its own.
+    wordstruct* r = mkwordstruct(g, v, w->affixes, w->state);
+    *s.tail = Mklist(PR(g), r, nullptr);
+    s.tail = &(*s.tail)->next;
   }
   s.clitics();
   s.nouns();

@@ -330,6 +330,9 @@ const Form kForms[] = {
     {"alimentaria", "alimentario", "f sg"},
     {"ejecutiva", "ejecutivo", "f sg"},    // people in -o that take -a
     {"investigadoras", "investigadora", "f pl"},
+    {"opera", "operar", "vfin"},           // restored to ópera, and still a verb
+    {"ópera", "ópera", "(sn ópera1)"},
+    {"opera", "ópera", "(sn ópera1)"},
 };
 
 TEST_F(LangData, FormsAnalyseWithTheirClasses) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The vocabulary importer over a small fixture dictionary: each lemma gets
 the class whose analysis accounts for all its forms, or is refused; the
-core's lemmas stay out; the lexicons come out in ISO-8859-1; multiword
+core's lemmas stay out, and so do lemmas with a form that is a function
+word of the core; the lexicons come out in ISO-8859-1; multiword
 entries go under their head word when every other word has a reading.
 
 usage: import_test.py IMPORT.PY QXCLASSFIT DATADIR MORPHDIR
@@ -53,11 +54,14 @@ MORF = [
     ('rápidos', 'rápido<adj><m><pl>'), ('rápidas', 'rápido<adj><f><pl>'),
     ('trabar', 'trabar<vblex><inf>'), ('trabuxe', 'trabar<vblex><ifi><p1><sg>'),
     ('jefe', 'jefe<n><m><sg>'), ('jefes', 'jefe<n><m><pl>'),
+    ('vario', 'vario<adj><m><sg>'), ('varia', 'vario<adj><f><sg>'),
+    ('varios', 'vario<adj><m><pl>'), ('varias', 'vario<adj><f><pl>'),
 ]
 BIL = [
     ('hablar<vblex>', 'speak<vblex>'), ('pensar<vblex>', 'think<vblex>'),
     ('casa<n><f>', 'house<n>'), ('año<n><m>', 'year<n>'), ('libro<n><m>', 'book<n>'),
     ('rápido<adj>', 'fast<adj>'), ('trabar<vblex>', 'lock<vblex>'), ('jefe<n><m>', 'boss<n>'),
+    ('vario<adj>', 'varied<adj>'),
     # multiword entries: fixed, with an inflected head, with a contraction
     ('por favor<adv>', 'please<adv>'), ('medio ambiente<n><m>', 'environment<n>'),
     ('jefe# de estado<n><m>', 'head# of state<n>'), ('al final<adv>', 'in the end<adv>'),
@@ -79,6 +83,7 @@ lengua < n (mor_code 910) (sn lengua1)
 claro < adj (mor_code 501) (sn claro1)
 embargo < n (mor_code 909) (sn embargo1) < (adv (sin)) (sn sin_embargo1)
 sin < prep (sn sin1) (objprep n)
+varios < det m pl (sn varios1)
 '''
 MULTI = {  # head: senses of esensmw.lx
     'favor': '(adv (por)) (sn por_favor1)',
@@ -162,6 +167,8 @@ def main():
             bad.append('%s must be left out: %s' % (k, why))
     if 'libro' in src:
         bad.append('libro is in the core and must stay out')
+    if 'vario' in src or 'refused: vario adj: its form varios is a function word of the core' not in report:
+        bad.append('vario: its form varios is the core determiner; it must be refused and reported')
     if 'trabar' in src or 'refused: trabar v' not in report:
         bad.append('trabar fits no class and must be refused and reported')
     for b in bad:

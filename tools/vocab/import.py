@@ -258,6 +258,7 @@ EWORD = re.compile(r"^[A-Za-z][A-Za-z' .-]*$")
 RARE = {'fts', 'sup'}
 
 POSMAP = {'n': 'n', 'adj': 'adj', 'vblex': 'v', 'adv': 'adv', 'np': 'propn'}
+FUNCTION = {'det', 'pron', 'prep', 'conj', 'subconj'}  # the core's closed classes
 
 
 def core_keys(path):
@@ -584,6 +585,19 @@ def main():
         else:
             refused.append((lemma, pos, sorted(need)))
 
+    # A form that is one of the core's function words (varios of the rare
+    # adjective vario) would give that word a reading beside the core's:
+    # such a lemma stays out.
+    function = {k for k, ss in core.items() if ss and all(t.split()[0] in FUNCTION for t in ss if t.split())}
+    shadowing = []
+    for (lemma, pos) in sorted(fitted):
+        if pos not in ('n', 'adj', 'v'):
+            continue
+        hit = sorted({s for s, _ in forms[(lemma, pos)] if s != lemma and s in function})
+        if hit:
+            del fitted[(lemma, pos)]
+            shadowing.append((lemma, pos, hit))
+
     # The entries, senses in a fixed order of parts of speech.
     order = {'n': 0, 'v': 1, 'adj': 2, 'adv': 3, 'propn': 4}
     entries = collections.defaultdict(list)
@@ -663,9 +677,12 @@ def main():
                                'Multiword senses of the bulk vocabulary under their head words',
                                'English words of the bulk vocabulary', mw, targets, unwritable)
 
-    lines = ['imported %d lemmas (%d senses), refused %d with no fitting class; %d multiword senses, %d left out'
-             % (len(entries), sum(len(v) for v in entries.values()), len(refused), nmw, len(mwleft))]
+    lines = ['imported %d lemmas (%d senses), refused %d with no fitting class and %d whose forms are function '
+             'words of the core; %d multiword senses, %d left out'
+             % (len(entries), sum(len(v) for v in entries.values()), len(refused), len(shadowing), nmw, len(mwleft))]
     lines += ['refused: %s %s: no class accounts for all of %s' % (l, p, ' '.join(fs[:12])) for l, p, fs in refused]
+    lines += ['refused: %s %s: its form %s is a function word of the core' % (l, p, ' '.join(fs))
+              for l, p, fs in shadowing]
     lines += ['multiword left out: %s: %s' % x for x in mwleft]
     lines += ['not in ISO-8859-1: %s' % l for l in unwritable]
     if a.report:

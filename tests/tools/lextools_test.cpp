@@ -14,6 +14,7 @@
 #include "base/storage.h"
 #include "base/wstr.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/lexset.h"
 #include "session/consess.h"
 #include "session/qx.h"
 #include "session/start.h"
@@ -328,19 +329,36 @@ namespace {
 // enciphered. -wrapfile's default width is 66.
 TEST_F(LexTools, EncodingSlotAndWrapWidth) {
   struct Row {
-    const char* n;
-    int flags;
-  } rows[] = {{"19", 48}, {"16", 0}, {"3", 48}};
+    std::vector<std::string> args;
+    int dev, flags;
+  } rows[] = {
+      {{"-compilex", "-enc", "19"}, 0, 48},
+      {{"-compilex", "-enc", "16"}, 0, 0},
+      {{"-compilex", "-enc", "3"}, 0, 48},
+      // With the developer flag (lexcommand) the output is enciphered too.
+      {{"-compilex", "-enc", "19"}, 1, 49},
+      {{"-compilex", "-enc", "-13"}, 0, 0x100 - 13 * 16},
+      {{"-compilexenc"}, 0, 49},
+      {{"-compilesenc"}, 0, 65},
+      {{"-compiles", "-enc", "20"}, 1, 65},
+  };
+  setlexkey(g_, 3, "k3test");
+  setlexkey(g_, 4, "k4test");
   for (const Row& r : rows) {
-    std::vector<std::string> w{"qx", "-compilex", "-enc", r.n, "words.lx"};
+    std::vector<std::string> w{"qx"};
+    w.insert(w.end(), r.args.begin(), r.args.end());
+    w.push_back("words.lx");
     std::vector<char*> argv;
     for (auto& x : w) argv.push_back(x.data());
+    std::remove("words.lxw");
     testing::internal::CaptureStdout();
-    EXPECT_EQ(lexacommand(g_, 0, 5, argv.data()), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(lexacommand(g_, r.dev, static_cast<int>(argv.size()), argv.data()), 1);
+    std::string err = testing::internal::GetCapturedStderr();
     testing::internal::GetCapturedStdout();
     std::string key = qx_slurp("words.lxw");
-    ASSERT_FALSE(key.empty()) << r.n;
-    EXPECT_EQ(static_cast<unsigned char>(key[0]), r.flags) << "-enc " << r.n;
+    ASSERT_FALSE(key.empty()) << r.args[0] << " " << err;
+    EXPECT_EQ(static_cast<unsigned char>(key[0]), r.flags) << r.args.back() << " dev " << r.dev;
   }
   std::ofstream("w.txt") << std::string(30, 'a') + " " + std::string(30, 'b') + " " + std::string(30, 'c') + "\n";
   std::vector<std::string> w{"qx", "-wrapfile", "w.txt", "w.out"};

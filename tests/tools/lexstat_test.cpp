@@ -235,6 +235,17 @@ TEST_F(LexStat, VocabularyTables) {
             "el                     < 3\ny                      < 2\ngato                   < 1\n"
             "perro                  < 1\nzzqx                   < 1\n");
   EXPECT_EQ(slurp("unk.out"), "Total number of words = 8\nTotal number of unknowns = 1\nzzqx\n");
+  // Option 3 writes each entry on its own line; the sort options 0 and 2
+  // differ in where an accented word goes.
+  put("lat.txt", "zeta ábaco casa\n");
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(getvoc(g_, {}, 0, L"corpus.txt", L"gv.out", 3, 3, nullptr), 1);
+  ASSERT_EQ(findvocab(g_, 0, 0, nullptr, L"lat.txt", L"lat0.out", 0, 0), 1);
+  ASSERT_EQ(findvocab(g_, 0, 0, nullptr, L"lat.txt", L"lat2.out", 2, 0), 1);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(slurp("gv.out"), "el<det<3\nperro<n<3\n");
+  EXPECT_EQ(slurp("lat0.out"), "Total number of words = 3\n\xE1" "baco\ncasa\nzeta\n");
+  EXPECT_EQ(slurp("lat2.out"), "Total number of words = 3\ncasa\nzeta\n\xE1" "baco\n");
 }
 
 // The tool commands: defaults, a slot filter, and the messages.

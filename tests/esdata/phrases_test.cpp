@@ -102,7 +102,7 @@ TEST_F(Sentences, FixedExpressionsComeOutWhole) {
       {"Fuimos a pie.", "We went on foot."},
       {"A lo mejor llueve mañana.", "Maybe it rains tomorrow."},
       // time
-      {"Lo hago ahora mismo.", "I make it right now."},
+      {"Lo hago ahora mismo.", "I do it right now."},
       {"Por ahora, todo va bien.", "For now, everything goes well."},
       {"Llegamos pasado mañana.", "We arrived the day after tomorrow."},
       {"El tren llegó a tiempo.", "The train arrived on time."},
@@ -174,8 +174,8 @@ TEST_F(Sentences, QuotationMarksComeBackOnceAroundWhatTheyEnclosed) {
   const Case cases[] = {
       {"La palabra \"casa\" es corta.", "The word \"house\" is short."},
       {"\"Perfecto, iremos mañana.\"", "\"Perfect, we will go tomorrow.\""},
-      {"\"Perfecto, iremos mañana\", explicó Ana.", "\"Perfect, we will go tomorrow\", Ana explained."},
-      {"\"Bueno, la casa es grande\", dijo el niño.", "\"Good, the house is big\", the child said."},
+      {"\"Perfecto, iremos mañana\", explicó Ana.", "\"Perfect, we will go tomorrow\", explained Ana."},
+      {"\"Bueno, la casa es grande\", dijo el niño.", "\"Good, the house is big\", said the child."},
       {"Dijo: «Perfecto, iremos mañana».", "He said: «Perfect, we will go tomorrow»."},
       {"Los niños, \"muy contentos, cansados y felices\", volvieron.",
        "The children, \"very happy, tired and happy\", returned."},
@@ -193,7 +193,6 @@ TEST_F(Sentences, QuotationMarksComeBackOnceAroundWhatTheyEnclosed) {
 // list.
 TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
   const std::set<std::string> not_yet = {
-      "María es menos alta que su hermana.",
       "La situación es peor que antes.",
       "Este libro es más interesante que ese.",
       "Pedro corre más rápido que yo.",
@@ -205,7 +204,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Madrid es más grande que Sevilla.",
       "Hoy hace más frío que ayer.",
       "Cierra la puerta.",
-      "No lo hagas.",
       "No me digas.",
       "Siéntate, por favor.",
       "Escríbeme pronto.",
@@ -231,9 +229,7 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Ella explicó que el tren había salido.",
       "El ministro anunció que bajarán los impuestos.",
       "\"Sí, lo sé\", dijo Ana.",
-      "\"Tengo hambre\", dijo el niño.",
       "Afirmó que la economía crecerá.",
-      "Dicen que va a llover.",
       "Pedro me aseguró que vendría.",
       "Espero que estés bien.",
       "Es posible que llueva.",
@@ -241,7 +237,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Te pido que me ayudes.",
       "Ojalá haga buen tiempo.",
       "Aunque llueva, iremos.",
-      "Lo hago para que estés contento.",
       "Antes de que salgas, cierra la ventana.",
       "Busco un piso que tenga terraza.",
       "Me gusta que me llames.",

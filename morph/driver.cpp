@@ -6,6 +6,9 @@
 // candidate that reads, and its irregular forms come from the English
 // inflection tables beside the lexicon's own senses.
 #include <cwchar>
+#include <new>
+#include <string>
+#include <unordered_map>
 
 #include "base/atname.h"
 #include "base/list.h"
@@ -349,12 +352,69 @@ list* tsuplook(sgh* g, cst word) {
   return nullptr;
 }
 
+// What supmorph took of the segment's regions for a word while the
+// segment had no supplementary word, by the word and the byte region's
+// free pointer modulo 16 (the alignment padding of its cells depends on
+// it). Such a call finds nothing; a later one with the same key is charged
+// the same amounts instead of peeling the affixes again, so that the
+// segment's storage, and with it where a parse too large for it stops,
+// stays as it was.
+struct SupCosts {
+  struct Cost {
+    long pt, st;
+  };
+  std::unordered_map<std::wstring, Cost> byword;
+};
+
+void free_supcosts(MorphSt* m) {
+  if (!m) return;
+  delete m->supcosts;
+  m->supcosts = nullptr;
+}
+
+namespace {
+
+constexpr size_t kSupCostWords = 200000;  // a bound on the table; past it words are peeled
+
+std::wstring supcost_key(sgh* g, cst word) {
+  std::wstring k(word);
+  k.push_back(static_cast<wchar_t>(L'0' + (reinterpret_cast<uintptr_t>(PR(g)->free) & 15)));
+  return k;
+}
+
+// The regions can take the amounts without spilling and stay within their
+// limits, so a real call would have run to its end as well.
+bool charge_fits(sgh* g, const SupCosts::Cost& c) {
+  BRegion* p = PR(g);
+  WRegion* s = SR(g);
+  if (p->overflowed || s->overflowed || !p->free || !s->free || p->ochunk || s->ochunk) return false;
+  if (p->end - p->free < c.pt || s->end - s->free <= c.st) return false;
+  return p->used() + c.pt <= p->lim && s->used() + c.st <= s->lim;
+}
+
+}  // namespace
+
 list* supmorph(sgh* g, int pos, cst word) {
 #ifdef QX_SRC_ES
   if (nomorph(g)) return xsupmorph(g, pos, word);
 #endif
   MorphSt* m = morphst(g);
   if (!m || !word) return nullptr;
+  std::wstring key;
+  char* pt0 = nullptr;
+  wchar_t* st0 = nullptr;
+  if (!m->suplex) {
+    key = supcost_key(g, word);
+    if (m->supcosts) {
+      auto it = m->supcosts->byword.find(key);
+      if (it != m->supcosts->byword.end() && charge_fits(g, it->second)) {
+        if (it->second.pt) balloc(PR(g), static_cast<size_t>(it->second.pt), 1);
+        if (it->second.st) ralloc(SR(g), static_cast<size_t>(it->second.st));
+        return nullptr;
+      }
+    }
+    if (charge_fits(g, {0, 0})) pt0 = PR(g)->free, st0 = SR(g)->free;
+  }
   list* cands = nullptr;
   list** ct = &cands;
   peelaffixes(g, pos, word, &ct);
@@ -374,6 +434,11 @@ list* supmorph(sgh* g, int pos, cst word) {
       *tail = a;
       while (*tail) tail = &(*tail)->next;
     }
+  }
+  if (pt0 && !m->suplex && charge_fits(g, {0, 0}) && PR(g)->free >= pt0 && SR(g)->free >= st0) {
+    if (!m->supcosts) m->supcosts = new (std::nothrow) SupCosts;
+    if (m->supcosts && m->supcosts->byword.size() < kSupCostWords)
+      m->supcosts->byword.emplace(std::move(key), SupCosts::Cost{PR(g)->free - pt0, SR(g)->free - st0});
   }
   return head;
 }

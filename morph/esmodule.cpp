@@ -5,7 +5,6 @@
 #ifdef QX_SRC_ES
 #include <cstdio>
 #include <cwchar>
-#include <mutex>
 
 #include "base/region.h"
 #include "base/wstr.h"
@@ -46,6 +45,7 @@ int closemorph(sgh* g) {
     if (l) freelex(l);
     l = nullptr;
   }
+  free_supcosts(m);
   safefree(m);
   g->morph = nullptr;
   return 1;
@@ -53,10 +53,12 @@ int closemorph(sgh* g) {
 
 namespace es {
 
+// The table is made once per process on first use: a guarded static, as
+// every candidate of the verb step asks for a row (call_once would cost a
+// thread-local lookup each time).
 const affix* affixspec(int code) {
   static affix rows[kAffixRows];
-  static std::once_flag once;
-  std::call_once(once, [] {
+  static const bool made = [] {
     for (int i = 0; i < kAffixRows; ++i) {
       rows[i].code = i;
       rows[i].kind = (i >= kPrefixFirst && i <= kPrefixLast) ? 0 : 1;
@@ -66,7 +68,9 @@ const affix* affixspec(int code) {
     rows[1].text = L"es";
     for (int i = kPrefixFirst; i <= kPrefixLast; ++i) rows[i].text = prefixes[i - kPrefixFirst];
     rows[kVamonos + 1] = {0, 0, kEmpty};
-  });
+    return true;
+  }();
+  (void)made;
   bool valid = (code >= 0 && code <= kVamonos) || (code >= kMoreVerbFirst && code <= kMoreVerbLast);
   return valid ? &rows[code] : nullptr;
 }

@@ -166,9 +166,9 @@ void Strip::rewrites() {
 void Strip::clitic_row(int i) {
   const ClEnd& row = cl_ends[i];
   int code = kCliticFirst + i;
-  wstring K = fwd_ending(row.end);
-  size_t k = K.size();
+  size_t k = static_cast<size_t>(elen(row.end));
   if (!rends(row.end) || R.size() <= k) return;
+  wstring K = fwd_ending(row.end);
   wstring P = R.substr(k);
   wstring Fw = F();
   if (P[0] == L'd' && K[0] == L'o' && Fw != L"idos") return;

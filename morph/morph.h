@@ -37,7 +37,10 @@ struct MorphSt {
   double supreward;   // value of (rwd ...), 1.0
   int found;          // a plain reading was found (one lmorph call)
   int stop;           // storage ran out during analysis
+  struct SupCosts* supcosts;  // what supmorph took of the regions, by word (driver.cpp)
 };
+// Releases m's supcosts (the modules' closemorph).
+void free_supcosts(MorphSt* m);
 MorphSt* morphst(sgh* g);
 
 // ---- Analysis driver ----

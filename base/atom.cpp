@@ -140,6 +140,57 @@ bool grow_table(sgh* g) {
   return true;
 }
 
+unsigned namehash(cst w) {
+  unsigned h = 2166136261u;
+  for (; *w; ++w) h = (h ^ static_cast<unsigned>(*w)) * 16777619u;
+  return h;
+}
+
+void drop_hash(sgh* g) {
+  safefree(g->athash);
+  g->athash = nullptr;
+  g->athmask = 0;
+  g->athcount = 0;
+}
+
+// Files atom num in the hash; false when the name is there already (the
+// hash then answers nothing, as the index may hold either).
+bool hash_insert(sgh* g, int num) {
+  cst name = g->atnames[num];
+  unsigned h = namehash(name) & g->athmask;
+  for (; g->athash[h]; h = (h + 1) & g->athmask)
+    if (std::wcscmp(g->atnames[g->athash[h] - 1], name) == 0) return false;
+  g->athash[h] = num + 1;
+  return true;
+}
+
+// The hash over every atom, at most half full; none without memory or
+// with a name twice.
+void make_hash(sgh* g) {
+  drop_hash(g);
+  unsigned size = 1024;
+  while (size < 2u * static_cast<unsigned>(g->atcount) + 2u) size *= 2;
+  g->athash = static_cast<int*>(safemalloc(size * sizeof(int)));
+  if (!g->athash) return;
+  g->athmask = size - 1;
+  for (int k = 0; k < g->atcount; ++k)
+    if (!hash_insert(g, k)) {
+      drop_hash(g);
+      return;
+    }
+  g->athcount = g->atcount;
+}
+
+// The atom named name by the hash: its number, -1 when there is none, -2
+// when the hash cannot tell.
+int hash_find(sgh* g, cst name) {
+  if (!g->athash || g->athcount != g->atcount) make_hash(g);
+  if (!g->athash) return -2;
+  for (unsigned h = namehash(name) & g->athmask; g->athash[h]; h = (h + 1) & g->athmask)
+    if (std::wcscmp(g->atnames[g->athash[h] - 1], name) == 0) return g->athash[h] - 1;
+  return -1;
+}
+
 st pst_copy(sgh* g, cst s) {
   size_t len = std::wcslen(s);
   st d = ralloc(&g->PstStorage, len + 1);
@@ -150,6 +201,7 @@ st pst_copy(sgh* g, cst s) {
 }  // namespace
 
 int init_atomtab(sgh* g) {
+  drop_hash(g);
   safefree(g->atnames);
   safefree(g->atdefs);
   safefree(g->atindex);
@@ -179,6 +231,13 @@ int init_atoms(sgh* g) {
 }
 
 int lookat(sgh* g, cst name, int* num) {
+  if (g->atindex && name) {
+    int n = hash_find(g, name);
+    if (n >= -1) {
+      *num = n < 0 ? 0 : static_cast<int>(n);
+      return n >= 0;
+    }
+  }
   bool found = false;
   int k = g->atindex && name ? index_pos(g, name, &found) : 0;
   *num = found ? static_cast<int>(g->atindex[k].n) : 0;
@@ -200,6 +259,9 @@ int adatom(sgh* g, cst name) {
   std::memmove(&g->atindex[k + 1], &g->atindex[k], sizeof(AtomIndex) * static_cast<size_t>(num - k));
   g->atindex[k] = {copy, num};
   g->atcount = num + 1;
+  // Kept up to date while it is at most half full; else made again.
+  if (g->athash && g->athcount == num && 2u * static_cast<unsigned>(num + 1) < g->athmask + 1 && hash_insert(g, num))
+    g->athcount = num + 1;
   return num;
 }
 

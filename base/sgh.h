@@ -155,6 +155,12 @@ struct sgh {
   wchar_t** atnames;
   term** atdefs;
   AtomIndex* atindex;
+  // A hash of the names over the first athcount atoms (atom number + 1 per
+  // slot, 0 empty; athmask + 1 slots), made by lookat when the table grew
+  // otherwise than through adatom; null: the index is searched.
+  int* athash;
+  unsigned athmask;
+  int athcount;
   const int* const* posf;      // feature print lists by part of speech
   const int* const* simpposf;
 

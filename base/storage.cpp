@@ -211,6 +211,9 @@ static void free_buffers(sgh* g) {
   safefree(g->atnames);
   safefree(g->atdefs);
   safefree(g->atindex);
+  safefree(g->athash);
+  g->athash = nullptr;
+  g->athcount = 0;
   g->atnames = nullptr;
   g->atdefs = nullptr;
   g->atindex = nullptr;

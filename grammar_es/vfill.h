@@ -63,7 +63,7 @@ namespace vf {
 
 inline constexpr int kComma = stok::comma;
 
-inline bool weq(cst a, cst b) { return a && b && std::wcscmp(a, b) == 0; }
+inline bool weq(cst a, cst b) { return a && b && *a == *b && std::wcscmp(a, b) == 0; }
 inline bool has(sgh* g, const feaset* f, int a) { return f && Hasffea(g, f, a); }
 inline bool ph(sgh* g, const phrase* p, int a) { return p && Hasffea(g, &p->fea, a); }
 inline int pos(const phrase* p) { return p ? feapos(&p->fea) : -1; }

@@ -3,6 +3,7 @@
 // complement of copulas: what they allow and what it costs.
 #include <cwchar>
 
+#include "base/chart.h"
 #include "base/feas.h"
 #include "base/list.h"
 #include "base/wordlists.h"
@@ -25,6 +26,13 @@ namespace {
 constexpr int kMaxObjDistance = 10;
 // A noun or adjective predicate right of a verb whose object is open.
 constexpr double kOpenObjectPred = 3.0;
+// A bare-infinitive predicate whose subject is not a clause.
+constexpr double kBarePred = 1.0;
+// A bare -ing adjective predicate that is also an intransitive verb's -ing.
+constexpr double kIngAdjPred = 1.0;
+// A prepositional phrase after a verb whose object is open, where another
+// reading of the verb has the preposition as particle and an object.
+constexpr double kParticleObject = 2.0;
 
 bool inseg(sgh* g, int p) { return p >= 1 && p <= g->chart.nwords; }
 bool lcat(sgh* g, int p, cst w) {
@@ -294,6 +302,26 @@ void prep_static(Fillctx& c) {
   }
 }
 
+// Another reading of H's head word takes the preposition word of f as its
+// particle (pt) and has an object slot: "took off her shoes" is take_off
+// with an object, not take with a place.
+bool particle_reading(sgh* g, const phrase* h, cst word) {
+  const wordframe* w = h->head;
+  if (!w || !word || w->rb < 1 || w->rb > g->chart.nwords || w->rb >= kChartPos) return false;
+  for (const list* l = g->chart.wphs[w->rb]; l; l = l->next) {
+    auto* r = static_cast<const phrase*>(l->p);
+    if (!r || r->lb != w->lb || r == h || !eslotopt(r, a_obj, a_n)) continue;
+    for (const list* s = r->slots; s; s = s->next) {
+      auto* sl = static_cast<const slot*>(s->p);
+      for (const list* o = sl ? sl->opts : nullptr; o; o = o->next) {
+        auto* op = static_cast<const slotopt*>(o->p);
+        if (op && op->optat == a_pt && stmember(word, op->preps)) return true;
+      }
+    }
+  }
+  return false;
+}
+
 // Step 3: F is a preposition; a particle or locative, or a prepositional
 // complement.
 int comp_prep(Fillctx& c) {
@@ -333,6 +361,11 @@ int comp_prep(Fillctx& c) {
     if (!lo) at37 = true;
     if (!at37 && !c.fh(a_le1) && Rbpf(g, c.H, a_prep, a_partf)) *c.cost += 1.0;
   }
+  // A phrase right after the verb whose preposition is the particle of
+  // another reading with an object: that reading takes the noun.
+  if (c.side && c.O != a_pt && c.fh(a_ri1) && !c.hh(a_ri1) && eslotopt(c.H, a_obj, a_n) && !c.hh(a_ven) &&
+      particle_reading(g, c.H, c.F->head->cit))
+    *c.cost += kParticleObject;
   // Step 3.7.
   if (rmodslotopt(c.H, a_vnfvp, a_inf)) return 0;
   if (partf && c.fh(a_ri1) && !c.hh(a_ri1) && eobslot(c.H, a_obj)) *c.cost += 0.9;
@@ -430,10 +463,25 @@ int pred_ing(Fillctx& c) {
   return raise(c);
 }
 
+// The head word of f has a reading as the -ing form of a verb that takes
+// no object (working, coming, growing).
+bool intransitive_ing(sgh* g, const phrase* f) {
+  const wordframe* h = f->head;
+  if (!h || h->rb < 1 || h->rb > g->chart.nwords || h->rb >= kChartPos) return false;
+  for (const list* l = g->chart.wphs[h->rb]; l; l = l->next) {
+    auto* r = static_cast<const phrase*>(l->p);
+    if (r && r->lb == h->lb && pos(r) == a_verb && Hasffea(g, &r->fea, a_ving) && !eslot(r, a_obj)) return true;
+  }
+  return false;
+}
+
 // Option a: an adjective predicate ("he seems happy").
 int pred_adj(Fillctx& c) {
   sgh* g = c.g;
   phrase *x = nullptr, *l = nullptr;
+  // A bare -ing adjective of a verb without an object is rather the
+  // progressive ("we are working").
+  if (c.side && !c.fh(a_le1) && !c.fh(a_ri1) && intransitive_ing(g, c.F)) *c.cost += kIngAdjPred;
   if (c.side) {
     if (c.hh(a_ri1)) {
       if (Headpf(g, c.F, a_adv, a_tmadv)) *c.cost += 0.5;
@@ -580,6 +628,12 @@ int predfun(sgh* g, int side, int punct, slot* sl, int optat, term*, int oblig, 
       if (posf(g, ffea, a_subconj, a_thansc) || (Headpos(g, filler, a_adv) &&
                              (rmodslotopt(filler, a_sccomp, a_n) || rmodslotopt(filler, a_sccomp, a_en))))
         *cost += 2.0;
+      return raise(c);
+    case a_binf:
+      // A bare infinitive follows "be" in a pseudo-cleft ("what he did was
+      // open the door"), whose subject is a clause; otherwise the word's
+      // other readings are the likelier predicate ("the doors are open").
+      if (!lmodph(head, a_subj, &s) || pos(s) != a_verb) *cost += kBarePred;
       return raise(c);
     case a_inf: return satorfill(g, filler);
     case a_thatc:

@@ -79,6 +79,17 @@ def core_keys(path):
     return keys
 
 
+def core_sense_bases(path):
+    """The sense names of the core without their number (turn_off of
+    turn_off1): a phrasal verb the core writes with its own frame."""
+    out = set()
+    with open(path, encoding='latin-1') as f:
+        for line in f:
+            if not line.startswith('%'):
+                out.update(re.findall(r'\(sn ([A-Za-z_]+)\d*\)', line))
+    return out
+
+
 def esmrf_classes(path):
     """Spanish morphology lexicon: key -> classes (verbs keyed by the
     infinitive without its last two letters)."""
@@ -464,6 +475,9 @@ def multiwords(mwpairs, core, entries, mrf, a):
     every word must be one the lexicons read, and the Spanish head word one
     the generator inflects."""
     known = set(core) | set(entries)
+    # A verb phrase the core has (turn off, pick up) keeps the core's frame,
+    # with its object; the dictionary gives none.
+    corephrasal = core_sense_bases(a.core)
     out = collections.defaultdict(list)
     left = []
     names = collections.Counter()
@@ -485,6 +499,10 @@ def multiwords(mwpairs, core, entries, mrf, a):
         odd = [w for i, w in enumerate(words) if w not in known]
         if odd:
             left.append((phrase, 'no reading for ' + ' '.join(odd)))
+            seen.add(key)
+            continue
+        if pos == 'v' and '_'.join(words) in corephrasal:
+            left.append((phrase, 'the core has the verb phrase'))
             seen.add(key)
             continue
         swords = tl.replace('#', '').split()

@@ -221,7 +221,8 @@ int Apply::nominal() {
 
 // Classes whose verbs have their forms listed in the lexicon (ser, ir,
 // estar, haber of existence, dar, oír): their forms are read from the
-// lexicon alone.
+// lexicon, and the class's own endings hold only the forms it does not
+// list (sed, estad).
 bool lexicon_inflected(int M) { return in(M, {19, 30, 31, 35, 50, 51}); }
 
 // Classes whose irregular forms the lexicon may list beside the forms the
@@ -242,6 +243,10 @@ int Apply::verb() {
     B |= c == 125 ? 0x8 : 0x10;
     add(c == 125 ? a_sg : a_pl);
     return complete();
+  }
+  if (lexicon_inflected(M) && isverbcode(c)) {
+    B = semi_vcode(M, c);
+    return B ? complete() : 0;
   }
   if (M < 0 || M > 107 || base_vclass[M] < 1 || base_vclass[M] > 3 || lexicon_inflected(M) ||
       (lists_forms(M) && c >= 160 && c <= 172) || in(c, {164, 166, 167}))

@@ -309,7 +309,7 @@ void Strip::finalvowel() {
 static bool may_take(int cls, wchar_t L) {
   switch (L) {
     case L'í': return cls == 101;  // preví
-    case L'd': return cls == 36 || cls == 99;
+    case L'd': return cls == 19 || cls == 30 || cls == 31 || cls == 35 || cls == 36 || cls == 99;  // the commands
     case L'z': return cls == 104 || cls == 107;
     case L'á':  // the futures of a stem of their own (podrá, vendrá)
       return cls == 34 || (cls >= 44 && cls <= 49) || cls == 99 || cls == 100 || (cls >= 102 && cls <= 104);

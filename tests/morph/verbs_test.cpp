@@ -119,9 +119,17 @@ const Form kForms[] = {
     {103, L"obtener", L"obtengo", "pr1"}, {103, L"obtener", L"obtienes", "pr2"}, {103, L"obtener", L"obtendría", "co1"},
     {104, L"rehacer", L"rehago", "pr1"},  {104, L"rehacer", L"rehizo", "pa3"},    {104, L"rehacer", L"rehice", "pa1"},
     {104, L"rehacer", L"reharé", "fu1"},  {106, L"delinquir", L"delinco", "pr1"},
-    {30, L"ser", L"sea", "su1"},          {30, L"ser", L"seamos", "su4"},         {30, L"ser", L"seré", "fu1"},
-    {30, L"ser", L"sería", "co3"},        {31, L"ir", L"voy", "pr1"},             {31, L"ir", L"vamos", "pr4"},
-    {31, L"ir", L"vayan", "su6"},         {31, L"ir", L"íbamos", "im4"},          {31, L"ir", L"iré", "fu1"},
+    {27, L"andar", L"anduvo", "pa3"},     {34, L"caber", L"quepo", "pr1"},        {34, L"caber", L"cupieron", "pa6"},
+    {34, L"caber", L"cabrá", "fu3"},      {37, L"hacer", L"hizo", "pa3"},         {38, L"decir", L"dijo", "pa3"},
+    {41, L"poner", L"pon", "i2s"},        {42, L"tener", L"tuvo", "pa3"},         {44, L"valer", L"valgo", "pr1"},
+    {45, L"salir", L"sal", "i2s"},        {45, L"salir", L"saldrá", "fu3"},       {46, L"querer", L"quiso", "pa3"},
+    {46, L"querer", L"quieres", "pr2"},   {47, L"poder", L"pudiendo", "ger"},     {47, L"poder", L"podrían", "co6"},
+    {48, L"saber", L"sé", "pr1"},         {48, L"saber", L"sepamos", "su4"},      {49, L"haber", L"he", "pr1"},
+    {49, L"haber", L"hubo", "pa3"},       {75, L"gruñir", L"gruñó", "pa3"},       {107, L"yacer", L"yazgo", "pr1"},
+    // The lexicon lists the forms of ser, ir and estar; the classes hold
+    // the commands it does not list, and the regular forms.
+    {30, L"ser", L"sed", "i2p"},          {30, L"ser", L"seré", "fu1"},           {30, L"ser", L"sería", "co3"},
+    {31, L"ir", L"id", "i2p"},            {31, L"ir", L"iré", "fu1"},             {35, L"estar", L"estad", "i2p"},
     {35, L"estar", L"estamos", "pr4"},    {35, L"estar", L"estaba", "im1"},
 };
 

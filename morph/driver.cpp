@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "base/atname.h"
 #include "base/list.h"
@@ -165,21 +166,153 @@ list* affixops(sgh* g, int pos, list* affixes, st stem, term* senses, int supmod
   return affixops_at(g, pos, affixes, stem, senses, supmode, 0);
 }
 
+// The candidates a word's affix peeling made, in order, kept per session:
+// the peeling depends on the word alone, and two thirds of a text's words
+// come again. Each candidate holds its final stem, the affix it peeled
+// and the candidate it was peeled from (whose affixes follow). A word
+// peeled again gets the candidates anew in the segment's storage, which is
+// then charged what the peeling took, by the word and the byte region's
+// free pointer modulo 16 (the alignment padding of its cells), so that
+// the segment's storage, and with it where a parse too large for it
+// stops, stays as it was.
+struct PeelCache {
+  struct Cand {
+    std::wstring stem;
+    int parent;  // -1: the word itself, no affix
+    const affix* a;
+    int32_t state;
+  };
+  struct Entry {
+    std::vector<Cand> cands;
+    long pt, st;
+  };
+  std::unordered_map<std::wstring, Entry> byword;
+};
+
+namespace {
+
+constexpr size_t kPeelWords = 100000;  // a bound on the table; past it words are peeled
+
+std::wstring region_key(sgh* g, cst word) {
+  std::wstring k(word);
+  k.push_back(static_cast<wchar_t>(L'0' + (reinterpret_cast<uintptr_t>(PR(g)->free) & 15)));
+  return k;
+}
+
+// The regions can take the amounts without spilling and stay within their
+// limits, so a real call would have run to its end as well.
+bool region_fits(sgh* g, long pt, long st) {
+  BRegion* p = PR(g);
+  WRegion* s = SR(g);
+  if (p->overflowed || s->overflowed || !p->free || !s->free || p->ochunk || s->ochunk) return false;
+  if (p->end - p->free < pt || s->end - s->free <= st) return false;
+  return p->used() + pt <= p->lim && s->used() + st <= s->lim;
+}
+
+void charge(sgh* g, char* pt0, long pt, wchar_t* st0, long st) {
+  long p = pt - (PR(g)->free - pt0), s = st - (SR(g)->free - st0);
+  if (p > 0) balloc(PR(g), static_cast<size_t>(p), 1);
+  if (s > 0) ralloc(SR(g), static_cast<size_t>(s));
+}
+
+// The cached candidates made anew at *tail; false (nothing made) when the
+// regions could not take what the peeling took.
+bool serve_peel(sgh* g, const PeelCache::Entry& e, list*** tail) {
+  static_assert(sizeof(list) % alignof(list) == 0 && sizeof(wordstruct) % alignof(list) == 0 &&
+                alignof(wordstruct) == alignof(list));
+  // The cells are all of one alignment and fill it: only the first pads.
+  long pad = static_cast<long>((alignof(list) - (reinterpret_cast<uintptr_t>(PR(g)->free) & (alignof(list) - 1))) &
+                               (alignof(list) - 1));
+  long n = static_cast<long>(e.cands.size()), need_pt = pad, need_st = 0;
+  for (const auto& c : e.cands) {
+    need_pt += (c.parent < 0 ? 1 : 2) * static_cast<long>(sizeof(list)) + static_cast<long>(sizeof(wordstruct));
+    need_st += static_cast<long>(c.stem.size()) + 1;
+  }
+  if (n == 0 || e.pt < need_pt || e.st < need_st || !region_fits(g, e.pt, e.st)) return false;
+  char* pt0 = PR(g)->free;
+  wchar_t* st0 = SR(g)->free;
+  std::vector<wordstruct*> made(static_cast<size_t>(n));
+  for (long i = 0; i < n; ++i) {
+    const PeelCache::Cand& c = e.cands[static_cast<size_t>(i)];
+    list* affixes = c.parent < 0 ? nullptr
+                                 : Mklist(PR(g), const_cast<affix*>(c.a), made[static_cast<size_t>(c.parent)]->affixes);
+    made[static_cast<size_t>(i)] = mkwordstruct(g, Mkst(SR(g), c.stem.c_str()), affixes, c.state);
+    **tail = Mklist(PR(g), made[static_cast<size_t>(i)], nullptr);
+    *tail = &(**tail)->next;
+  }
+  charge(g, pt0, e.pt, st0, e.st);
+  return true;
+}
+
+// The entry of a finished peeling (ws: its candidates, parents: where each
+// was peeled from); false when one does not have the shape serve_peel
+// makes again: an affix made in the segment, or affixes that are not the
+// parent's with one more in front.
+bool peel_entry(sgh* g, const std::vector<wordstruct*>& ws, const std::vector<int>& parents, PeelCache::Entry* e) {
+  BRegion* r = PR(g);
+  for (size_t i = 0; i < ws.size(); ++i) {
+    const wordstruct* w = ws[i];
+    if (!w->stem) return false;
+    const affix* a = nullptr;
+    if (parents[i] < 0) {
+      if (w->affixes) return false;
+    } else {
+      const list* l = w->affixes;
+      if (!l || l->next != ws[static_cast<size_t>(parents[i])]->affixes) return false;
+      a = static_cast<const affix*>(l->p);
+      auto* at = reinterpret_cast<const char*>(a);
+      if (!a || (at >= r->base && at < r->end)) return false;
+    }
+    e->cands.push_back({w->stem, parents[i], a, w->state});
+  }
+  return true;
+}
+
+}  // namespace
+
 // Breadth first: the word, then every one-affix candidate, then every
 // two-affix candidate, each level in the module's order.
 void peelaffixes(sgh* g, int pos, cst word, list*** tail) {
+  MorphSt* m = morphst(g);
+  std::wstring key = m ? region_key(g, word) : std::wstring();
+  if (m && m->peels) {
+    auto it = m->peels->byword.find(key);
+    if (it != m->peels->byword.end() && serve_peel(g, it->second, tail)) return;
+  }
+  bool measure = m && region_fits(g, 0, 0);
+  char* pt0 = PR(g)->free;
+  wchar_t* st0 = SR(g)->free;
+  std::vector<wordstruct*> ws;
+  std::vector<int> parents;
   list* work = Mklist(PR(g), mkwordstruct(g, Mkst(SR(g), word), nullptr, -1), nullptr);
   list** wend = &work->next;
+  parents.push_back(-1);
+  bool whole = true;
   for (list* q = work; q; q = q->next) {
     auto* w = static_cast<wordstruct*>(q->p);
+    int at = static_cast<int>(ws.size());
+    ws.push_back(w);
     **tail = Mklist(PR(g), w, nullptr);
     *tail = &(**tail)->next;
-    if (!okstor(g)) break;
+    if (!okstor(g)) {
+      whole = false;
+      break;
+    }
     list* more = stripaffix(g, pos, w);
     if (!more) continue;
     *wend = more;
-    while (*wend) wend = &(*wend)->next;
+    while (*wend) {
+      parents.push_back(at);
+      wend = &(*wend)->next;
+    }
   }
+  if (!measure || !whole || !region_fits(g, 0, 0) || PR(g)->free < pt0 || SR(g)->free < st0) return;
+  if (!m->peels) m->peels = new (std::nothrow) PeelCache;
+  if (!m->peels || m->peels->byword.size() >= kPeelWords) return;
+  PeelCache::Entry e;
+  e.pt = PR(g)->free - pt0;
+  e.st = SR(g)->free - st0;
+  if (peel_entry(g, ws, parents, &e)) m->peels->byword.emplace(std::move(key), std::move(e));
 }
 
 #ifdef QX_SRC_EN
@@ -369,7 +502,9 @@ struct SupCosts {
 void free_supcosts(MorphSt* m) {
   if (!m) return;
   delete m->supcosts;
+  delete m->peels;
   m->supcosts = nullptr;
+  m->peels = nullptr;
 }
 
 namespace {

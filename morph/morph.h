@@ -38,8 +38,9 @@ struct MorphSt {
   int found;          // a plain reading was found (one lmorph call)
   int stop;           // storage ran out during analysis
   struct SupCosts* supcosts;  // what supmorph took of the regions, by word (driver.cpp)
+  struct PeelCache* peels;    // the candidates of words peeled before (driver.cpp)
 };
-// Releases m's supcosts (the modules' closemorph).
+// Releases m's supcosts and peels (the modules' closemorph).
 void free_supcosts(MorphSt* m);
 MorphSt* morphst(sgh* g);
 

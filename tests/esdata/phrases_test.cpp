@@ -162,6 +162,23 @@ TEST_F(Sentences, TheDroppedSubjectFitsTheVerb) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// "el que", "la que", "los que", "las que" after a preposition are the
+// relative pronoun with its article: "which", "whom" for persons; the
+// dropped subject of such a clause is not its own head noun.
+TEST_F(Sentences, ArticleAndQueAfterAPrepositionAreOneRelative) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"Es la ciudad en la que nací.", "It is the city in which I was born."},
+      {"La casa en la que vivo es grande.", "The house in which I live is big."},
+      {"La mujer con la que habló es médica.", "The woman with whom he spoke is a doctor."},
+      {"Los amigos con los que viajé son ingleses.", "The friends with whom I traveled are English."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // A quotation mark or a bracket comes back once, around what it enclosed,
 // whatever punctuation or words the transfer put among the enclosed words;
 // a closing quote whose quotation opened in an earlier segment closes

@@ -198,6 +198,8 @@ LoopEnd segment_loop(sgh* g, const LoopCtl& c) {
     }
     stuck = 0;
     ++g->nsegs;
+    for (const list* l = toks; l; l = l->next)
+      if (static_cast<const token*>(l->p)->type == wordtok) ++g->nwords;
     if (a) ++a->nsegs2;
     if (c.stream && g->segoutmode) {
       segout_write(g, toks, ntoks);

@@ -379,7 +379,7 @@ TEST_F(LexStat, IntermediateOutput) {
   std::string err;
   EXPECT_EQ(cmd({"qx", "-makelexstat", "corpus.txt", "iv.lx", "-outfreq", "2", "-logfile", "iv.log"}, &err), 1);
   corpus_stats(g_)->outfreq = 100000;
-  const char* head = "\nOutput for file corpus.txt:\nNumber of words = 0\nNumber of segments = 2\nNumber of lines = 3\n";
+  const char* head = "\nOutput for file corpus.txt:\nNumber of words = 10\nNumber of segments = 2\nNumber of lines = 3\n";
   EXPECT_EQ(slurp("stat.info"), head);
   EXPECT_EQ(slurp("iv.log").rfind(head, 0), 0u) << slurp("iv.log");
   EXPECT_EQ(slurp("mkstat.save"), "carne<obj<n<comer<1\ngato<subj<n<ver<1\nnum<nadj<num<perro<1\nperro<obj<n<ver<1<subj<n<comer<1\n");

@@ -9,6 +9,7 @@
 #include "lexicon/lexicon.h"
 #include "parser/multiword.h"
 #include "pwords_fixture.h"
+#include "tests/tmpdir.h"
 
 namespace pwtest {
 namespace {
@@ -170,7 +171,7 @@ std::map<std::string, int> counts(ihashtab* t) {
 
 TEST_F(Multiwords, CountModes) {
   // Keys of the statistics lexicon are not counted (also in lower case).
-  std::string path = testing::TempDir() + "pwords_stat.lx";
+  std::string path = qx_tmpdir() + "pwords_stat.lx";
   std::ofstream(path) << "central < adj\njuan < propn\n";
   std::wstring wpath(path.begin(), path.end());
   lexicon* lex = nullptr;

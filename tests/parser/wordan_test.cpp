@@ -11,6 +11,7 @@
 #include "parser/parser.h"
 #include "parser/wordan.h"
 #include "pwords_fixture.h"
+#include "tests/tmpdir.h"
 
 namespace pwtest {
 namespace {
@@ -52,7 +53,7 @@ struct WordAnalysis : WordSession {
     return s;
   }
   lexicon* lexfile(const std::string& name, const std::string& body) {
-    std::string path = testing::TempDir() + name;
+    std::string path = qx_tmpdir() + name;
     std::ofstream(path) << body;
     std::wstring w(path.begin(), path.end());
     lexicon* lex = nullptr;

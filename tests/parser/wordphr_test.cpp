@@ -6,6 +6,7 @@
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
 #include "pwords_fixture.h"
+#include "tests/tmpdir.h"
 
 namespace pwtest {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(WordPhrases, WordOntologyTerms) {
   addwphrase(g, p);  // no ontology lexicon: nothing changes
   EXPECT_EQ(p->extra, nullptr);
 
-  std::string path = testing::TempDir() + "pwords_wordont.lx";
+  std::string path = qx_tmpdir() + "pwords_wordont.lx";
   std::ofstream(path) << "perro < v x 0.9 vterm < n x 0.19 low < n x 0.2 animal pet < n x 0.1 late\n";
   std::wstring wpath(path.begin(), path.end());
   lexicon* lex = nullptr;

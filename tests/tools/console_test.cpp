@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "parser/ptree.h"
 #include "session/consess.h"
 #include "session/start.h"
+#include "tests/tmpdir.h"
 #include "tools/console/console.h"
 
 namespace qx {
@@ -171,7 +173,10 @@ TEST(Commands, LdoEnds) {
   Session s;
   ASSERT_NE(s.g, nullptr);
   ASSERT_EQ(console_ready(s.g), 1);  // the data, before leaving its directory
-  std::string dir = ::testing::TempDir();
+  // "rvkdo" in a directory of this program's own: the other library's
+  // tests write theirs at the same time.
+  std::string dir = qx_tmpdir() + "ldo";
+  mkdir(dir.c_str(), 0700);
   char old[4096];
   ASSERT_EQ(getcwd(old, sizeof old), old);
   ASSERT_EQ(chdir(dir.c_str()), 0);
@@ -191,6 +196,7 @@ TEST(Commands, LdoEnds) {
   EXPECT_EQ(flag(s.g, "echoseg"), 1) << "tdo's flags afterwards";
   std::remove("rvkdo");
   ASSERT_EQ(chdir(old), 0);
+  rmdir(dir.c_str());
 }
 
 // The stopwatch counts the thread's own processor time: waiting costs none.

@@ -79,6 +79,17 @@ def core_keys(path):
     return keys
 
 
+def plural_of_core(lemma, core):
+    """The core noun whose regular plural the lemma is (students of
+    student), or None: the analysis reads it, and the core's noun wins."""
+    bases = [lemma[:-1]] if lemma.endswith('s') else []
+    if lemma.endswith('es'):
+        bases.append(lemma[:-2])
+    if lemma.endswith('ies'):
+        bases.append(lemma[:-3] + 'y')
+    return next((b for b in bases if b in core and 'n' in core[b]), None)
+
+
 def core_sense_bases(path):
     """The sense names of the core without their number (turn_off of
     turn_off1): a phrasal verb the core writes with its own frame."""
@@ -317,6 +328,8 @@ def main():
     # A lemma that is also a form of the English tables (shot, rent) keeps
     # its own entry: the analysis adds the table's reading after it.
     cands = {k for k in forms if k in spanish and k[0] not in core}
+    plurals = sorted(k for k in cands if k[1] == 'n' and plural_of_core(k[0], core))
+    cands -= set(plurals)
     keys = set(core) | {lemma for lemma, _ in forms}
     # The core wins by key: a part of speech it does not give stays
     # unread, and is listed for the core.
@@ -451,6 +464,7 @@ def main():
               for l, p, fs in unread]
     lines += ['multiword left out: %s: %s' % x for x in mwleft]
     lines += ['the core has %s without its %s (%s)' % x for x in hidden]
+    lines += ['%s is the plural of the core noun %s' % (k[0], plural_of_core(k[0], core)) for k in plurals]
     lines += ['not in ISO-8859-1: %s' % l for l in unwritable]
     if a.report:
         with open(a.report, 'w', encoding='utf-8') as f:

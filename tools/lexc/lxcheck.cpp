@@ -132,6 +132,17 @@ int check_source(sgh* g, const std::string& file, std::map<std::wstring, std::se
   return ok;
 }
 
+// An unconditional part is its sense, its target and the target's feature
+// terms; a bare word after the target would be dropped unread
+// ("too much" gives "too").
+bool loose_words(sgh* g, const std::vector<term*>& t) {
+  for (const term* x : t)
+    if (!ispair(x) && (text_of(g, x) == L"if" || text_of(g, x) == L"else")) return false;
+  for (size_t i = 2; i < t.size(); ++i)
+    if (!ispair(t[i])) return true;
+  return false;
+}
+
 int check_transfer(sgh* g, const std::string& file, const std::map<std::wstring, std::set<std::wstring>>& senses) {
   int ok = 1;
   for (const Entry& e : read_entries(file))
@@ -141,6 +152,10 @@ int check_transfer(sgh* g, const std::string& file, const std::map<std::wstring,
       // names pairs bare targets with its words.
       if (!read_terms(g, p, &t) || t.size() < (senses.empty() ? 1u : 2u)) {
         ok = fault(file, e.line, "the transfer part does not read", p);
+        continue;
+      }
+      if (loose_words(g, t)) {
+        ok = fault(file, e.line, "a target of several words is written in parentheses", p);
         continue;
       }
       if (senses.empty()) continue;

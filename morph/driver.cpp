@@ -193,6 +193,8 @@ namespace {
 
 constexpr size_t kPeelWords = 100000;  // a bound on the table; past it words are peeled
 
+// A cached word's storage holds only at the same alignment of the segment's
+// free pointer: what the real work takes depends on it.
 std::wstring region_key(sgh* g, cst word) {
   std::wstring k(word);
   k.push_back(static_cast<wchar_t>(L'0' + (reinterpret_cast<uintptr_t>(PR(g)->free) & 15)));
@@ -511,11 +513,6 @@ namespace {
 
 constexpr size_t kSupCostWords = 200000;  // a bound on the table; past it words are peeled
 
-std::wstring supcost_key(sgh* g, cst word) {
-  std::wstring k(word);
-  k.push_back(static_cast<wchar_t>(L'0' + (reinterpret_cast<uintptr_t>(PR(g)->free) & 15)));
-  return k;
-}
 
 // The regions can take the amounts without spilling and stay within their
 // limits, so a real call would have run to its end as well.
@@ -539,7 +536,7 @@ list* supmorph(sgh* g, int pos, cst word) {
   char* pt0 = nullptr;
   wchar_t* st0 = nullptr;
   if (!m->suplex) {
-    key = supcost_key(g, word);
+    key = region_key(g, word);
     if (m->supcosts) {
       auto it = m->supcosts->byword.find(key);
       if (it != m->supcosts->byword.end() && charge_fits(g, it->second)) {

@@ -10,16 +10,10 @@
 #include "base/sgh.h"
 #include "lexicon/lexset.h"
 #include "session/qx.h"
+#include "tests/api/translate.h"
 #include "tests/tmpdir.h"
 
 namespace {
-
-std::string translate(void* s, const std::string& in) {
-  char* r = nullptr;
-  int n = -1;
-  EXPECT_EQ(qxTranslate(s, in.data(), static_cast<int>(in.size()), &r, &n), 0);
-  return r ? std::string(r, static_cast<size_t>(n)) : std::string();
-}
 
 std::wstring entry(void* s, const wchar_t* word) {
   qx::list* v = qx::lookset(static_cast<qx::sgh*>(s), word);

@@ -18,6 +18,7 @@
 #include "base/sgh.h"
 #include "lexicon/lexset.h"
 #include "session/qx.h"
+#include "tests/api/translate.h"
 #include "tests/api/passthru.h"
 #include "session/start.h"
 
@@ -34,13 +35,6 @@ const char* const kPlain =
     "Hoy es lunes. Ma\xf1" "ana ser\xe1 martes.\n\n"
     "  Tres espacios antes.\tUn tabulador!  Y \"comillas\"?\r\n"
     "Sin punto final";
-
-std::string translate(void* s, const std::string& in) {
-  char* r = nullptr;
-  int n = -1;
-  EXPECT_EQ(qxTranslate(s, in.data(), static_cast<int>(in.size()), &r, &n), 0);
-  return r ? std::string(r, static_cast<size_t>(n)) : std::string();
-}
 
 struct Session {
   void* s;

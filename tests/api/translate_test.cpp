@@ -9,15 +9,9 @@
 
 #include "base/qxconfig.h"
 #include "session/qx.h"
+#include "tests/api/translate.h"
 
 namespace {
-
-std::string translate(void* s, const std::string& in) {
-  char* r = nullptr;
-  int n = -1;
-  EXPECT_EQ(qxTranslate(s, in.data(), static_cast<int>(in.size()), &r, &n), 0);
-  return r ? std::string(r, static_cast<size_t>(n)) : std::string();
-}
 
 std::string pieces(void* s, const std::string& in, size_t size) {
   std::string out;

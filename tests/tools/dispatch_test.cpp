@@ -13,6 +13,7 @@
 #include "session/consess.h"
 #include "session/start.h"
 #include "tests/tmpdir.h"
+#include "tests/tools/console_dir.h"
 #include "tools/console/console.h"
 #include "tools/lextools/lextools.h"
 
@@ -29,23 +30,11 @@ struct Row {
   const char* out = nullptr;  // the standard output, when compared
 };
 
-class Dispatch : public ::testing::Test {
+class Dispatch : public ConsoleDir {
  protected:
-  static void SetUpTestSuite() {
-    g_ = initsg(0);
-    ASSERT_NE(g_, nullptr);
-    ASSERT_EQ(console_ready(g_), 1);
-  }
-  static void TearDownTestSuite() { end_session(g_); }
   void SetUp() override {
-    std::string dir = qx_tmpdir() + "dispatch";
-    mkdir(dir.c_str(), 0755);
-    ASSERT_EQ(getcwd(old_, sizeof old_), old_);
-    ASSERT_EQ(chdir(dir.c_str()), 0);
+    enter("dispatch");
     std::ofstream("calc.txt") << "(* 2 (+ 1 2))\n";
-  }
-  void TearDown() override {
-    if (chdir(old_) != 0) ADD_FAILURE() << "cannot return to " << old_;
   }
   void check(const std::vector<Row>& rows) {
     for (const Row& r : rows) {
@@ -72,10 +61,7 @@ class Dispatch : public ::testing::Test {
       }
     }
   }
-  static sgh* g_;
-  char old_[4096];
 };
-sgh* Dispatch::g_ = nullptr;
 
 // The words taken by their exact bytes, each with too few and too many
 // positionals: the usage line with argv[0] and the synopsis.

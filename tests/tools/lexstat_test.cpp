@@ -18,6 +18,7 @@
 #include "session/consess.h"
 #include "session/start.h"
 #include "tests/tmpdir.h"
+#include "tests/tools/console_dir.h"
 #include "tools/console/console.h"
 #include "tools/console/lexstat.h"
 
@@ -35,29 +36,14 @@ void put(const char* name, const std::string& text) { std::ofstream(name, std::i
 
 sgh* LexStatSession();
 
-class LexStat : public ::testing::Test {
+class LexStat : public ConsoleDir {
  protected:
-  static void SetUpTestSuite() {
-    g_ = initsg(0);
-    ASSERT_NE(g_, nullptr);
-    ASSERT_EQ(console_ready(g_), 1);
-  }
-  static void TearDownTestSuite() { end_session(g_); }
   void SetUp() override {
-    std::string dir = qx_tmpdir() + "lexstat";
-    mkdir(dir.c_str(), 0755);
-    ASSERT_EQ(getcwd(old_, sizeof old_), old_);
-    ASSERT_EQ(chdir(dir.c_str()), 0);
+    enter("lexstat");
     put("corpus.txt", "El perro come la carne.\nEl gato ve tres perros.\nEl perro come la carne.\n");
   }
-  void TearDown() override {
-    if (chdir(old_) != 0) ADD_FAILURE() << "cannot return to " << old_;
-  }
-  static sgh* g_;
-  char old_[4096];
   friend sgh* LexStatSession();
 };
-sgh* LexStat::g_ = nullptr;
 sgh* LexStatSession() { return LexStat::g_; }
 
 // A tool command through syncommand; its standard error kept.

@@ -16,6 +16,7 @@
 #include "session/consess.h"
 #include "session/start.h"
 #include "tests/tmpdir.h"
+#include "tests/tools/console_dir.h"
 #include "tools/console/console.h"
 #include "tools/lextools/lextools.h"
 
@@ -28,22 +29,10 @@ void put(const char* name, const std::string& text) { std::ofstream(name, std::i
 
 // One console session with its data loaded for the whole program: cutting
 // text into segments needs the tokenizer and the lexicons.
-class SegFiles : public ::testing::Test {
+class SegFiles : public ConsoleDir {
  protected:
-  static void SetUpTestSuite() {
-    g_ = initsg(0);
-    ASSERT_NE(g_, nullptr);
-    ASSERT_EQ(console_ready(g_), 1);
-  }
-  static void TearDownTestSuite() { end_session(g_); }
   void SetUp() override {
-    std::string dir = qx_tmpdir() + "segfiles";
-    mkdir(dir.c_str(), 0755);
-    ASSERT_EQ(getcwd(old_, sizeof old_), old_);
-    ASSERT_EQ(chdir(dir.c_str()), 0);
-  }
-  void TearDown() override {
-    if (chdir(old_) != 0) ADD_FAILURE() << "cannot return to " << old_;
+    enter("segfiles");
   }
   int cmd(std::vector<std::string> words, std::string* err = nullptr) {
     std::vector<char*> argv;
@@ -56,10 +45,7 @@ class SegFiles : public ::testing::Test {
     if (err) *err = e;
     return r;
   }
-  static sgh* g_;
-  char old_[4096];
 };
-sgh* SegFiles::g_ = nullptr;
 
 // The round trip: a document cut into segments with their spans, the
 // lines edited (one emptied, one left out by a nil span), put back with

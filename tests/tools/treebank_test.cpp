@@ -15,6 +15,7 @@
 #include "session/consess.h"
 #include "session/start.h"
 #include "tests/tmpdir.h"
+#include "tests/tools/console_dir.h"
 #include "tools/console/console.h"
 
 namespace qx {
@@ -40,22 +41,10 @@ std::string tail_of(const std::string& s, const std::string& from) {
   return at == std::string::npos ? "" : s.substr(at);
 }
 
-class Treebank : public ::testing::Test {
+class Treebank : public ConsoleDir {
  protected:
-  static void SetUpTestSuite() {
-    g_ = initsg(0);
-    ASSERT_NE(g_, nullptr);
-    ASSERT_EQ(console_ready(g_), 1);
-  }
-  static void TearDownTestSuite() { end_session(g_); }
   void SetUp() override {
-    std::string dir = qx_tmpdir() + "treebank";
-    mkdir(dir.c_str(), 0755);
-    ASSERT_EQ(getcwd(old_, sizeof old_), old_);
-    ASSERT_EQ(chdir(dir.c_str()), 0);
-  }
-  void TearDown() override {
-    if (chdir(old_) != 0) ADD_FAILURE() << "cannot return to " << old_;
+    enter("treebank");
   }
   static int cmd(std::vector<std::string> words, std::string* err = nullptr) {
     std::vector<char*> argv;
@@ -66,10 +55,7 @@ class Treebank : public ::testing::Test {
     if (err) *err = e;
     return r;
   }
-  static sgh* g_;
-  char old_[4096];
 };
-sgh* Treebank::g_ = nullptr;
 
 #ifdef QX_SRC_ES
 // A hand-made record: sentence lines joined, an empty line and a separator

@@ -531,6 +531,27 @@ std::wstring predhead(cst key) {
   return p ? std::wstring(key, p - key) : std::wstring(key);
 }
 
+// The lines of a file of words (semantic categories, focus words) as a
+// list the parser reads: *list stays null when there is no file or it
+// cannot be opened, so the run then counts everything.
+void word_list(sgh* g, cst file, const char* what, std::vector<std::wstring>* words, std::vector<cst>* ptrs,
+               const cst** list, int* n) {
+  words->clear(), ptrs->clear();
+  *list = nullptr, *n = 0;
+  if (!file || !*file) return;
+  FILE* f = sgopen(g, file, "rb");
+  if (!f) {
+    std::fprintf(stderr, "*** Cannot open %s %s\n", what, narrow(file).c_str());
+    return;
+  }
+  std::string line;
+  while (readline(f, &line)) words->push_back(widen(line));
+  std::fclose(f);
+  for (const std::wstring& w : *words) ptrs->push_back(w.c_str());
+  ptrs->push_back(L"");  // the list's end
+  *list = ptrs->data(), *n = static_cast<int>(words->size());
+}
+
 }  // namespace
 
 int outgetpreds(sgh* g, int opt, int m) {
@@ -619,32 +640,8 @@ int getpreds(sgh* g, const Names& acc, int mode, cst input, cst semfile, cst out
   }
   r->predin = input ? input : L"";
   r->mincount = mincount;
-  r->cats.clear(), r->catptrs.clear();
-  r->semcats = nullptr, r->nsemcats = 0;
-  if (semfile && *semfile) {
-    FILE* f = sgopen(g, semfile, "rb");
-    bool opened = f != nullptr;
-    if (!f) std::fprintf(stderr, "*** Cannot open semfile %s\n", narrow(semfile).c_str());
-    std::string line;
-    while (f && readline(f, &line)) r->cats.push_back(widen(line));
-    if (f) std::fclose(f);
-    for (const std::wstring& c : r->cats) r->catptrs.push_back(c.c_str());
-    r->catptrs.push_back(L"");
-    if (opened) r->semcats = r->catptrs.data(), r->nsemcats = static_cast<int>(r->cats.size());
-  }
-  r->focuswords.clear(), r->focusptrs.clear();
-  r->focus = nullptr, r->nfocus = 0;
-  if (focusfile && *focusfile) {
-    FILE* f = sgopen(g, focusfile, "rb");
-    bool opened = f != nullptr;
-    if (!f) std::fprintf(stderr, "*** Cannot open focusfile %s\n", narrow(focusfile).c_str());
-    std::string line;
-    while (f && readline(f, &line)) r->focuswords.push_back(widen(line));
-    if (f) std::fclose(f);
-    for (const std::wstring& w : r->focuswords) r->focusptrs.push_back(w.c_str());
-    r->focusptrs.push_back(L"");  // the list's end; a file that fails sets none
-    if (opened) r->focus = r->focusptrs.data(), r->nfocus = static_cast<int>(r->focuswords.size());
-  }
+  word_list(g, semfile, "semfile", &r->cats, &r->catptrs, &r->semcats, &r->nsemcats);
+  word_list(g, focusfile, "focusfile", &r->focuswords, &r->focusptrs, &r->focus, &r->nfocus);
   {
     Using u(g, r);
     r->preds = 1;

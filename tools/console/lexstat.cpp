@@ -270,6 +270,20 @@ int rdaccfile(sgh* g, cst name, int count) {
 
 namespace {
 
+// The relation table's output file, the previous one first saved as
+// "mkstat.save"; null, said on the error stream, when it cannot be made.
+FILE* open_relout(sgh* g, LexRun* r) {
+  std::printf("Copying previous output file to mkstat.save ...\n");
+  cpfile(g, r->relout.c_str(), L"mkstat.save");
+  FILE* f = std::fopen(narrow(r->relout).c_str(), "wb");
+  if (!f) {
+    std::fprintf(stderr, "*** makelexstat: Cannot open file %s\n", narrow(r->relout).c_str());
+    return nullptr;
+  }
+  std::printf("Outputting array to file: %s\n", narrow(r->relout).c_str());
+  return f;
+}
+
 // The relation table of the sense mode: key -> text, by key, no minimum.
 int outsense(sgh* g, LexRun* r, int opt) {
   std::printf("\nMaking array ...");
@@ -281,11 +295,8 @@ int outsense(sgh* g, LexRun* r, int opt) {
   std::free(e);
   std::printf("Sorting array ...");
   std::stable_sort(a.begin(), a.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-  std::printf("Copying previous output file to mkstat.save ...\n");
-  cpfile(g, r->relout.c_str(), L"mkstat.save");
-  FILE* f = std::fopen(narrow(r->relout).c_str(), "wb");
-  if (!f) return std::fprintf(stderr, "*** makelexstat: Cannot open file %s\n", narrow(r->relout).c_str()), 0;
-  std::printf("Outputting array to file: %s\n", narrow(r->relout).c_str());
+  FILE* f = open_relout(g, r);
+  if (!f) return 0;
   std::wstring last;
   bool first = true;
   for (const auto& [key, val] : a) {
@@ -370,11 +381,8 @@ int outmakelexstat(sgh* g, int opt, int m, int vonly) {
         return p != q ? p < q : bycount(x, y);
       });
     else std::stable_sort(a.begin(), a.end(), bykey);
-    std::printf("Copying previous output file to mkstat.save ...\n");
-    cpfile(g, r->relout.c_str(), L"mkstat.save");
-    FILE* f = std::fopen(narrow(r->relout).c_str(), "wb");
-    if (!f) return std::fprintf(stderr, "*** makelexstat: Cannot open file %s\n", narrow(r->relout).c_str()), 0;
-    std::printf("Outputting array to file: %s\n", narrow(r->relout).c_str());
+    FILE* f = open_relout(g, r);
+    if (!f) return 0;
     std::wstring last;
     bool first = true;
     for (const StNum& e : a) {

@@ -501,7 +501,7 @@ struct SupCosts {
   std::unordered_map<std::wstring, Cost> byword;
 };
 
-void free_supcosts(MorphSt* m) {
+void free_wordcaches(MorphSt* m) {
   if (!m) return;
   delete m->supcosts;
   delete m->peels;
@@ -512,17 +512,6 @@ void free_supcosts(MorphSt* m) {
 namespace {
 
 constexpr size_t kSupCostWords = 200000;  // a bound on the table; past it words are peeled
-
-
-// The regions can take the amounts without spilling and stay within their
-// limits, so a real call would have run to its end as well.
-bool charge_fits(sgh* g, const SupCosts::Cost& c) {
-  BRegion* p = PR(g);
-  WRegion* s = SR(g);
-  if (p->overflowed || s->overflowed || !p->free || !s->free || p->ochunk || s->ochunk) return false;
-  if (p->end - p->free < c.pt || s->end - s->free <= c.st) return false;
-  return p->used() + c.pt <= p->lim && s->used() + c.st <= s->lim;
-}
 
 }  // namespace
 
@@ -539,13 +528,12 @@ list* supmorph(sgh* g, int pos, cst word) {
     key = region_key(g, word);
     if (m->supcosts) {
       auto it = m->supcosts->byword.find(key);
-      if (it != m->supcosts->byword.end() && charge_fits(g, it->second)) {
-        if (it->second.pt) balloc(PR(g), static_cast<size_t>(it->second.pt), 1);
-        if (it->second.st) ralloc(SR(g), static_cast<size_t>(it->second.st));
+      if (it != m->supcosts->byword.end() && region_fits(g, it->second.pt, it->second.st)) {
+        charge(g, PR(g)->free, it->second.pt, SR(g)->free, it->second.st);
         return nullptr;
       }
     }
-    if (charge_fits(g, {0, 0})) pt0 = PR(g)->free, st0 = SR(g)->free;
+    if (region_fits(g, 0, 0)) pt0 = PR(g)->free, st0 = SR(g)->free;
   }
   list* cands = nullptr;
   list** ct = &cands;
@@ -567,7 +555,7 @@ list* supmorph(sgh* g, int pos, cst word) {
       while (*tail) tail = &(*tail)->next;
     }
   }
-  if (pt0 && !m->suplex && charge_fits(g, {0, 0}) && PR(g)->free >= pt0 && SR(g)->free >= st0) {
+  if (pt0 && !m->suplex && region_fits(g, 0, 0) && PR(g)->free >= pt0 && SR(g)->free >= st0) {
     if (!m->supcosts) m->supcosts = new (std::nothrow) SupCosts;
     if (m->supcosts && m->supcosts->byword.size() < kSupCostWords)
       m->supcosts->byword.emplace(std::move(key), SupCosts::Cost{PR(g)->free - pt0, SR(g)->free - st0});

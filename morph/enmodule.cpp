@@ -62,7 +62,7 @@ int initamorph(sgh* g) {
 int initbmorph(sgh*) { return 1; }
 
 int closemorph(sgh* g) {
-  free_supcosts(morphst(g));
+  free_wordcaches(morphst(g));
   safefree(g->morph);
   g->morph = nullptr;
   return 1;

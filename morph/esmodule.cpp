@@ -45,7 +45,7 @@ int closemorph(sgh* g) {
     if (l) freelex(l);
     l = nullptr;
   }
-  free_supcosts(m);
+  free_wordcaches(m);
   safefree(m);
   g->morph = nullptr;
   return 1;

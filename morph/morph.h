@@ -41,7 +41,7 @@ struct MorphSt {
   struct PeelCache* peels;    // the candidates of words peeled before (driver.cpp)
 };
 // Releases m's supcosts and peels (the modules' closemorph).
-void free_supcosts(MorphSt* m);
+void free_wordcaches(MorphSt* m);
 MorphSt* morphst(sgh* g);
 
 // ---- Analysis driver ----

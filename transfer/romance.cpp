@@ -49,6 +49,17 @@ void take_gender_number(sgh* g, tnode* n, term* from) {
   repl_share_fea(g, n, from, tf_Number);
 }
 
+// As take_gender_number, but a controller whose number is open (the sgpl
+// of "you") leaves a noun its own: "you are my friends" keeps "amigos".
+void take_gender_number_open(sgh* g, tnode* n, term* from) {
+  if (posis(n, a_noun) && fea_is(from, tf_Number, a_sgpl) &&
+      (fea_is(n->features, tf_Number, a_sg) || fea_is(n->features, tf_Number, a_pl))) {
+    repl_share_fea(g, n, from, tf_Gender);
+    return;
+  }
+  take_gender_number(g, n, from);
+}
+
 // The last obj daughter of the mother before the node.
 tnode* obj_before(tnode* n) {
   tnode* c = nullptr;
@@ -133,7 +144,7 @@ void fix_NG(sgh* g, list* nodes) {
       if (srcopt(g, c) == a_n) take_gender_number(g, n, c->features);
       continue;
     }
-    if (term* s = get_subj_feas(g, nodes, n->mother, nullptr)) take_gender_number(g, n, s);
+    if (term* s = get_subj_feas(g, nodes, n->mother, nullptr)) take_gender_number_open(g, n, s);
   }
 }
 

@@ -203,6 +203,10 @@ int punc_found(sgh* g, const token* t, tnode* n) {
   if (!n) return 0;
   int pos = n->source && n->source->head ? n->source->head->wid : 0;
   if (pos >= 1 && pos < kChartPos && g->chart.wtok[pos] == t) return 1;
+  // A punctuation conjunction is word 100 + k, k the word its token follows.
+  if (pos > 100 && pos - 100 <= g->chart.nwords && pos - 100 < kChartPos && tok_member(t, g->chart.after[pos - 100]) &&
+      n->source->head->word && t->word && std::wcscmp(n->source->head->word, t->word) == 0)
+    return 1;
   if (on_markup(t, n->lsticky) || on_markup(t, n->rsticky)) return 1;
   for (list* d = n->daughters; d; d = d->next)
     if (d->p != n && punc_found(g, t, static_cast<tnode*>(d->p))) return 1;

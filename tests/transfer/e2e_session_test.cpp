@@ -78,6 +78,14 @@ TEST(E2eSession, SentencesComeOutInEnglishOrder) {
   });
 }
 
+// A dash that joins two clauses is the conjunction's own word, written once.
+TEST(E2eSession, DashBetweenClausesIsWrittenOnce) {
+  expect_english({
+      {"Fue destruido antes de su destrucci\xc3\xb3n - el reactor es peque\xc3\xb1o.",
+       "It was destroyed before his destruction - the reactor is small."},
+  });
+}
+
 // Tense, aspect and mood: each periphrasis, and each reading a rule keeps
 // apart from its neighbour (the preterite of ir a, the present of -amos
 // forms a condition or a language makes present, a subject of its own).

@@ -1,0 +1,54 @@
+// English sentences of the kind news text is made of, through the whole
+// library with the pair's own data: each case a fault of the development
+// text mended at its general cause, the whole translation compared.
+#ifndef QX_SRC_ES
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "session/qx.h"
+
+namespace {
+
+struct Case {
+  const char* en;
+  const char* es;  // ISO-8859-1, as the library writes it
+};
+
+std::string translate(void* s, const std::string& in) {
+  char* r = nullptr;
+  int n = 0;
+  EXPECT_EQ(qxTranslate(s, in.data(), static_cast<int>(in.size()), &r, &n), 0) << in;
+  std::string out = r ? std::string(r, static_cast<size_t>(n)) : std::string();
+  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  return out;
+}
+
+void expect_spanish(std::initializer_list<Case> cases) {
+  void* s = qxBeginTranslation(nullptr);
+  ASSERT_NE(s, nullptr) << "run from the build's data directory";
+  for (const Case& c : cases) EXPECT_EQ(translate(s, c.en), c.es) << c.en;
+  qxEndTranslation(s);
+}
+
+// A comma after a phrase follows the whole phrase, not its head word, when
+// an adjective moved after the head ("En sol, brillante," was written);
+// the comma of a right modifier that stood after its head still does.
+TEST(EnesNews, CommaFollowsThePhraseNotTheHead) {
+  expect_spanish({
+      {"In the big house, we work.", "En la casa grande, trabajamos."},
+      {"In strong winds, the boats stay in the port.", "En vientos fuertes, los barcos se quedan en el puerto."},
+      {"In the white house, the man, who lives here, works.", "En la casa blanca, el hombre, que vive aqu\xed, trabaja."},
+  });
+}
+
+// A dash that joins two clauses is the conjunction's own word, written
+// once ("- -" was written).
+TEST(EnesNews, DashBetweenClausesIsWrittenOnce) {
+  expect_spanish({
+      {"The house is old - it is very big.", "La casa es vieja - es muy grande."},
+  });
+}
+
+}  // namespace
+#endif

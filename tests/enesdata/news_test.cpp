@@ -50,5 +50,20 @@ TEST(EnesNews, DashBetweenClausesIsWrittenOnce) {
   });
 }
 
+// A gerund after a preposition, or after "after", "before", "until" or
+// "when" read as a conjunction, is an infinitive; after "by" it is the
+// gerund alone ("sin diciendo", "despu\xe9s de que analizando" were
+// written). A conjunction with a finite clause keeps its "que".
+TEST(EnesNews, GerundAfterPrepositionIsAnInfinitive) {
+  expect_spanish({
+      {"He left without saying a word.", "Se fue sin decir una palabra."},
+      {"He insisted on paying.", "Insisti\xf3 en pagar."},
+      {"He won by using his hands.", "Gan\xf3 usando sus manos."},
+      {"After analysing the particles, he left.", "Despu\xe9s de analizar las part\xed" "culas, se fue."},
+      {"When leaving the house, he saw her.", "Al dejar la casa, la vio."},
+      {"After he left, she ate.", "Despu\xe9s de que se fue, comi\xf3."},
+  });
+}
+
 }  // namespace
 #endif

@@ -196,7 +196,7 @@ TEST_F(Sentences, QuotationMarksComeBackOnceAroundWhatTheyEnclosed) {
       {"Dijo: «Perfecto, iremos mañana».", "He said: «Perfect, we will go tomorrow»."},
       {"Los niños, \"muy contentos, cansados y felices\", volvieron.",
        "The children, \"very happy, tired and happy\", returned."},
-      {"Compré \"El País\", \"El Mundo\" y \"ABC\".", "I bought \"The Country\", \"The World\" and \"ABC\"."},
+      {"Compré \"El País\", \"El Mundo\" y \"ABC\".", "I bought \"El País\", \"The World\" and \"ABC\"."},
       {"La reunión (en Madrid, el lunes) fue larga.", "The meeting (in Madrid, on Monday) was long."},
       {"Dice: \"La casa es grande; el perro es malo\".", "He says: \"The house is big; the dog is bad\"."},
       {"Eso es bueno\".", "That is good\"."},

@@ -3,7 +3,10 @@
 the class whose analysis accounts for all its forms, or is refused; the
 core's lemmas stay out, and so do lemmas with a form that is a function
 word of the core; the lexicons come out in ISO-8859-1; multiword
-entries go under their head word when every other word has a reading.
+entries go under their head word when every other word has a reading;
+a pronominal verb, an English phrase, an irregular participle, a feminine
+noun and a lemma the Spanish dictionary lacks are imported as the core
+writes them; every lemma left out is reported with its reason.
 
 usage: import_test.py IMPORT.PY QXCLASSFIT DATADIR MORPHDIR
 """
@@ -56,6 +59,17 @@ MORF = [
     ('jefe', 'jefe<n><m><sg>'), ('jefes', 'jefe<n><m><pl>'),
     ('vario', 'vario<adj><m><sg>'), ('varia', 'vario<adj><f><sg>'),
     ('varios', 'vario<adj><m><pl>'), ('varias', 'vario<adj><f><pl>'),
+    # a pronominal verb, read as its base
+    ('casar', 'casarse<vblex><pron><inf>'), ('caso', 'casarse<vblex><pron><pri><p1><sg>'),
+    ('casé', 'casarse<vblex><pron><ifi><p1><sg>'), ('casamos', 'casarse<vblex><pron><pri><p1><pl>'),
+    ('posibilitar', 'posibilitar<vblex><inf>'), ('posibilita', 'posibilitar<vblex><pri><p3><sg>'),
+    # an irregular participle beside a regular class
+    ('reabrir', 'reabrir<vblex><inf>'), ('reabre', 'reabrir<vblex><pri><p3><sg>'),
+    ('reabrimos', 'reabrir<vblex><pri><p1><pl>'), ('reabierto', 'reabrir<vblex><pp><m><sg>'),
+    ('reabierta', 'reabrir<vblex><pp><f><sg>'), ('reabiertos', 'reabrir<vblex><pp><m><pl>'),
+    # a feminine in -a of a noun whose class is masculine
+    ('canciller', 'canciller<n><m><sg>'), ('cancilleres', 'canciller<n><m><pl>'),
+    ('cancillera', 'canciller<n><f><sg>'), ('cancilleras', 'canciller<n><f><pl>'),
 ]
 BIL = [
     ('hablar<vblex>', 'speak<vblex>'), ('pensar<vblex>', 'think<vblex>'),
@@ -68,6 +82,14 @@ BIL = [
     ('lengua materna<n><f>', 'mother tongue<n>'),
     ('a ojo de buen cubero<adv>', 'at a guess<adv>'), ('sin embargo<adv>', 'nevertheless<adv>'),
     ('hablar# claro<vblex>', 'speak# plainly<vblex>'),
+    ('casarse<vblex><pron>', 'get# married<vblex>'), ('posibilitar<vblex>', 'make# possible<vblex><sep>'),
+    ('reabrir<vblex>', 'reopen<vblex>'), ('canciller<n>', 'chancellor<n>'),
+    # in the bilingual dictionary only: regular forms; none for a verb
+    ('barriga<n><f>', 'belly<n>'), ('mecer<vblex>', 'rock<vblex>'),
+    # a phrase of a core verb: the core's frames and conditions decide
+    ('dar# la espalda<vblex>', 'turn# away<vblex>'),
+    # a name beside a head in small letters
+    ('gracias a Dios<ij>', 'thank God<ij>'),
 ]
 CORE = '''libro < n (mor_code 909) (sn libro1)
 por < prep (sn por1) (objprep n)
@@ -84,6 +106,11 @@ claro < adj (mor_code 501) (sn claro1)
 embargo < n (mor_code 909) (sn embargo1) < (adv (sin)) (sn sin_embargo1)
 sin < prep (sn sin1) (objprep n)
 varios < det m pl (sn varios1)
+dar < v (mor_code 51) (sn dar1) (subj n) (obj n) (iobj n)
+espalda < n (mor_code 910) (sn espalda1)
+la < det (mor_code 210) def (sn la1)
+Dios < propn m (sn dios1)
+gracias < n f pl (sn gracias1)
 '''
 MULTI = {  # head: senses of esensmw.lx
     'favor': '(adv (por)) (sn por_favor1)',
@@ -92,12 +119,14 @@ MULTI = {  # head: senses of esensmw.lx
     'final': '(adv (el a)) (sn a_el_final1)',
     'materna': '(n (lengua)) f sg (sn lengua_materna1)',
     'hablar': '(v () (claro)) (mor_code 1) (sn hablar_claro1) (subj n)',
+    'gracias': '(adv () (a Dios)) (sn gracias_a_dios1)',
 }
 MTARGETS = {'favor': 'por_favor1 please', 'ambiente': 'medio_ambiente1 environment',
             'final': 'a_el_final1 "in the end"', 'hablar': 'hablar_claro1 (speak // plainly)'}
 LEFT = {  # multiwords left out, and why
     'a ojo de buen cubero': 'no reading for ojo buen',
     'sin embargo': 'the core has it',
+    'dar la espalda': "the core's frames of dar decide its complements",
 }
 EXPECT = {
     'hablar': 'v (mor_code 1) (sn hablar1) (subj n)',
@@ -105,8 +134,22 @@ EXPECT = {
     'casa': 'n (mor_code 910) (sn casa1)',
     'año': 'n (mor_code 909) (sn año1)',
     'rápido': 'adj (mor_code 501) (sn rápido1)',
+    'casar': 'v (mor_code 1) (sn casar1) (subj n) (obj rflx)',
+    'posibilitar': 'v (mor_code 1) (sn posibilitar1) (subj n)',
+    'reabrir': 'v (mor_code 3) (sn reabrir1) (subj n)',
+    'reabierto': '(ven reabrir)',
+    'reabiertos': '(ven reabrir) m pl',
+    'canciller': 'n (mor_code 911) (sn canciller1)',
+    'cancillera': 'n (mor_code 910) (sn cancillera1)',
+    'barriga': 'n (mor_code 910) (sn barriga1)',
 }
-TARGETS = {'año': 'año1 year', 'casa': 'casa1 house'}
+TARGETS = {'año': 'año1 year', 'casa': 'casa1 house',
+           'casar': 'casar1 if (x (rflx & del1)) (get // married) (xf rflxv) else (get // married)',
+           'posibilitar': 'posibilitar1 (make // possible)', 'cancillera': 'cancillera1 chancellor'}
+REFUSED = {  # lemmas left out, and why
+    'mecer v': 'no forms in the Spanish dictionary',
+    'trabar v': 'no class accounts for all of',
+}
 
 
 # The grammar's semantic types from WordNet's files and frames:
@@ -169,8 +212,9 @@ def main():
         bad.append('libro is in the core and must stay out')
     if 'vario' in src or 'refused: vario adj: its form varios is a function word of the core' not in report:
         bad.append('vario: its form varios is the core determiner; it must be refused and reported')
-    if 'trabar' in src or 'refused: trabar v' not in report:
-        bad.append('trabar fits no class and must be refused and reported')
+    for k, why in REFUSED.items():
+        if k.split()[0] in src or 'refused: %s: %s' % (k, why) not in report:
+            bad.append('%s must be refused and reported: %s' % (k, why))
     for b in bad:
         print('FAIL ' + b)
     if not bad:

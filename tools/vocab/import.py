@@ -251,7 +251,7 @@ def nominal_classes(morphdir):
 
 WORD = re.compile(r"^[a-záéíóúüñç]+(-[a-záéíóúüñç]+)*$")
 PROPER = re.compile(r"^[A-ZÁÉÍÓÚÑ][a-záéíóúüñçA-ZÁÉÍÓÚÑ]*(-[A-ZÁÉÍÓÚÑ]?[a-záéíóúüñç]+)*$")
-EWORD = re.compile(r"^[A-Za-z][A-Za-z' .-]*$")
+EWORD = re.compile(r"^[A-Za-zÀ-ÖØ-öø-ÿ][A-Za-zÀ-ÖØ-öø-ÿ' .-]*$")
 
 # Forms the engine's morphology leaves to the lexicon or to derivation: the
 # future subjunctive and the absolute superlative.
@@ -356,11 +356,20 @@ def multiwords(mwpairs, core, lemmas, analysable, wn):
         if not all(MWWORD.match(w) for w in words):
             left.append((phrase, 'a word of other characters than letters'))
             continue
-        if pos != 'propn' and any(w[0].isupper() for w in words):
+        h = hashed
+        if h is None:
+            # the last word; when that is a name, the first in small
+            # letters (gracias a Dios, árbol de Navidad)
+            low = [i for i, w in enumerate(words) if not w[0].isupper()]
+            h = low[0] if low and pos != 'propn' and words[-1][0].isupper() else len(words) - 1
+        head = words[h]
+        # A capital is matched as written: a name the lexicons read (Dios,
+        # Navidad) may stand beside the head, which is looked up in small
+        # letters.
+        if pos != 'propn' and (head[0].isupper() or
+                               any(w[0].isupper() and w not in analysable for w in words)):
             left.append((phrase, 'a capitalised word'))
             continue
-        h = hashed if hashed is not None else len(words) - 1
-        head = words[h]
         before, after = tuple(reversed(words[:h])), tuple(words[h + 1:])
         if (before, head, after) in taken:
             left.append((phrase, 'the core has it'))
@@ -369,6 +378,9 @@ def multiwords(mwpairs, core, lemmas, analysable, wn):
             left.append((phrase, 'a comparison: the grammar reads it'))
             continue
         if pos == 'v' and head in core:
+            # The core writes its verbs' phrases as frames and transfer
+            # conditions (tener hambre, dejar de): a phrase of the
+            # dictionary would compete with them.
             left.append((phrase, "the core's frames of %s decide its complements" % head))
             continue
         odd = [w for i, w in enumerate(words) if i != h and w not in analysable and w.lower() not in analysable]
@@ -376,16 +388,19 @@ def multiwords(mwpairs, core, lemmas, analysable, wn):
             left.append((phrase, 'no reading for ' + ' '.join(odd)))
             continue
         feas, slots = [], []
+        code = None
         if hashed is not None:
             # The head inflects: its lemma's class, from the core or the import.
             code = lemmas.get((head, pos))
-            if code is None:
+            if code is None and (pos not in ('n', 'adj') or head not in analysable):
                 left.append((phrase, 'the inflected word %s is no %s of the lexicons' % (head, pos)))
                 continue
             if code:
                 feas.append('(mor_code %d)' % code)
-        else:
-            if pos in ('n', 'propn'):
+        if hashed is None or code is None:
+            # a head of no class of this part of speech (comunicado de
+            # prensa) is matched as written: the phrase does not inflect
+            if pos in ('n', 'propn') and not feas:
                 g = [t for t in tags if t in ('m', 'f')] or ['m']
                 feas += g + (['pl'] if 'pl' in tags else ['sg'])
             if pos == 'propn':
@@ -409,6 +424,100 @@ def multiwords(mwpairs, core, lemmas, analysable, wn):
         out[head].append((sense, name, target_term(ewords, ehashed, pos)))
     return out, left
 
+
+
+
+def english_head(w):
+    """The word of an English target WordNet is asked about: the inflected
+    one of a phrase (make of make# possible)."""
+    words, hashed = split_hash(w)
+    return words[hashed] if hashed is not None else w
+
+
+def lemma_sense(lemma, pos, c, words, rflx, forms, wn):
+    """(head, features and slots, English word, reflexive) of one sense of
+    an imported lemma; rflx for the pronominal use of a verb (casarse)."""
+    single = [w for w in words if ' ' not in w] or words
+    wpos = {'propn': 'n'}.get(pos, pos)
+    best = max(single, key=lambda w: (wn.freq(w.replace('#', ''), wpos), -single.index(w)))
+    head = [pos] + (['(mor_code %d)' % c] if c else [])
+    parts = []
+    if pos == 'propn':
+        tags = {t for _, ts in forms[(lemma, pos)] for t in ts}
+        parts.append('f' if 'f' in tags and 'm' not in tags else 'm')
+    senses = wn.senses(english_head(best), wpos) if pos in ('n', 'v') else []
+    if pos == 'n' and senses:
+        f = LEXFILES.get(senses[0][0])
+        if f:
+            parts.append(f)
+    types = semtypes(pos, senses)
+    if rflx:
+        # the reflexive pronoun is its object: no type of the object's kind
+        types = [t for t in types if t not in ('truetrans', 'human_object', 'nhuman_object')]
+    parts += types
+    if pos == 'v':
+        frames = set().union(*[fr for _, fr in senses]) if senses else set()
+        parts.append('(subj n)')
+        if rflx:
+            parts.append('(obj rflx)')
+        elif frames & {26}:
+            parts.append('(obj n thatc)')
+        elif frames & {28, 32}:
+            parts.append('(obj n inf)')
+        elif frames & {8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 31}:
+            parts.append('(obj n)')
+        if frames & {14, 15, 21} and not rflx:
+            parts.append('(iobj n)')
+    return head, parts, best, rflx
+
+
+def english_target(best, pos, rflx):
+    """The transfer target of an imported sense: a phrase with an inflected
+    word as the multiwords write it (make // possible); a pronominal verb
+    drops its reflexive pronoun."""
+    words, hashed = split_hash(best)
+    if hashed is not None:
+        eng = target_term(words, hashed, pos)
+    else:
+        eng = '"%s"' % best if (' ' in best or "'" in best or '.' in best) else best
+    if rflx:
+        return 'if (x (rflx & del1)) %s (xf rflxv) else %s' % (eng, eng)
+    return eng
+
+
+
+UNSTRESS = str.maketrans('áéíóú', 'aeiou')
+
+
+def plural(w):
+    """The regular plural of a Spanish noun or adjective, or None where
+    the ending leaves it in doubt (a final -s or -x)."""
+    if w[-1] in 'aeiouáéó':
+        return w + 's'
+    if w[-1] in 'íú':
+        return w + 'es'
+    if w[-1] == 'z':
+        return w[:-1] + 'ces'
+    if w[-1] in 'sx':
+        return None
+    if w[-1] in 'nl' or w[-1] in 'rdjy':
+        # the stress of a final accented syllable moves off it (nación, naciones)
+        if any(c in 'áéíóú' for c in w[-3:-1]) and w[-1] in 'ns':
+            return w[:-3] + w[-3:].translate(UNSTRESS) + 'es'
+        return w + 'es'
+    return None
+
+
+def regular_forms(lemma, pos, tags):
+    """(form, tags) of a lemma the Spanish dictionary lacks."""
+    pl = plural(lemma)
+    if pos == 'n':
+        g = 'f' if 'f' in tags else 'm'
+        return [(lemma, [g, 'sg'])] + ([(pl, [g, 'pl'])] if pl else [])
+    if lemma.endswith('o'):
+        st = lemma[:-1]
+        return [(lemma, ['m', 'sg']), (st + 'a', ['f', 'sg']), (st + 'os', ['m', 'pl']), (st + 'as', ['f', 'pl'])]
+    return [(lemma, ['mf', 'sg'])] + ([(pl, ['mf', 'pl'])] if pl else [])
 
 
 def latin1(*texts):
@@ -479,29 +588,53 @@ def main():
     forms = collections.defaultdict(list)  # (lemma, pos) -> [(form, tags)]
     for surface, analysis in paths(*big, skip=('<enc>', '+')):
         lemma, tags = split_analysis(analysis)
-        if not tags or tags[0] not in POSMAP or 'pron' in tags:
+        if not tags or tags[0] not in POSMAP or ('pron' in tags and tags[:2] != ['vblex', 'pron']):
             continue
         pos = POSMAP[tags[0]]
+        if pos == 'v' and tags[1:2] == ['pron'] and lemma.endswith('se'):
+            # A pronominal verb (casarse) inflects as its base (casar); its
+            # English is a sense of its own with a reflexive object.
+            lemma, tags = lemma[:-2], tags[:1] + tags[2:]
         ok = PROPER.match(lemma) if pos == 'propn' else WORD.match(lemma)
         if not ok or lemma in core or ' ' in surface:
             continue
-        forms[(lemma, pos)].append((surface, tags[1:]))
+        if (surface, tags[1:]) not in forms[(lemma, pos)]:
+            forms[(lemma, pos)].append((surface, tags[1:]))
 
     # English words by Spanish (lemma, part of speech).
     secs = read_att(bil_text)
     big = max(secs, key=lambda s: sum(len(v) for v in s[0].values()))
     english = collections.defaultdict(list)
+    pronominal = collections.defaultdict(list)  # verb lemma -> English of its pronominal use
+    biltags = {}  # (lemma, part of speech) -> the bilingual dictionary's tags
+    unwritten = collections.defaultdict(list)  # lemma -> English the lexicons cannot hold (Pole_person)
     mwpairs = []
     for src, tgt in paths(*big):
         sl, st = split_analysis(src)
         tl, tt = split_analysis(tgt)
         if ' ' in sl and st:
             mwpairs.append((sl, st, tl, tt))
-        if not st or st[0] not in POSMAP or not EWORD.match(tl):
+        if not st or st[0] not in POSMAP:
             continue
         pos = POSMAP[st[0]]
+        if not EWORD.match(tl.replace('#', '')):
+            unwritten[(sl[:-2] if st[1:2] == ['pron'] and sl.endswith('se') else sl, pos)].append(tl)
+            continue
+        if pos == 'v' and st[1:2] == ['pron'] and sl.endswith('se'):
+            if tl not in pronominal[sl[:-2]]:
+                pronominal[sl[:-2]].append(tl)
+            continue
         if tl not in english[(sl, pos)]:
             english[(sl, pos)].append(tl)
+        biltags.setdefault((sl, pos), st[1:])
+
+    # A noun or adjective of the bilingual dictionary that its Spanish
+    # dictionary lacks (barriga, cúpula) gets the regular forms its ending
+    # and gender give; the class fitting below checks them like any other.
+    for (sl, pos), st in biltags.items():
+        if pos in ('n', 'adj') and (sl, pos) not in forms and sl not in core and WORD.match(sl):
+            for f in regular_forms(sl, pos, st):
+                forms[(sl, pos)].append(f)
 
     wn = WordNet(a.wordnet)
 
@@ -510,7 +643,7 @@ def main():
     ncls, acls = nominal_classes(a.morph)
     cands = {}
     for (lemma, pos), fl in forms.items():
-        if (lemma, pos) not in english:
+        if (lemma, pos) not in english and not (pos == 'v' and lemma in pronominal):
             continue
         if pos == 'v':
             inf = 'ír' if lemma.endswith('ír') else lemma[-2:]
@@ -523,6 +656,8 @@ def main():
             cands[(lemma, pos)] = [0]
 
     fitted, refused = {}, []
+    participles = {}  # verb lemma -> ([masculine singular], [masculine plural]) irregular participle
+    feminines = {}  # noun lemma -> its feminine, a noun of its own
     with tempfile.TemporaryDirectory() as tmp:
         cl = os.path.join(tmp, 'cand.lx')
         fo = os.path.join(tmp, 'forms.txt')
@@ -564,6 +699,15 @@ def main():
         other = {s for s, ts in forms[(lemma, pos)] if s[:1].lower() != lemma[:1].lower() and not set(ts) & RARE}
         ok = fit(need | other) if other else []
         ok = ok or fit(need)
+        pp = {s for s, ts in fl if 'pp' in ts}
+        if pos == 'v' and not ok and pp and fit(need - pp):
+            # An irregular participle (reabierto of reabrir, deshecho):
+            # the class reads the other forms, the participle is an
+            # inflection element of its own, as the core writes them.
+            ok = fit(need - pp)
+            ms = [s for s, ts in fl if 'pp' in ts and 'm' in ts and 'sg' in ts]
+            mp = [s for s, ts in fl if 'pp' in ts and 'm' in ts and 'pl' in ts]
+            participles[lemma] = (ms[:1], mp[:1])
         if pos == 'n':
             own = {t for s, ts in fl if s == lemma for t in ts} & {'m', 'f', 'mf'}
             tags = {t for _, ts in fl for t in ts}
@@ -574,6 +718,13 @@ def main():
                 g1 = own.pop()
                 ok = fit({s for s, ts in fl if g1 in ts})
                 ok = [c for c in ok if (c % 2 == 1) == (g1 == 'm') and c not in (952, 953, 960)]
+                # The feminine (cancillera of canciller) is an entry of its
+                # own, as the core writes jefa beside jefe: a noun in -a
+                # with its plural in -as.
+                fem = [s for s, ts in fl if 'f' in ts and 'sg' in ts]
+                if g1 == 'm' and len(fem) == 1 and fem[0].endswith('a') and \
+                        {s for s, ts in fl if 'f' in ts} <= {fem[0], fem[0] + 's'}:
+                    feminines[lemma] = fem[0]
             elif 'mf' in tags:
                 ok = [c for c in ok if c in (953, 960)] or ok
             elif 'f' in tags:
@@ -602,33 +753,27 @@ def main():
     order = {'n': 0, 'v': 1, 'adj': 2, 'adv': 3, 'propn': 4}
     entries = collections.defaultdict(list)
     for (lemma, pos), c in sorted(fitted.items(), key=lambda kv: (kv[0][0], order[kv[0][1]])):
-        words = english[(lemma, pos)]
-        single = [w for w in words if ' ' not in w] or words
-        wpos = {'propn': 'n'}.get(pos, pos)
-        best = max(single, key=lambda w: (wn.freq(w, wpos), -single.index(w)))
-        head = [pos] + (['(mor_code %d)' % c] if c else [])
-        parts = []
-        if pos == 'propn':
-            tags = {t for _, ts in forms[(lemma, pos)] for t in ts}
-            parts.append('f' if 'f' in tags and 'm' not in tags else 'm')
-        senses = wn.senses(best, wpos) if pos in ('n', 'v') else []
-        if pos == 'n' and senses:
-            f = LEXFILES.get(senses[0][0])
-            if f:
-                parts.append(f)
-        parts += semtypes(pos, senses)
-        if pos == 'v':
-            frames = set().union(*[fr for _, fr in senses]) if senses else set()
-            parts.append('(subj n)')
-            if frames & {26}:
-                parts.append('(obj n thatc)')
-            elif frames & {28, 32}:
-                parts.append('(obj n inf)')
-            elif frames & {8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 31}:
-                parts.append('(obj n)')
-            if frames & {14, 15, 21}:
-                parts.append('(iobj n)')
-        entries[lemma].append((head, parts, best))
+        uses = [(english[(lemma, pos)], False)] if (lemma, pos) in english else []
+        if pos == 'v' and lemma in pronominal:
+            uses.append((pronominal[lemma], True))
+        for words, rflx in uses:
+            entries[lemma].append(lemma_sense(lemma, pos, c, words, rflx, forms, wn))
+        fem = feminines.get(lemma) if pos == 'n' else None
+        if fem and fem not in core and (fem, 'n') not in fitted and uses:
+            head, parts, best, _ = lemma_sense(lemma, pos, 910, uses[0][0], False, forms, wn)
+            entries[fem].append((head, parts, best, False))
+    inflected = collections.defaultdict(list)  # key -> inflection elements (no sense of their own)
+    models = {w.split()[3] for w in open(os.path.join(a.morph, 'classes.txt'), encoding='utf-8')
+              if len(w.split()) > 3 and not w.startswith('#')}
+    for lemma, (ms, mp) in sorted(participles.items()):
+        if (lemma, 'v') not in fitted or lemma in models:
+            continue  # a class's model is read by its class's own forms
+        for k in ms:
+            if k not in core:
+                inflected[k].append('(ven %s)' % lemma)
+        for k in mp:
+            if k not in core:
+                inflected[k].append('(ven %s) m pl' % lemma)
 
     # The multiword senses: their words must be words the engine reads.
     lemmas = {}
@@ -662,27 +807,46 @@ def main():
         fs.write('%% Spanish bulk vocabulary, generated at build time; the core wins.\n')
         for lemma in sorted(entries):
             ss, ts = [], []
-            for k, (head, parts, best) in enumerate(entries[lemma], 1):
+            for k, (head, parts, best, rflx) in enumerate(entries[lemma], 1):
                 name = '%s%d' % (lemma.lower(), k)
                 ss.append(' '.join(head + ['(sn %s)' % name] + parts))
-                eng = '"%s"' % best if (' ' in best or "'" in best or '.' in best) else best
-                ts.append('%s %s' % (name, eng))
+                ts.append('%s %s' % (name, english_target(best, head[0], rflx)))
             sline = lemma + ' < ' + ' < '.join(ss) + '\n'
             if not latin1(sline, *ts):
                 unwritable.append(lemma)
                 continue
             fs.write(sline)
             targets[lemma] += ts
+        for k in sorted(inflected):
+            if k in entries:
+                continue  # the form is a lemma of its own; its readings stay
+            line = k + ' < ' + ' < '.join(inflected[k]) + '\n'
+            if latin1(line):
+                fs.write(line)
     nmw = write_mw_and_targets(os.path.join(a.out, 'esensmw.lx'), os.path.join(a.out, 'esentb.lx'),
                                'Multiword senses of the bulk vocabulary under their head words',
                                'English words of the bulk vocabulary', mw, targets, unwritable)
 
+    left_lemmas = []
     lines = ['imported %d lemmas (%d senses), refused %d with no fitting class and %d whose forms are function '
              'words of the core; %d multiword senses, %d left out'
              % (len(entries), sum(len(v) for v in entries.values()), len(refused), len(shadowing), nmw, len(mwleft))]
     lines += ['refused: %s %s: no class accounts for all of %s' % (l, p, ' '.join(fs[:12])) for l, p, fs in refused]
     lines += ['refused: %s %s: its form %s is a function word of the core' % (l, p, ' '.join(fs))
               for l, p, fs in shadowing]
+    # The dictionary's other lemmas the import leaves out, and why.
+    for (lemma, pos) in sorted(set(forms) | set(english) | set(unwritten)):
+        if pos == 'propn' or lemma in core or (lemma, pos) in fitted or not WORD.match(lemma):
+            continue
+        if (lemma, pos) in forms and (lemma, pos) not in english and not (pos == 'v' and lemma in pronominal):
+            why = 'no English word' + (' the lexicons can write (%s)' % unwritten[(lemma, pos)][0]
+                                       if (lemma, pos) in unwritten else ' in the bilingual dictionary')
+        elif (lemma, pos) not in forms and ((lemma, pos) in english or (lemma, pos) in unwritten):
+            why = 'no forms in the Spanish dictionary'
+        else:
+            continue
+        left_lemmas.append((lemma, pos, why))
+    lines += ['refused: %s %s: %s' % x for x in left_lemmas]
     lines += ['multiword left out: %s: %s' % x for x in mwleft]
     lines += ['not in ISO-8859-1: %s' % l for l in unwritable]
     if a.report:

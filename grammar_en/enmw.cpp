@@ -157,6 +157,14 @@ phrase* joined(sgh* g, int p, int e, const phrase* r, st text, term* senseterm, 
   return mkphrase(g, w, fea, extra, r->slots, nullptr, nullptr, 0.0, 0.0, 0.0, p - 1, e);
 }
 
+// The word's number reading when it has one ("one" is a pronoun too),
+// else its first.
+phrase* num_reading(sgh* g, int p) {
+  for (list* l = g->chart.wphs[p]; l; l = l->next)
+    if (isnounf(g, ph(l), a_num)) return ph(l);
+  return first(g, p);
+}
+
 void empty_before(sgh* g, int p, int e) {
   for (int k = p; k < e; ++k) g->chart.wphs[k] = nullptr;
 }
@@ -418,7 +426,7 @@ int getlnum(sgh* g, int p, int* end) {
       run.text += L" and";
       continue;
     }
-    phrase* r = first(g, k);
+    phrase* r = num_reading(g, k);
     cst w = lcw(g, k);
     bool numnoun = isnounf(g, r, a_num);
     if (!numnoun && feapos(&r->fea) != a_adj && !is(w, L"second")) break;

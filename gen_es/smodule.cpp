@@ -56,6 +56,7 @@ int init_target_language(sgh* g) {
   h.ord_num = s_ord_num;
   h.ord_digit = s_ord_digit;
   h.make_date = s_make_date;
+  h.do_ctxn = s_do_ctxn;
   h.end_language = s_end_language;
   return 1;
 }

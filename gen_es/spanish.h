@@ -16,6 +16,7 @@ term* s_lit_num(sgh* g, int* digits, int n);   // cardinal in words
 term* s_ord_num(sgh* g, int* digits, int n);   // ordinal in words
 term* s_ord_digit(sgh* g, cst digits);         // the digits and "º"
 int s_make_date(sgh* g, tnode* node);          // writes node->sense, 1
+int s_do_ctxn(sgh* g, tnode* a, tnode* b);    // de el -> del, a el -> al; 1 then
 void s_end_language(sgh* g);                   // nothing
 
 // ---- The generator.

@@ -77,10 +77,10 @@ TEST(SpanishModule, SessionStartsWithTheModuleInstalled) {
   EXPECT_EQ(h.ord_digit, s_ord_digit);
   EXPECT_EQ(h.make_date, s_make_date);
   EXPECT_EQ(h.end_language, s_end_language);
+  EXPECT_EQ(h.do_ctxn, s_do_ctxn);
   // The rest keep the defaults.
   EXPECT_EQ(h.lang_features, x_lang_features);
   EXPECT_EQ(h.fea_default, x_fea_default);
-  EXPECT_EQ(h.do_ctxn, x_do_ctxn);
   EXPECT_EQ(h.noun_compounds, x_noun_compounds);
   EXPECT_EQ(h.compoundable, x_compoundable);
   EXPECT_EQ(h.adjust_caps, x_adjust_caps);
@@ -175,6 +175,40 @@ TEST(SpanishModule, TargetTreeAgrees) {
       for (cst p = t_s(n->term); *p; ++p) got.push_back(static_cast<char>(*p));
     }
     EXPECT_EQ(got, c.want) << c.noun;
+  }
+}
+
+// "de" and "a" take a following article "el" into one word, a longer
+// preposition its last word; another article, a word that is no article
+// and a preposition that ends otherwise stay apart.
+TEST(SpanishModule, DeAndAJoinTheArticleEl) {
+  Session s;
+  sgh* g = s.g;
+  auto node = [&](cst text, int posatom) {
+    auto* n = rnew<tnode>(PR(g));
+    n->sense = Mkst(SR(g), text);
+    n->features = Cons(PR(g), create_fea(g, tf_POS, s.A(posatom)), nullptr);
+    return n;
+  };
+  const struct {
+    cst prep, next;
+    int next_pos;
+    cst want;  // null: no contraction
+  } kCases[] = {
+      {L"de", L"el", a_det, L"del"},
+      {L"a", L"el", a_det, L"al"},
+      {L"detr\u00E1s de", L"el", a_det, L"detr\u00E1s del"},
+      {L"de", L"la", a_det, nullptr},
+      {L"de", L"El", a_noun, nullptr},
+      {L"hacia", L"el", a_det, nullptr},
+      {L"desde", L"el", a_det, nullptr},
+  };
+  for (auto& c : kCases) {
+    tnode* a = node(c.prep, a_prep);
+    tnode* b = node(c.next, c.next_pos);
+    EXPECT_EQ(s_do_ctxn(g, a, b), c.want ? 1 : 0) << c.prep << " " << c.next;
+    EXPECT_EQ(std::wstring(b->sense), c.want ? c.want : c.next) << c.prep << " " << c.next;
+    EXPECT_EQ(fea_is(a->features, tf_IsZero, a_T), c.want ? 1 : 0) << c.prep;
   }
 }
 

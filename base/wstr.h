@@ -176,7 +176,9 @@ int lcsubstr(cst a, cst b);
 int lbegcmp(cst a, cst b, int* len);
 int lstfinal(cst a, cst b);
 int lcstmember(cst s, const list* l);
-int lmemstar(cst s, const wchar_t* const* a);   // a ends with ""
+// a ends with "" and keeps its rows while its address names it (the
+// grammars' constant lists): a long list is hashed once per thread.
+int lmemstar(cst s, const wchar_t* const* a);
 int llmemstar(cst s, const wchar_t* const* a);
 int lcstsort(st* a, int n);
 int lcstsort(cst* a, int n);

@@ -252,6 +252,28 @@ TEST_F(WcharsTest, CaseInsensitiveComparisons) {
   EXPECT_EQ(llmemstar(L"casa", upper), 0);
 }
 
+// A long list is looked up by hash: the answers are a plain scan's, in
+// any case, also for another list made later at the same address.
+TEST_F(WcharsTest, LmemstarLongListsAnswerAsAScan) {
+  const wchar_t* words[] = {L"casa", L"árbol", L"perro", L"gato", L"niño", L"mesa", L"silla", L"libro",
+                            L"agua", L"fuego", L"tierra", L"aire", L"sol", L"luna", L"mar", L"zorro"};
+  const wchar_t* probes[] = {L"CASA", L"Árbol", L"ÁRBOL", L"arbol", L"cas", L"casas", L"", L"Zorro",
+                             L"NIÑO", L"nino", L"sol", L"soles", L"x", L"luna", L"mes"};
+  auto scan = [](cst s, const std::vector<const wchar_t*>& a) {
+    for (const wchar_t* w : a)
+      if (*w && lccmp(s, w) == 0) return 1;
+    return 0;
+  };
+  std::vector<const wchar_t*> list;
+  list.reserve(std::size(words) + 1);
+  for (size_t start : {0, 5, 14}) {  // the same buffer each time
+    list.assign(std::begin(words) + static_cast<long>(start), std::end(words));
+    list.push_back(L"");
+    for (const wchar_t* p : probes)
+      EXPECT_EQ(lmemstar(p, list.data()), scan(p, list)) << "list from row " << start << ", probe " << p;
+  }
+}
+
 TEST_F(WcharsTest, LcstsortOrdersByLowerCase) {
   const wchar_t* a[] = {L"b", L"É", L"A", L"e", L"a", L"ñ", L"n"};
   ASSERT_EQ(lcstsort(a, 7), 1);

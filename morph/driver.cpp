@@ -172,7 +172,7 @@ list* affixops(sgh* g, int pos, list* affixes, st stem, term* senses, int supmod
 // and the candidate it was peeled from (whose affixes follow). A word
 // peeled again gets the candidates anew in the segment's storage, which is
 // then charged what the peeling took, by the word and the byte region's
-// free pointer modulo 16 (the alignment padding of its cells), so that
+// free pointer modulo the cells' alignment (their padding), so that
 // the segment's storage, and with it where a parse too large for it
 // stops, stays as it was.
 struct PeelCache {
@@ -193,11 +193,18 @@ namespace {
 
 constexpr size_t kPeelWords = 100000;  // a bound on the table; past it words are peeled
 
+// No cell of the regions is aligned to more than this (nothing there is
+// over-aligned), so the padding before each, and with it what the work
+// takes, depends on the free pointer modulo this alone.
+constexpr uintptr_t kCellAlign = 8;
+static_assert(alignof(list) <= kCellAlign && alignof(wordstruct) <= kCellAlign && alignof(affix) <= kCellAlign &&
+              alignof(term) <= kCellAlign && alignof(double) <= kCellAlign && alignof(void*) <= kCellAlign);
+
 // A cached word's storage holds only at the same alignment of the segment's
 // free pointer: what the real work takes depends on it.
 std::wstring region_key(sgh* g, cst word) {
   std::wstring k(word);
-  k.push_back(static_cast<wchar_t>(L'0' + (reinterpret_cast<uintptr_t>(PR(g)->free) & 15)));
+  k.push_back(static_cast<wchar_t>(L'0' + (reinterpret_cast<uintptr_t>(PR(g)->free) & (kCellAlign - 1))));
   return k;
 }
 
@@ -489,9 +496,9 @@ list* tsuplook(sgh* g, cst word) {
 
 // What supmorph took of the segment's regions for a word while the
 // segment had no supplementary word, by the word and the byte region's
-// free pointer modulo 16 (the alignment padding of its cells depends on
-// it). Such a call finds nothing; a later one with the same key is charged
-// the same amounts instead of peeling the affixes again, so that the
+// free pointer modulo the cells' alignment (their padding depends on it).
+// Such a call finds nothing; a later one with the same key is charged the
+// same amounts instead of peeling the affixes again, so that the
 // segment's storage, and with it where a parse too large for it stops,
 // stays as it was.
 struct SupCosts {

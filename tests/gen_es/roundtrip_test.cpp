@@ -132,19 +132,16 @@ class RoundTrip : public ::testing::Test {
 };
 
 // Forms the analysis does not read back yet, by class ("*": every finite
-// form, the gerund and the imperative). The verbs of the lexicon-inflected
-// classes (19 oír, 30 ser, 31 ir, 35 estar) have their forms listed in the
-// lexicon, which reads oye, sé, ve and está as other forms (the present,
-// saber, ver) and not as the command of tú; a compound's irregular
-// participle (rehecho) reads as the prefix and the participle of its base
-// (re+hacer). Each entry is a fault on the analysis side: when it is
-// mended the test asks for the entry to go.
+// form, the gerund and the imperative). A compound's irregular participle
+// (rehecho) reads as the prefix and the participle of its base (re+hacer).
+// Each entry is a fault on the analysis side: when it is mended the test
+// asks for the entry to go.
 struct Gap {
   int cls;
   const char* names;
 };
 const Gap kGaps[] = {
-    {19, "ip2"}, {30, "ip2"}, {31, "ip2"}, {35, "ip2"}, {104, "ptms ptfs ptmp ptfp"},
+    {104, "ptms ptfs ptmp ptfp"},
 };
 
 bool is_gap(int cls, const std::string& name) {

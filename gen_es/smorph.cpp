@@ -287,6 +287,10 @@ entry* get_morph(sgh* g, EntryPool& pool, entry* src) {
   int lo = 0, hi = 0;
   bool ranged = pos_range(pos, &lo, &hi);
   for (int i = 0; i < kClassMax && c[i] && !r->lemma[0]; ++i) {
+    if (pos == 'j' && c[i] == 461) {  // otro, mismo, mucho as adjectives
+      gen_j(g, c[i], r, src);
+      break;
+    }
     if (pos) {
       if (!ranged || !in(c[i], lo, hi)) continue;
       generate(g, c[i], r, src);

@@ -426,6 +426,9 @@ void gen_j(sgh*, int cls, entry* r, const entry* src) {
     return;
   }
   if (const Four* row = find_cls(kAdj4, cls)) gen_four(r, src, *row, 'j');
+  // A determiner's class on an adjective ("otro", "mismo" before or after
+  // a noun) agrees by the determiner's row: las otras casas.
+  else if (cls == 461) gen_four(r, src, *find_cls(kPro4, cls), 'j');
 }
 
 void gen_p(sgh*, int cls, entry* r, const entry* src) {

@@ -65,5 +65,15 @@ TEST(EnesNews, GerundAfterPrepositionIsAnInfinitive) {
   });
 }
 
+// "otro" as an adjective agrees with its noun by its determiner class
+// ("las otro casas" was written).
+TEST(EnesNews, OtherAgreesWithItsNoun) {
+  expect_spanish({
+      {"I want the other house.", "Quiero la otra casa."},
+      {"Many other houses are big.", "Muchas otras casas son grandes."},
+      {"I want another book.", "Quiero otro libro."},
+  });
+}
+
 }  // namespace
 #endif

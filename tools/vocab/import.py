@@ -586,20 +586,26 @@ def main():
     secs = read_att(morf_text)
     big = max(secs, key=lambda s: sum(len(v) for v in s[0].values()))
     forms = collections.defaultdict(list)  # (lemma, pos) -> [(form, tags)]
+    pforms = collections.defaultdict(list)  # the same of pronominal verbs, under their base
     for surface, analysis in paths(*big, skip=('<enc>', '+')):
         lemma, tags = split_analysis(analysis)
         if not tags or tags[0] not in POSMAP or ('pron' in tags and tags[:2] != ['vblex', 'pron']):
             continue
         pos = POSMAP[tags[0]]
+        dest = forms
         if pos == 'v' and tags[1:2] == ['pron'] and lemma.endswith('se'):
             # A pronominal verb (casarse) inflects as its base (casar); its
             # English is a sense of its own with a reflexive object.
-            lemma, tags = lemma[:-2], tags[:1] + tags[2:]
+            lemma, tags, dest = lemma[:-2], tags[:1] + tags[2:], pforms
         ok = PROPER.match(lemma) if pos == 'propn' else WORD.match(lemma)
         if not ok or lemma in core or ' ' in surface:
             continue
-        if (surface, tags[1:]) not in forms[(lemma, pos)]:
-            forms[(lemma, pos)].append((surface, tags[1:]))
+        dest[(lemma, pos)].append((surface, tags[1:]))
+    # The base's own forms decide its class; a verb only pronominal
+    # (atreverse) is read by the pronominal forms.
+    for k, fl in pforms.items():
+        if k not in forms:
+            forms[k] = fl
 
     # English words by Spanish (lemma, part of speech).
     secs = read_att(bil_text)

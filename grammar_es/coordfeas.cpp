@@ -13,6 +13,7 @@
 #include "grammar_es/coordes.h"
 #include "grammar_es/esgram.h"
 #include "grammar_es/eslists.h"
+#include "grammar_es/esutil.h"
 #include "parser/access.h"
 #include "parser/filltest.h"
 #include "parser/modacc.h"
@@ -396,6 +397,7 @@ Next tail(Co& c, Next at) {
 
 int coordfeas(sgh* g, cst conj, token* sep, feaset* lf, feaset* rf, phrase* l, phrase* r, feaset* nf,
               double* score) {
+  if (es::strayother(g, l) || es::strayother(g, r)) return 0;
   Co c{g, conj ? conj : L"", sep, lf, rf, nf, l, r, score, feapos(lf), feapos(rf)};
   *nf = *lf;
   Next at = c.lp != c.rp ? mixed(c) : samepos(c);

@@ -13,6 +13,7 @@
 #include "base/tokrec.h"
 #include "base/wstr.h"
 #include "grammar_es/vfill.h"
+#include "parser/access.h"
 
 namespace qx::es {
 
@@ -57,6 +58,14 @@ inline int nwords(sgh* g) { return g->chart.nwords; }
 inline cst wbefore(sgh* g, const phrase* p) { return p && p->head && p->head->lb > 0 ? lcword(g, p->head->lb) : nullptr; }
 inline cst wafter(sgh* g, const phrase* p) { return p && p->head ? lcword(g, p->head->rb + 1) : nullptr; }
 inline int lastpunct(sgh* g) { return g->chart.lastpunct; }
+
+// The adjective "otro" where it cannot stand: only a determiner before it
+// makes it one ("la otra casa", "cualquier otro país"); alone it is the
+// determiner "another".
+inline bool strayother(sgh* g, const phrase* p) {
+  int b = p && p->head ? p->head->lb : 0;
+  return senseis(p, L"otro2") && !(b > 0 && Wordpos(g, b, a_det));
+}
 
 // A markup token with match key m among the tokens after boundary b.
 inline bool markup_at(sgh* g, int b, cst m) {

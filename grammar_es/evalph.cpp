@@ -354,6 +354,10 @@ int evalphrase(sgh* g, int, int slotat, slotopt*, int optat, phrase* f, feaset* 
   if (!added) *fcost -= f->eval;
   else *credit = f->eval;
   Ev e{g, slotat, optat, f, ff, h, hf, evalflag};
+  if (strayother(g, f)) return 0;
+  // Followed by a noun, "otro" modifies that noun ("cualquier otro país").
+  int ha = f->head ? f->head->rb + 1 : 0;
+  if (senseis(f, L"otro2") && slotat != a_nadj && ha <= g->chart.nwords && Wordpf(g, ha, a_noun, a_cn)) return 0;
   phrase* x = RO(f, a_objprep, a_n);
   if (slotat == a_nobj && optat == a_n && h && ph(g, h, a_quantn) && x) {
     if (extra) *extra = appendcopy(g, *extra, x->extra);

@@ -54,6 +54,10 @@ int ndetfun(sgh* g, int side, int punct, slot*, int optat, term*, int, phrase* F
     Addffea(g, h, a_le3);
   } else {
     if (has(h, a_pron)) return 0;
+    // After an article, a possessive or a demonstrative, "otro" is an
+    // adjective ("la otra casa": "the other house"), never a second
+    // determiner.
+    if (same(fc, L"otro") && before && Wordpos(g, before, a_det)) return 0;
     if (has(f, a_def) && has(h, a_cn)) *c -= 2.0;
     if (Isa(g, H, L"notfnd")) {
       Addffea(g, h, a_sgpl);

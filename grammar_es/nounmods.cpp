@@ -42,6 +42,8 @@ int nadj_left_a(Fillctx& c) {
   if (amb && (!Headpos(g, c.H, a_noun) || c.hh(a_advnoun))) *c.cost += 3.0;
   if (c.fh(a_detadj)) *c.cost -= 3.0;
   if (isa(g, c.H, L"nounadj") && citelist(c.F, adjbeforenouns)) *c.cost -= 7.0;
+  // "otro" after a determiner stands before its noun ("la otra casa").
+  else if (citelist(c.F, adjbeforenouns) && wbefore(g, c.F) && Wordpos(g, wbefore(g, c.F), a_det)) *c.cost -= 2.0;
   if (amb && c.hh(a_propn))
     *c.cost += 1.0;
   else if (Headpos(g, c.F, a_verb))

@@ -232,6 +232,27 @@ TEST_F(Sentences, QuotationMarksComeBackOnceAroundWhatTheyEnclosed) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// "otro" after a determiner is the adjective "other", alone the determiner
+// "another"; standing for its noun it takes "one", and "lo" with an
+// adjective is "the ... thing". A comparative with its "than" stays after
+// its noun.
+TEST_F(Sentences, OtherAndAdjectivesThatStandForANoun) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"Esa otra casa es bonita.", "That other house is pretty."},
+      {"Sus otras hijas viven aquí.", "Their other daughters live here."},
+      {"Tengo otro libro.", "I have another book."},
+      {"Quiero el otro.", "I want the other one."},
+      {"Los otros no vinieron.", "The others did not come."},
+      {"Lo curioso es que nadie vino.", "The curious thing is that nobody came."},
+      {"Es una ciudad más grande que Madrid.", "It is a city bigger than Madrid."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // The golden file of everyday usage (tests/data/esdata/golden_usage_esen.txt):
 // every sentence comes out exactly as written there, except the ones named
 // here, which do not yet; a named one that comes out right must leave the
@@ -242,7 +263,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Este libro es más interesante que ese.",
       "Pedro corre más rápido que yo.",
       "Hay menos gente que ayer.",
-      "Este coche es mejor que el otro.",
       "Ana es la más inteligente de la clase.",
       "Cuanto más estudias, más aprendes.",
       "El examen fue facilísimo.",

@@ -94,7 +94,9 @@ const char* gettense(term* feas) {
   if (mood(a_vsbjnc)) return "su";
   if (mood(a_vind) && infl(a_ving)) return "ge";
   if (infl(a_vinf)) return "in";
-  if (mood(a_vind) && infl(a_ven)) return "pt";
+  // A participle without tense or mood stands before or after a noun as
+  // its adjective (the planned sale, la venta planeada).
+  if (infl(a_ven)) return "pt";
   return "pr";
 }
 

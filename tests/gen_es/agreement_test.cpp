@@ -64,6 +64,8 @@ TEST(Agreement, FiniteVerbsAgreeWithTheirSubjects) {
       {L"él", a_pers3, a_sg, L"dar", N, N, a_vinf, "él dár", 2},
       {L"él", a_pers3, a_sg, L"dar", N, N, a_vinf, "él dar", 1},
       {L"él", a_pers3, a_sg, L"cantar", a_vpres, a_vind, a_vfin, "él canta", 1},
+      // A participle without tense or mood (the adjective of "the lost dog").
+      {L"él", a_pers3, a_sg, L"perder", N, N, a_ven, "él perdido"},
       // The bare infinitive of the English reading, a present tense beside it.
       {L"él", a_pers3, a_sg, L"vender", a_vpres, a_vind, a_binf, "él vender"},
   };

@@ -75,5 +75,21 @@ TEST(EnesNews, OtherAgreesWithItsNoun) {
   });
 }
 
+// Senses and word order of news English: "such as" is "como", "up to"
+// before an amount "hasta", "ago" is "hace" before its time, "could" the
+// conditional (the imperfect when negated), "this" alone the neuter
+// "esto" (tan como, hacia arriba a, dos semanas hace, pudo, este were
+// written).
+TEST(EnesNews, SensesAndOrderOfNewsWords) {
+  expect_spanish({
+      {"ILSI receives funds from corporations such as Monsanto.", "ILSI recibe fondos de corporaciones como Monsanto."},
+      {"The property could fetch up to 500 million Euros.", "La propiedad podr\xed" "a traer hasta 500 millones de Euros."},
+      {"He came three years ago.", "Vino hace tres a\xf1os."},
+      {"He could not sleep.", "No pod\xed" "a dormir."},
+      {"This is a shame.", "Esto es una verg\xfc" "enza."},
+      {"He wants this book.", "Quiere este libro."},
+  });
+}
+
 }  // namespace
 #endif

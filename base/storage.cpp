@@ -171,10 +171,6 @@ void clear_storage(sgh* g) {
   clear_parse(g);
 }
 
-int okstor(sgh* g) {
-  if (g->stStorage.overflowed || g->ptStorage.overflowed) return 0;
-  return g->ptStorage.used() <= g->ptStorage.lim && g->stStorage.used() <= g->stStorage.lim;
-}
 
 int chkpst(sgh* g) {
   if (g->PstStorage.used() <= g->PstStorage.lim && !g->PstStorage.overflowed) return 1;

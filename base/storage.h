@@ -22,8 +22,12 @@ void set_storage_limits(sgh* g);
 void clear_storage(sgh* g);
 void clear_parse(sgh* g);
 
-// 1 while the temporary regions are within their fill limits.
-int okstor(sgh* g);
+// 1 while the temporary regions are within their fill limits. Inline: the
+// parser asks it for every phrase it tries.
+inline int okstor(sgh* g) {
+  if (g->stStorage.overflowed || g->ptStorage.overflowed) return 0;
+  return g->ptStorage.used() <= g->ptStorage.lim && g->stStorage.used() <= g->stStorage.lim;
+}
 // Permanent regions past 80% get a fresh block; 0 when none can be had.
 int chkpst(sgh* g);
 int chkppt(sgh* g);

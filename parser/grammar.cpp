@@ -109,22 +109,7 @@ void reset_grammar(Grammar& gr) {
 
 }  // namespace
 
-ParserSt* pst(sgh* g) { return g ? g->parser : nullptr; }
-PChart* pchart(sgh* g) { return g && g->parser ? &g->parser->chart : nullptr; }
-
-bool chart_storage_ok(sgh* g) {
-  PChart* c = pchart(g);
-  if (c->stop) return false;
-  if (!okstor(g)) {
-    c->outofstor = c->stop = 1;
-    return false;
-  }
-  return true;
-}
-Net* pnet(sgh* g) { return g && g->parser ? &g->parser->net : nullptr; }
-Grammar* grammar(sgh* g) { return g && g->parser ? &g->parser->gram : nullptr; }
-
-const GramOps& gops(sgh* g) { return g && g->parser ? g->parser->gram.ops : kDefaults; }
+const GramOps& default_gops() { return kDefaults; }
 
 int grammar_present(sgh* g) { return g && g->parser && g->parser->gram.present; }
 
@@ -155,22 +140,13 @@ int use_grammar(sgh* g, const GramModule* m) {
   return 1;
 }
 
-FillFn gramfun(sgh* g, int slotat) {
-  Grammar* gr = grammar(g);
-  if (!gr || slotat < a_subj || slotat > a_whprep) return nullptr;
-  return gr->gramfuns[slotat - a_subj];
-}
 
 void set_gramfun(sgh* g, int slotat, FillFn f) {
   Grammar* gr = grammar(g);
   if (gr && slotat >= a_subj && slotat <= a_whprep) gr->gramfuns[slotat - a_subj] = f;
 }
 
-const int* adjslots(sgh* g, int pos) {
-  Grammar* gr = grammar(g);
-  if (!gr || pos < 0 || pos >= kAdjPos) return kNoAdjuncts;
-  return gr->adjslots[pos];
-}
+const int* no_adjslots() { return kNoAdjuncts; }
 
 void set_adjslots(sgh* g, int pos, const int* slots) {
   Grammar* gr = grammar(g);

@@ -18,6 +18,7 @@
 #include "base/chart.h"
 #include "base/feas.h"
 #include "base/records.h"
+#include "base/storage.h"
 #include "base/types.h"
 #include "parser/pwchart.h"
 
@@ -256,13 +257,37 @@ struct ParserSt {
   double t0;          // stopwatch (ms of thread time)
 };
 
+// The accessors are inline: the parser asks them millions of times a text.
 // The session's parser block (null for a bare handle).
-ParserSt* pst(sgh* g);
-PChart* pchart(sgh* g);
+inline ParserSt* pst(sgh* g) { return g ? g->parser : nullptr; }
+inline PChart* pchart(sgh* g) { return g && g->parser ? &g->parser->chart : nullptr; }
 // False once the segment is stopped or the session's storage is too full
 // to go on (which also stops the segment and marks it out of storage).
-bool chart_storage_ok(sgh* g);
-Net* pnet(sgh* g);
+inline bool chart_storage_ok(sgh* g) {
+  PChart* c = pchart(g);
+  if (c->stop) return false;
+  if (!okstor(g)) {
+    c->outofstor = c->stop = 1;
+    return false;
+  }
+  return true;
+}
+inline Net* pnet(sgh* g) { return g && g->parser ? &g->parser->net : nullptr; }
+inline Grammar* grammar(sgh* g) { return g && g->parser ? &g->parser->gram : nullptr; }
+// The default table (no grammar) and the empty adjunct list.
+const GramOps& default_gops();
+const int* no_adjslots();
+inline const GramOps& gops(sgh* g) { return g && g->parser ? g->parser->gram.ops : default_gops(); }
+inline FillFn gramfun(sgh* g, int slotat) {
+  Grammar* gr = grammar(g);
+  if (!gr || slotat < a_subj || slotat > a_whprep) return nullptr;
+  return gr->gramfuns[slotat - a_subj];
+}
+inline const int* adjslots(sgh* g, int pos) {
+  Grammar* gr = grammar(g);
+  if (!gr || pos < 0 || pos >= kAdjPos) return no_adjslots();
+  return gr->adjslots[pos];
+}
 // Makes the block with the session defaults and the net's start values,
 // then installs source_grammar(). 1, or 0 when memory is short.
 int init_parser(sgh* g);

@@ -77,17 +77,6 @@ int init_trop(sgh* g) {
   return 1;
 }
 
-int trn_opindex(const TranTable* t, int atom) {
-  if (!t || atom < 0) return -1;
-  int k = atom - t->firstop;
-  if (k >= 0 && k < kTranOps && t->atoms[TA_firstop + k] == atom) return k;
-  // Some name was an atom already, so the range is not contiguous: any
-  // other operation is one of those.
-  for (int i = 0; i < t->nstray; ++i)
-    if (t->atoms[TA_firstop + t->stray[i]] == atom) return t->stray[i];
-  return -1;
-}
-
 int trn_numargs(const TranTable* t, int atom) {
   int k = trn_opindex(t, atom);
   if (k >= 0) return t->trnumargs[k];

@@ -3,6 +3,7 @@
 // transfer/trn*.cpp and their tests include this header.
 #pragma once
 
+#include "base/sgh.h"
 #include "base/types.h"
 #include "transfer/trn.h"
 
@@ -33,14 +34,33 @@ cst tranatname(int i);          // name i of the atom list, "" outside it
 void trn_addatoms(sgh* g);
 const int* trnumargs_table();   // kTranOps counts in range order
 // The operation's index in the range, or -1 (tm is no range member).
-int trn_opindex(const TranTable* t, int atom);
+// Inline, as trn_step: the interpreter asks both for every form it runs.
+inline int trn_opindex(const TranTable* t, int atom) {
+  if (!t || atom < 0) return -1;
+  int k = atom - t->firstop;
+  if (k >= 0 && k < kTranOps && t->atoms[TA_firstop + k] == atom) return k;
+  // Some name was an atom already, so the range is not contiguous: any
+  // other operation is one of those.
+  for (int i = 0; i < t->nstray; ++i)
+    if (t->atoms[TA_firstop + t->stray[i]] == atom) return t->stray[i];
+  return -1;
+}
 // The operation's argument count (tm: 2), or -1 for no operation.
 int trn_numargs(const TranTable* t, int atom);
 
 // ---- Interpreter (trnrun.cpp) ----
+// Stops the running entry whose budget is spent, with one message; 0.
+int trn_stop(sgh* g);
 // Counts one step of the running entry; 0 once its budget is spent (the
 // entry is then stopped, with one message).
-int trn_step(sgh* g);
+inline int trn_step(sgh* g) {
+  TranTable* t = trantable(g);
+  if (!t || t->running < 0) return 1;
+  if (t->stopped) return 0;
+  ++t->sentsteps;
+  if (++t->steps <= kTrnStepLimit && t->sentsteps <= kTrnSentenceLimit) return 1;
+  return trn_stop(g);
+}
 // One level of nesting for the scope of the guard; ok() is false past
 // kTrnMaxDepth, and the form or pattern then fails.
 struct TrnDepth {

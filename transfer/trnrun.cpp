@@ -120,12 +120,8 @@ int app_sgl(sgh* g, int a, term* form, tnode* cur, list** nodes, term* b) {
 
 }  // namespace
 
-int trn_step(sgh* g) {
+int trn_stop(sgh* g) {
   TranTable* t = trantable(g);
-  if (!t || t->running < 0) return 1;
-  if (t->stopped) return 0;
-  ++t->sentsteps;
-  if (++t->steps <= kTrnStepLimit && t->sentsteps <= kTrnSentenceLimit) return 1;
   t->stopped = 1;
   int i = t->running;
   std::fprintf(stderr, "*** Transformation %s.%d of %s stopped: it did not end within %ld steps.\n",

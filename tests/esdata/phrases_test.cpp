@@ -232,6 +232,24 @@ TEST_F(Sentences, QuotationMarksComeBackOnceAroundWhatTheyEnclosed) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// The form of the third person present that is also the imperative of
+// "tú" gives an order after "¡" or beside an adverbial clause of the second
+// person; a clitic before it, or nothing, tells of someone.
+TEST_F(Sentences, ThePresentThatIsAnImperative) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"¡Cierra la puerta!", "Close the door!"},
+      {"Cuando llegues, llama a tu madre.", "When you arrive, call your mother."},
+      {"Si quieres, espera aquí.", "If you want, wait here."},
+      {"Te espera en casa.", "He is waiting for you at home."},
+      {"Habla muy bien.", "He speaks very well."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // "otro" after a determiner is the adjective "other", alone the determiner
 // "another"; standing for its noun it takes "one", and "lo" with an
 // adjective is "the ... thing". A comparative with its "than" stays after
@@ -302,7 +320,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Te pido que me ayudes.",
       "Ojalá haga buen tiempo.",
       "Aunque llueva, iremos.",
-      "Antes de que salgas, cierra la ventana.",
       "Busco un piso que tenga terraza.",
       "Me gusta que me llames.",
       "Se vive bien aquí.",

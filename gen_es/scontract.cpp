@@ -30,6 +30,24 @@ bool ends_in_de_or_a(cst s, size_t* kept, const wchar_t** form) {
   return true;
 }
 
+// An enclitic pronoun is written onto its verb, the first word of a verb
+// of several words (negándose a, teniéndolo en cuenta): it goes in after
+// that word, not after the whole phrase (negándo ase). The second pronoun
+// of a pair joins the first the same way (dándomelo a).
+constexpr size_t kMaxJoined = 250;  // as the default joins
+bool join_after_verb(sgh* g, tnode* a, tnode* b) {
+  if (!a || !b || !fea_is(a->features, tf_Ctxn, a_T) || ispair(a->term) || ispair(b->term)) return false;
+  st sa = get_stsense(g, a), sb = get_stsense(g, b);
+  if (!sa || !sb || !*sb) return false;
+  const wchar_t* blank = std::wcschr(sa, L' ');
+  if (!blank || blank == sa || std::wcslen(sa) + std::wcslen(sb) > kMaxJoined) return false;
+  st verb = Mkst(SR(g), sa);
+  verb[blank - sa] = 0;
+  b->sense = Stcn(SR(g), {verb, sb, blank});
+  set_fea(g, a, tf_IsZero, A_t(PR(g), a_T));
+  return true;
+}
+
 }  // namespace
 
 // A preposition that ends in "de" or "a" before the masculine article "el"
@@ -40,7 +58,7 @@ bool ends_in_de_or_a(cst s, size_t* kept, const wchar_t** form) {
 // object; this catches an article that follows a preposition in the
 // written order by any other way (a phrase in pieces, a superlative).
 int s_do_ctxn(sgh* g, tnode* a, tnode* b) {
-  if (x_do_ctxn(g, a, b)) return 1;
+  if (join_after_verb(g, a, b) || x_do_ctxn(g, a, b)) return 1;
   if (!a || !b || fea_is(a->features, tf_IsZero, a_T) || fea_is(b->features, tf_IsZero, a_T)) return 0;
   if (!fea_is(a->features, tf_POS, a_prep) || !fea_is(b->features, tf_POS, a_det)) return 0;
   st sa = get_stsense(g, a), sb = get_stsense(g, b);

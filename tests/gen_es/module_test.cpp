@@ -212,6 +212,42 @@ TEST(SpanishModule, DeAndAJoinTheArticleEl) {
   }
 }
 
+// An enclitic joins its verb, the first word of a verb of several words;
+// a verb of one word takes it at its end.
+TEST(SpanishModule, EncliticsJoinTheVerbWord) {
+  Session s;
+  sgh* g = s.g;
+  auto node = [&](cst text, bool ctxn) {
+    auto* n = rnew<tnode>(PR(g));
+    n->sense = Mkst(SR(g), text);
+    n->features = ctxn ? Cons(PR(g), create_fea(g, tf_Ctxn, s.A(a_T)), nullptr) : nullptr;
+    return n;
+  };
+  const struct {
+    cst verb, pronoun, want;
+  } kCases[] = {
+      {L"neg\u00E1ndo a", L"se", L"neg\u00E1ndose a"},
+      {L"teni\u00E9ndo en cuenta", L"lo", L"teni\u00E9ndolo en cuenta"},
+      {L"verlo", L"", nullptr},
+      {L"ver", L"lo", L"verlo"},
+  };
+  for (auto& c : kCases) {
+    tnode* a = node(c.verb, true);
+    tnode* b = node(c.pronoun, false);
+    EXPECT_EQ(s_do_ctxn(g, a, b), c.want ? 1 : 0) << c.verb;
+    EXPECT_EQ(std::wstring(b->sense), c.want ? c.want : c.pronoun) << c.verb;
+  }
+  // A pair: the verb takes the first pronoun, the first the second.
+  tnode* v = node(L"d\u00E1ndo a", true);
+  tnode* me = node(L"me", true);
+  tnode* lo = node(L"lo", false);
+  make_contrxns(g, Mklist(PR(g), v, Mklist(PR(g), me, Mklist(PR(g), lo, nullptr))));
+  EXPECT_EQ(std::wstring(lo->sense), L"d\u00E1ndomelo a");
+  // Without Ctxn nothing joins.
+  tnode* plain = node(L"neg\u00E1ndo a", false);
+  EXPECT_EQ(s_do_ctxn(g, plain, node(L"se", false)), 0);
+}
+
 }  // namespace
 }  // namespace qx
 #endif

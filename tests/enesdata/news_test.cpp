@@ -91,5 +91,17 @@ TEST(EnesNews, SensesAndOrderOfNewsWords) {
   });
 }
 
+// An infinitive of purpose is "para" with the infinitive, "a" after a verb
+// of motion ("usado producir" was written); an infinitive object stays
+// bare.
+TEST(EnesNews, InfinitiveOfPurposeTakesPara) {
+  expect_spanish({
+      {"It could be used to produce plutonium.", "Podr\xed" "a ser usado para producir plutonio."},
+      {"They use the money to build schools.", "Usan el dinero para construir escuelas."},
+      {"He came to see me.", "Vino a verme."},
+      {"The bank wants to sell its emblem.", "El banco quiere vender su emblema."},
+  });
+}
+
 }  // namespace
 #endif

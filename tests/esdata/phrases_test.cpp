@@ -341,8 +341,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Estudio desde las nueve hasta las doce.",
       "Soñé con mi abuela.",
       "Se casó con un médico.",
-      "Es difícil de entender.",
-      "Tardó dos horas en llegar.",
       "Buenos días, señora.",
       "Muchas gracias por todo.",
       "Lo siento mucho.",

@@ -103,5 +103,15 @@ TEST(EnesNews, InfinitiveOfPurposeTakesPara) {
   });
 }
 
+// "large" and "great" compare as "mayor", the superlative before its noun
+// ("la ciudad m\xe1s grande" was written for the largest city).
+TEST(EnesNews, LargestIsElMayor) {
+  expect_spanish({
+      {"It is the largest city in the world.", "Es la mayor ciudad del mundo."},
+      {"The risk is greater.", "El riesgo es mayor."},
+      {"He has a bigger house.", "Tiene una casa m\xe1s grande."},
+  });
+}
+
 }  // namespace
 #endif

@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "base/alloc.h"
+#include "base/listhash.h"
 #include "base/output.h"
 #include "base/region.h"
 #include "base/sgh.h"
@@ -270,11 +271,20 @@ int Addstl(BRegion* r, WRegion* sr, cst s, const list* m, list** head) {
   return 1;
 }
 
-int memstar(cst s, star a) {
-  for (; !row_end(*a); ++a)
-    if (std::wcscmp(s, *a) == 0) return 1;
-  return 0;
-}
+namespace {
+
+struct ExactKey {
+  static unsigned hash(cst s) {
+    unsigned h = 2166136261u;
+    for (; *s; ++s) h = (h ^ static_cast<unsigned>(*s)) * 16777619u;
+    return h;
+  }
+  static int eq(cst s, cst row) { return *s == *row ? std::wcscmp(s, row) : 1; }
+};
+
+}  // namespace
+
+int memstar(cst s, star a) { return ListHash<ExactKey>::member(s, a); }
 
 int memistar(cst s, star a, int* index) {
   for (int k = 0; !row_end(a[k]); ++k)

@@ -95,6 +95,8 @@ int Delstl(WRegion* sr, cst s, list** head);
 int Addstl(BRegion* r, WRegion* sr, cst s, const list* m, list** head);
 
 // String and row arrays.
+// a keeps its rows while its address names it (the grammars' constant
+// lists): a long list is hashed once per thread.
 int memstar(cst s, star a);
 // Found: 1 and its index; not found: 0 and index 0.
 int memistar(cst s, star a, int* index);

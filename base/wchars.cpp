@@ -3,12 +3,9 @@
 // setlocale gets the same words, the same case and the same sort order.
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <cwchar>
-#include <memory>
-#include <new>
-#include <vector>
 
+#include "base/listhash.h"
 #include "base/types.h"
 #include "base/wstr.h"
 
@@ -381,70 +378,19 @@ int lcstmember(cst s, const list* l) {
 
 namespace {
 
-// The first letters decide most rows without a full comparison.
-int lmemstar_scan(cst s, const wchar_t* const* a) {
-  int s0 = Ltlower(s[0]);
-  for (; **a; ++a)
-    if (Ltlower(**a) == s0 && lccmp(s, *a) == 0) return 1;
-  return 0;
-}
-
-unsigned lower_hash(cst s) {
-  unsigned h = 2166136261u;
-  for (; *s; ++s) h = (h ^ static_cast<unsigned>(Ltlower(*s))) * 16777619u;
-  return h;
-}
-
-// A word list hashed by its lower-case rows, with the list's first two
-// row pointers, so that another list made later at the same address (a
-// local array) is told apart and hashed anew.
-struct ListHash {
-  size_t n = 0;  // rows before the final ""
-  const wchar_t* first[2] = {};
-  std::vector<const wchar_t*> rows;
-  std::vector<int> slots;  // row index + 1, 0 empty
-  unsigned mask = 0;
-
-  explicit ListHash(const wchar_t* const* a) {
-    for (; *a[n]; ++n) rows.push_back(a[n]);
-    first[0] = a[0];
-    if (n) first[1] = a[1];
-    unsigned size = 16;
-    while (size < 2 * n) size *= 2;
-    slots.assign(size, 0);
-    mask = size - 1;
-    for (size_t i = 0; i < n; ++i) {
-      unsigned h = lower_hash(rows[i]) & mask;
-      while (slots[h]) h = (h + 1) & mask;
-      slots[h] = static_cast<int>(i) + 1;
-    }
+// By lower case, the first letters deciding most rows.
+struct FoldKey {
+  static unsigned hash(cst s) {
+    unsigned h = 2166136261u;
+    for (; *s; ++s) h = (h ^ static_cast<unsigned>(Ltlower(*s))) * 16777619u;
+    return h;
   }
-  // a[1] is read only when a[0] is a row, so never past the final "".
-  bool same(const wchar_t* const* a) const { return a[0] == first[0] && (!n || a[1] == first[1]); }
-  int find(cst s) const {
-    for (unsigned h = lower_hash(s) & mask; slots[h]; h = (h + 1) & mask)
-      if (lccmp(s, rows[static_cast<size_t>(slots[h] - 1)]) == 0) return 1;
-    return 0;
-  }
+  static int eq(cst s, cst row) { return Ltlower(*row) == Ltlower(*s) ? lccmp(s, row) : 1; }
 };
-
-// Lists this short are scanned: the hash would cost more.
-constexpr size_t kHashRows = 4;
-constexpr unsigned kListSlots = 256;  // lists by address, per thread
 
 }  // namespace
 
-// The grammars test phrases against their fixed word lists a few hundred
-// thousand times a text: each thread keeps the lists it has seen hashed,
-// the table read only by that thread, so no session waits for another.
-int lmemstar(cst s, const wchar_t* const* a) {
-  thread_local std::unique_ptr<ListHash> lists[kListSlots];
-  auto at = reinterpret_cast<uintptr_t>(a);
-  auto& e = lists[((at >> 3) * 0x9E3779B97F4A7C15ull) >> 56 & (kListSlots - 1)];
-  if (!e || !e->same(a)) e.reset(new (std::nothrow) ListHash(a));
-  if (!e || e->n <= kHashRows) return lmemstar_scan(s, a);
-  return e->find(s);
-}
+int lmemstar(cst s, const wchar_t* const* a) { return ListHash<FoldKey>::member(s, a); }
 
 int llmemstar(cst s, const wchar_t* const* a) {
   int s0 = Ltlower(s[0]);

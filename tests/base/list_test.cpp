@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,28 @@ TEST(List, DelstlUnlinksFirstMatchOfEachWord) {
   EXPECT_EQ(Delstl(s.sr(), L"b", &head), 1);
   EXPECT_EQ(head, nullptr);
   EXPECT_EQ(Delstl(s.sr(), nullptr, &head), 0);
+}
+
+// A long row array is looked up by hash: the answers are a plain scan's,
+// case and all, for an array ended by "" or by a null, also for another
+// array made later at the same address.
+TEST(List, MemstarLongArraysAnswerAsAScan) {
+  const wchar_t* words[] = {L"casa", L"árbol", L"perro", L"gato", L"niño", L"mesa", L"silla", L"libro",
+                            L"agua", L"fuego", L"tierra", L"aire", L"sol", L"luna", L"mar", L"zorro"};
+  const wchar_t* probes[] = {L"casa", L"CASA", L"árbol", L"arbol", L"cas", L"casas", L"", L"zorro",
+                             L"Zorro", L"niño", L"sol", L"soles", L"x", L"luna", L"mes"};
+  std::vector<const wchar_t*> arr;
+  arr.reserve(std::size(words) + 1);
+  for (const wchar_t* end : {L"", static_cast<const wchar_t*>(nullptr)})
+    for (size_t start : {0, 5, 14}) {  // the same buffer each time
+      arr.assign(std::begin(words) + static_cast<long>(start), std::end(words));
+      arr.push_back(end);
+      for (const wchar_t* p : probes) {
+        int scan = 0;
+        for (size_t i = 0; i + 1 < arr.size(); ++i) scan |= std::wcscmp(p, arr[i]) == 0;
+        EXPECT_EQ(memstar(p, arr.data()), scan) << "array from row " << start << ", probe " << p;
+      }
+    }
 }
 
 TEST(List, StringAndRowArrays) {

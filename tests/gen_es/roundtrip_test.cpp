@@ -6,6 +6,8 @@
 #ifdef QX_SRC_ES
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -131,29 +133,6 @@ class RoundTrip : public ::testing::Test {
   }
 };
 
-// Forms the analysis does not read back yet, by class ("*": every finite
-// form, the gerund and the imperative). A compound's irregular participle
-// (rehecho) reads as the prefix and the participle of its base (re+hacer).
-// Each entry is a fault on the analysis side: when it is mended the test
-// asks for the entry to go.
-struct Gap {
-  int cls;
-  const char* names;
-};
-const Gap kGaps[] = {
-    {104, "ptms ptfs ptmp ptfp"},
-};
-
-bool is_gap(int cls, const std::string& name) {
-  for (const Gap& g : kGaps)
-    if (g.cls == cls) {
-      std::string n = std::string(" ") + g.names + " ";
-      if (n.find(" * ") != std::string::npos && name.substr(0, 2) != "pt") return true;
-      return n.find(" " + name + " ") != std::string::npos;
-    }
-  return false;
-}
-
 TEST_F(RoundTrip, EveryClassReadsBack) {
   for (int cls = 1; cls <= 107; ++cls) {
     std::string lemma = latin1(kSample[cls]);
@@ -166,13 +145,8 @@ TEST_F(RoundTrip, EveryClassReadsBack) {
       std::vector<Reading> rs = analyse(f.form);
       bool found = false;
       for (const Reading& r : rs) found = found || ((r.stem == wl || r.stem == same) && ok(r));
-      if (is_gap(cls, name)) {
-        EXPECT_FALSE(found) << "class " << cls << " " << kSample[cls] << " " << name << " " << utf8(f.form)
-                            << " now reads back: drop it from the gaps";
-      } else {
-        EXPECT_TRUE(found) << "class " << cls << " " << kSample[cls] << " " << name << " " << utf8(f.form)
-                           << " reads as" << show(rs);
-      }
+      EXPECT_TRUE(found) << "class " << cls << " " << kSample[cls] << " " << name << " " << utf8(f.form)
+                         << " reads as" << show(rs);
       g->stStorage.free = g->stStorage.base;
       g->ptStorage.free = g->ptStorage.base;
     };
@@ -196,6 +170,39 @@ TEST_F(RoundTrip, EveryClassReadsBack) {
     qx::test::vform(cls, kSample[cls], "ip5", &f);
     check("ip5", f, [&](const Reading& r) { return (r.bits & 0x1000000) != 0; });
   }
+}
+
+// The irregular participle of every verb of the Spanish lexicon whose
+// class makes one (abierto, vuelto, puesto, hecho, dicho) reads back as
+// that verb: the lexicon lists these forms, a compound's beside its
+// base's (devuelto beside vuelto), so a compound that lacks one reads as
+// the prefix and the base, or not at all.
+TEST_F(RoundTrip, IrregularParticiplesOfTheLexiconVerbsReadBack) {
+  const std::set<int> kOwn = {21, 22, 23, 24, 25, 26, 37, 38, 40, 41, 99, 101, 102, 104};
+  std::ifstream in(std::string(QX_TEST_DATA) + "/../../data/esen/esens.lx", std::ios::binary);
+  ASSERT_TRUE(in) << "esens.lx cannot be read";
+  std::string line;
+  int checked = 0;
+  while (std::getline(in, line)) {
+    size_t lt = line.find(" < ");
+    if (lt == std::string::npos || line[0] == '%') continue;
+    std::string lemma = line.substr(0, lt);
+    for (size_t at = line.find("< v (mor_code "); at != std::string::npos; at = line.find("< v (mor_code ", at + 1)) {
+      int cls = std::atoi(line.c_str() + at + 14);
+      if (!kOwn.count(cls)) continue;
+      sgen::VerbForm f;
+      qx::test::vform(cls, utf8(lemma), "ptms", &f);
+      if (!f.made) continue;
+      bool found = false;
+      for (const Reading& r : analyse(f.form)) found = found || (r.stem == widen(lemma) && r.atoms.count(a_ven));
+      EXPECT_TRUE(found) << utf8(lemma) << " (class " << cls << ") " << utf8(f.form) << " reads as" << show(analyse(f.form));
+      g->stStorage.free = g->stStorage.base;
+      g->ptStorage.free = g->ptStorage.base;
+      ++checked;
+      break;
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

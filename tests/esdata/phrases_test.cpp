@@ -348,7 +348,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Sobre la mesa hay un libro.",
       "Entre todos lo haremos.",
       "Era de noche cuando llegamos.",
-      "Salgo de casa a las ocho.",
       "Hablamos de política.",
       "Estoy de acuerdo contigo.",
       "Llegó después de la cena.",

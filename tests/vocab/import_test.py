@@ -89,7 +89,7 @@ BIL = [
     # a phrase of a core verb: the core's frames and conditions decide
     ('dar# la espalda<vblex>', 'turn# away<vblex>'),
     # a name beside a head in small letters
-    ('gracias a Dios<ij>', 'thank God<ij>'),
+    ('gracias a Dios<ij>', 'thank God<ij>'), ('Abu Dahdah<np><ant>', 'Abu Dahdah<np>'),
 ]
 CORE = '''libro < n (mor_code 909) (sn libro1)
 por < prep (sn por1) (objprep n)
@@ -120,11 +120,13 @@ MULTI = {  # head: senses of esensmw.lx
     'materna': '(n (lengua)) f sg (sn lengua_materna1)',
     'hablar': '(v () (claro)) (mor_code 1) (sn hablar_claro1) (subj n)',
     'gracias': '(adv () (a Dios)) (sn gracias_a_dios1)',
+    # parts of no reading are matched as written
+    'cubero': '(adv (buen de ojo a)) (sn a_ojo_de_buen_cubero1)',
 }
 MTARGETS = {'favor': 'por_favor1 please', 'ambiente': 'medio_ambiente1 environment',
             'final': 'a_el_final1 "in the end"', 'hablar': 'hablar_claro1 (speak // plainly)'}
 LEFT = {  # multiwords left out, and why
-    'a ojo de buen cubero': 'no reading for ojo buen',
+    'Abu Dahdah': 'no reading for Abu',
     'sin embargo': 'the core has it',
     'dar la espalda': "the core's frames of dar decide its complements",
 }

@@ -384,7 +384,10 @@ def multiwords(mwpairs, core, lemmas, analysable, wn):
             left.append((phrase, "the core's frames of %s decide its complements" % head))
             continue
         odd = [w for i, w in enumerate(words) if i != h and w not in analysable and w.lower() not in analysable]
-        if odd:
+        if odd and (pos == 'propn' or any(w[0].isupper() for w in odd)):
+            # The parts of a phrase are matched by their text, so a word of
+            # no reading of its own may stand in one (ad hoc, grosso modo);
+            # a name of unknown words is left to the names.
             left.append((phrase, 'no reading for ' + ' '.join(odd)))
             continue
         feas, slots = [], []

@@ -251,8 +251,9 @@ TEST_F(Sentences, ThePresentThatIsAnImperative) {
 }
 
 // A dative clitic that doubles a person named with "a" is dropped, one
-// that doubles an hour or stands alone stays; thanks are "for" something.
-TEST_F(Sentences, DoubledDativesAndThanks) {
+// that doubles an hour or stands alone stays; thanks are "for" something;
+// "desde" is "since" with the perfect, "from" before a "hasta".
+TEST_F(Sentences, DoubledDativesThanksAndRanges) {
   struct Case {
     const char* es;
     const char* en;
@@ -262,6 +263,8 @@ TEST_F(Sentences, DoubledDativesAndThanks) {
       {"Le llamó a las ocho.", "He called him at eight."},
       {"Le di el libro.", "I gave him the book."},
       {"Gracias por venir.", "Thanks for coming."},
+      {"Vivo aquí desde 2004.", "I have lived here since 2004."},
+      {"Trabajó desde enero hasta marzo.", "He worked from January until March."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
@@ -351,7 +354,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Hablamos de política.",
       "Estoy de acuerdo contigo.",
       "Llegó después de la cena.",
-      "Estudio desde las nueve hasta las doce.",
       "Soñé con mi abuela.",
       "Se casó con un médico.",
       "Buenos días, señora.",

@@ -14,35 +14,14 @@
 #include "session/hook.h"
 #include "session/qx.h"
 #include "transfer/trn.h"
+#include "tests/latin1.h"
 
 namespace {
 
 using namespace qx;
 
-// UTF-8 to the ISO-8859-1 bytes the library reads, and back.
-std::string latin1(const std::string& s) {
-  std::string o;
-  for (size_t i = 0; i < s.size(); ++i) {
-    unsigned char c = s[i];
-    if (c >= 0xc0 && i + 1 < s.size())
-      o.push_back(static_cast<char>(((c & 0x1f) << 6) | (s[++i] & 0x3f)));
-    else
-      o.push_back(static_cast<char>(c));
-  }
-  return o;
-}
-std::string utf8(const std::string& s) {
-  std::string o;
-  for (unsigned char c : s) {
-    if (c < 0x80) {
-      o.push_back(static_cast<char>(c));
-    } else {
-      o.push_back(static_cast<char>(0xc0 | (c >> 6)));
-      o.push_back(static_cast<char>(0x80 | (c & 0x3f)));
-    }
-  }
-  return o;
-}
+using qx::test::latin1;
+using qx::test::utf8;
 
 class Sentences : public ::testing::Test {
  public:

@@ -7,34 +7,11 @@
 #include <string>
 
 #include "gen_es/sverb.h"
+#include "tests/latin1.h"
 
 namespace qx::test {
 
-inline std::string latin1(const std::string& u8) {
-  std::string o;
-  for (size_t i = 0; i < u8.size(); ++i) {
-    auto c = static_cast<unsigned char>(u8[i]);
-    if (c >= 0xc0 && i + 1 < u8.size()) {
-      o.push_back(static_cast<char>(((c & 0x1f) << 6) | (static_cast<unsigned char>(u8[++i]) & 0x3f)));
-    } else {
-      o.push_back(static_cast<char>(c));
-    }
-  }
-  return o;
-}
 
-inline std::string utf8(const std::string& l1) {
-  std::string o;
-  for (unsigned char c : l1) {
-    if (c < 0x80) {
-      o.push_back(static_cast<char>(c));
-    } else {
-      o.push_back(static_cast<char>(0xc0 | (c >> 6)));
-      o.push_back(static_cast<char>(0x80 | (c & 0x3f)));
-    }
-  }
-  return o;
-}
 
 // The form of the name for the UTF-8 lemma, in ISO-8859-1; made = 0 shows
 // as "-".

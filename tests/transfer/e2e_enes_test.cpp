@@ -8,70 +8,34 @@
 
 #include <string>
 
-#include "base/list.h"
 #include "base/sgh.h"
-#include "lexicon/lexicon.h"
-#include "lexicon/lexset.h"
 #include "session/qx.h"
+#include "tests/api/translate.h"
+#include "tests/latin1.h"
+#include "tests/transfer/fixture_lexicons.h"
 
 namespace qx {
 namespace {
 
-std::wstring wide(const std::string& path) { return std::wstring(path.begin(), path.end()); }
-
-// ISO-8859-1 (the library's bytes) to UTF-8 (this file).
-std::string utf8(const std::string& s) {
-  std::string o;
-  for (unsigned char c : s) {
-    if (c < 0x80) {
-      o.push_back(static_cast<char>(c));
-    } else {
-      o.push_back(static_cast<char>(0xc0 | (c >> 6)));
-      o.push_back(static_cast<char>(0x80 | (c & 0x3f)));
-    }
-  }
-  return o;
-}
+using test::utf8;
 
 class EnesFixture : public ::testing::Test {
  protected:
   void* s = nullptr;
   sgh* g = nullptr;
-  lexicon *src = nullptr, *tlex = nullptr;
-  list snode{}, tnode_{};
-  list *keepm = nullptr, *keepa = nullptr, *keept = nullptr;
+  test::FixtureLexicons lex;
 
   void SetUp() override {
     s = qxBeginTranslation(nullptr);
     ASSERT_NE(s, nullptr);
     g = static_cast<sgh*>(s);
-    ASSERT_EQ(filetolex(g, wide(std::string(QX_TEST_DATA) + "/transfer/e2e_enes.lx").c_str(), &src), 1);
-    ASSERT_EQ(filetolex(g, wide(std::string(QX_TEST_DATA) + "/transfer/e2e_enes_t.lx").c_str(), &tlex), 1);
-    LexSession* ls = lexsession(g);
-    keepm = ls->mlexes;
-    keepa = ls->alexes;
-    keept = ls->tlexes;
-    snode.p = src;
-    tnode_.p = tlex;
-    ls->mlexes = &snode;
-    ls->alexes = nullptr;
-    ls->tlexes = &tnode_;
+    lex.load(g, "transfer/e2e_enes.lx", "transfer/e2e_enes_t.lx");
   }
   void TearDown() override {
-    LexSession* ls = lexsession(g);
-    ls->mlexes = keepm;
-    ls->alexes = keepa;
-    ls->tlexes = keept;
-    freelex(src);
-    freelex(tlex);
+    lex.restore();
     qxEndTranslation(s);
   }
-  std::string translate(const std::string& in) {
-    char* r = nullptr;
-    int n = 0;
-    EXPECT_EQ(qxTranslate(s, in.c_str(), static_cast<int>(in.size()), &r, &n), 0);
-    return r ? std::string(r, static_cast<size_t>(n)) : std::string();
-  }
+  std::string translate(const std::string& in) { return ::translate(s, in); }
 };
 
 // Every person and both numbers, pronoun subjects (dropped, so the verb

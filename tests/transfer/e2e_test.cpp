@@ -12,6 +12,8 @@
 #include "lexicon/lexset.h"
 #include "session/hook.h"
 #include "session/qx.h"
+#include "tests/api/translate.h"
+#include "tests/transfer/fixture_lexicons.h"
 #include "transfer/tnode.h"
 #include "transfer/tout.h"
 #include "transfer/transfer.h"
@@ -26,26 +28,14 @@ class EndToEnd : public ::testing::Test {
  protected:
   void* s = nullptr;
   sgh* g = nullptr;
-  lexicon *mini = nullptr, *tlex = nullptr;
-  list mnode{}, tnode_{};
-  list *keepm = nullptr, *keepa = nullptr, *keept = nullptr;
+  test::FixtureLexicons lex;
   bool ownstable = false;
 
   void SetUp() override {
     s = qxBeginTranslation("*format=html");
     ASSERT_NE(s, nullptr);
     g = static_cast<sgh*>(s);
-    ASSERT_EQ(filetolex(g, wide(std::string(QX_TEST_DATA) + "/grammar_es/mini.lx").c_str(), &mini), 1);
-    ASSERT_EQ(filetolex(g, wide(std::string(QX_TEST_DATA) + "/transfer/e2e_t.lx").c_str(), &tlex), 1);
-    LexSession* ls = lexsession(g);
-    keepm = ls->mlexes;
-    keepa = ls->alexes;
-    keept = ls->tlexes;
-    mnode.p = mini;
-    tnode_.p = tlex;
-    ls->mlexes = &mnode;
-    ls->alexes = nullptr;
-    ls->tlexes = &tnode_;
+    lex.load(g, "grammar_es/mini.lx", "transfer/e2e_t.lx");
     // The fixture's transformations in place of the pair's (a session
     // start that makes no table gets one here).
     if (!trantable(g)) {
@@ -61,21 +51,11 @@ class EndToEnd : public ::testing::Test {
     set_tranops(g, transfer_table());
   }
   void TearDown() override {
-    LexSession* ls = lexsession(g);
-    ls->mlexes = keepm;
-    ls->alexes = keepa;
-    ls->tlexes = keept;
-    freelex(mini);
-    freelex(tlex);
+    lex.restore();
     if (ownstable) end_tran(g);
     qxEndTranslation(s);
   }
-  std::string translate(const std::string& in) {
-    char* r = nullptr;
-    int n = 0;
-    EXPECT_EQ(qxTranslate(s, in.c_str(), static_cast<int>(in.size()), &r, &n), 0);
-    return r ? std::string(r, static_cast<size_t>(n)) : std::string();
-  }
+  std::string translate(const std::string& in) { return ::translate(s, in); }
 };
 
 TEST_F(EndToEnd, SentencesComeOutInEnglish) {

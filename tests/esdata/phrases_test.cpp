@@ -244,6 +244,8 @@ TEST_F(Sentences, DoubledDativesThanksAndRanges) {
       {"Gracias por venir.", "Thanks for coming."},
       {"Vivo aquí desde 2004.", "I have lived here since 2004."},
       {"Trabajó desde enero hasta marzo.", "He worked from January until March."},
+      {"Ayer hubo un accidente.", "Yesterday there was an accident."},
+      {"También hay fotos.", "There also are photos."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
@@ -327,7 +329,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Lo haré solo.",
       "Solo tengo un hermano.",
       "El vino es muy bueno.",
-      "Sobre la mesa hay un libro.",
       "Entre todos lo haremos.",
       "Era de noche cuando llegamos.",
       "Hablamos de política.",

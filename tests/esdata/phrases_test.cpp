@@ -245,7 +245,7 @@ TEST_F(Sentences, DoubledDativesThanksAndRanges) {
       {"Vivo aquí desde 2004.", "I have lived here since 2004."},
       {"Trabajó desde enero hasta marzo.", "He worked from January until March."},
       {"Ayer hubo un accidente.", "Yesterday there was an accident."},
-      {"También hay fotos.", "There also are photos."},
+      {"En España hay muchos problemas.", "In Spain there are many problems."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }

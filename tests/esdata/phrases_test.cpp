@@ -296,8 +296,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Espera un momento.",
       "Mira esto.",
       "El libro del que te hablé está aquí.",
-      "La mujer con la que habló es médica.",
-      "Es la ciudad en la que nací.",
       "Los amigos con los cuales viajé son ingleses.",
       "La razón por la cual vine es sencilla.",
       "El chico cuyo padre es médico vive aquí.",

@@ -264,11 +264,24 @@ void other_top(Tp& t) {
   }
 }
 
+// A right adjunct of a verb whose obligatory particle is still open: the
+// particle comes before any adjunct ("came back to help", never "came to
+// help back"), so such a phrase would only end unsatisfied, and being the
+// cheaper it would prune the verb's plain reading over the same words.
+bool adjunct_before_particle(int side, int slotat, const phrase* head) {
+  if (!side || !head || feapos(&head->fea) != a_verb) return false;
+  if (!ebslotopt(head, nullptr, a_comp, a_pt)) return false;
+  for (const list* l = head->slots; l; l = l->next)
+    if (static_cast<const slot*>(l->p)->slotat == slotat) return false;
+  return true;
+}
+
 }  // namespace
 
-int evalphrase(sgh* g, int, int slotat, slotopt*, int optat, phrase* filler, feaset* ffea, phrase* head,
+int evalphrase(sgh* g, int side, int slotat, slotopt*, int optat, phrase* filler, feaset* ffea, phrase* head,
                feaset* hfea, list*, int full, double* fcost, double* credit, double* window, term** extra) {
   if (!g || !filler || !ffea || !fcost) return 0;
+  if (adjunct_before_particle(side, slotat, head)) return 0;
   if (credit) *credit = 0.0;
   *fcost -= filler->eval;
   Ev e{g, slotat, optat, filler, ffea, head, hfea, full, fcost};

@@ -74,7 +74,15 @@ bool has_pair(const term* sense, int head, int x) {
   return false;
 }
 
-bool next_is_clitic(list* rest) { return rest && isclitic(static_cast<const affix*>(rest->p)->code); }
+int code_of(const list* l) { return static_cast<const affix*>(l->p)->code; }
+
+// The clitic a verb form carries next; a prefix peeled between the two
+// (reábrelo) stands aside.
+const list* next_clitic(const list* rest) {
+  while (rest && isprefixcode(code_of(rest))) rest = rest->next;
+  return rest && isclitic(code_of(rest)) ? rest : nullptr;
+}
+bool next_is_clitic(const list* rest) { return next_clitic(rest) != nullptr; }
 
 // The sense holds the string, or an atom of that name.
 bool has_text(sgh* g, const term* sense, cst s) {
@@ -371,14 +379,18 @@ int Apply::deriv() {
 
 int Apply::complete() {
   if (B & (0x80000 | 0x100000)) B |= 0x800;
-  if (next_is_clitic(rest)) {
+  // A prefix leaves the clitic to the verb ending or, on an infinitive, to
+  // the clitic's own step.
+  if (next_is_clitic(rest) && !isprefixcode(c)) {
     if (!(F == a_ving || holds(a_ving) || (B & 0x3e00000))) return 0;
-    term* s = enrich_clit(g, *sense, static_cast<const affix*>(rest->p)->code, B, F);
+    term* s = enrich_clit(g, *sense, code_of(next_clitic(rest)), B, F);
     if (!s) return 0;
     *sense = s;
     B &= ~0x61e1fu;
   }
-  if (P == VERB && c != 164 && c != 166 && F != a_ving && F != a_ven) {
+  // A prefix keeps the verb form it was put on (reabrirlo, recalentando).
+  bool keeps_form = isprefixcode(c) && (holds(a_vinf) || holds(a_ving) || holds(a_vfin));
+  if (P == VERB && c != 164 && c != 166 && F != a_ving && F != a_ven && !keeps_form) {
     add(a_vfin);
     if (!isclitic(c) && !(B & 0x40000) && (B & 0x9e00)) B |= 0x20000;
   }
@@ -419,7 +431,7 @@ term* lbasefeas(sgh* g, int, cst, term* sense, list* affixes, int* keep) {
   bool multi;
   int A0 = first_atom(sense, &multi);
   if (A0 < 0) return nullptr;
-  bool clit = affixes && isclitic(static_cast<const affix*>(affixes->p)->code);
+  bool clit = next_is_clitic(affixes);
   if (clit && A0 != a_v) {
     if (!multi) *keep = 0;
     return nullptr;
@@ -457,7 +469,9 @@ int affixop(sgh* g, int pos, const affix* a, list** rest, st* stem, term** sense
   int A0 = first_atom(*sense, &s.multi);
   s.P = pos_of(A0);
   if (s.P == NONE) return 0;
-  if (length(s.rest) > 1) return 0;
+  // At most two affixes, or a verb form, its prefix and its clitic.
+  int more = length(s.rest);
+  if (more > 1 && !(more == 2 && isprefixcode(code_of(s.rest)) && isclitic(code_of(s.rest->next)))) return 0;
   if (isclitic(s.c)) {
     if (!amember(a_vinf, *sense)) return 1;
     if (s.rest) return 0;

@@ -23,6 +23,7 @@ inline bool isclitic(int c) { return c >= kCliticFirst && c <= kCliticLast; }
 inline bool isverbcode(int c) { return (c >= kVerbFirst && c <= kVerbLast) || (c >= kMoreVerbFirst && c <= kMoreVerbLast); }
 inline bool isstemcode(int c) { return c >= kStemFirst && c <= kVerbLast; }
 inline bool isderivcode(int c) { return c >= kDerivFirst && c <= kMente; }
+inline bool isprefixcode(int c) { return c >= kPrefixFirst && c <= kPrefixLast; }
 
 // The static affix row of a code (0-1512, 1514-1813); null outside.
 const affix* affixspec(int code);

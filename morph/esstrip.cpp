@@ -163,6 +163,9 @@ void Strip::rewrites() {
   }
 }
 
+// A verb part may still carry a prefix (reabrirlo: reabrir, then abrir).
+constexpr int kAfterClitic = 0x330;
+
 void Strip::clitic_row(int i) {
   const ClEnd& row = cl_ends[i];
   int code = kCliticFirst + i;
@@ -173,18 +176,18 @@ void Strip::clitic_row(int i) {
   wstring Fw = F();
   if (P[0] == L'd' && K[0] == L'o' && Fw != L"idos") return;
   if (P[0] == L's' && K == L"nos") return;
-  if (begins(P, L"rí")) add(reversed(P), code, 1);
+  if (begins(P, L"rí")) add(reversed(P), code, kAfterClitic);
   if (among(W, {L"éste", L"Éste", L"aquello", L"Aquello"}) || !is_cl_stressed(int(k), P, R)) return;
   wstring V = cl_stem(P, &accented);
   wstring Vf = reversed(V);
   if (Vf == L"vámos") return;
-  if (accented) add(reversed(P), code, 1);
-  add(Vf, code, 1);
+  if (accented) add(reversed(P), code, kAfterClitic);
+  add(Vf, code, kAfterClitic);
   int dummy = 0;
   wstring plain = cl_stem(P, &dummy);
-  if (K[0] == L'o' && vowel(plain[0]) && Fw != L"ios") add(Vf + L"d", code, 1);
-  if (k > 1 && K == L"selos" && ends(Vf, L"mo")) add(Vf + L"s", code, 1);
-  if (K == L"nos" && !Vf.empty() && vowel(Vf.back())) add(Vf + L"s", code, 1);
+  if (K[0] == L'o' && vowel(plain[0]) && Fw != L"ios") add(Vf + L"d", code, kAfterClitic);
+  if (k > 1 && K == L"selos" && ends(Vf, L"mo")) add(Vf + L"s", code, kAfterClitic);
+  if (K == L"nos" && !Vf.empty() && vowel(Vf.back())) add(Vf + L"s", code, kAfterClitic);
 }
 
 void Strip::clitics() {
@@ -365,8 +368,9 @@ list* stripaffix(sgh* g, int, wordstruct* w) {
   if (s.L == L'-') s.setstem(s.W.substr(0, s.n - 1));
   if (list* a = w->affixes) {
     int c = static_cast<const affix*>(a->p)->code;
-    if (isclitic(c)) s.C = true;
-    else if (!isderivcode(c)) return nullptr;
+    if (!isclitic(c) && !isderivcode(c)) return nullptr;
+    // A clitic under a prefix still counts: no second clitic, no participle.
+    for (; a && !s.C; a = a->next) s.C = isclitic(static_cast<const affix*>(a->p)->code);
   }
   if (!s.C) {
     if (s.W == L"vámonos") {

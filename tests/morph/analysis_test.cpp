@@ -28,7 +28,9 @@ using qx::test::U8;
 const wchar_t* const kFixture[][2] = {
     {L"abierto", L"(ven abrir)"},
     {L"abrir", L"v (mor_code 21) (sn abrir1) (obj n)"},
+    {L"abastecer", L"v (mor_code 14) (sn abastecer1) (obj n)"},
     {L"autoritario", L"adj (mor_code 501) (sn autoritario1)"},
+    {L"calentar", L"v (mor_code 4) (sn calentar1) (obj n)"},
     {L"casa", L"n (mor_code 910) (sn casa1)"},
     {L"comer", L"v (mor_code 2) (sn comer1) (obj n)"},
     {L"con", L"prep (sn con1) (objprep n)"},
@@ -121,8 +123,8 @@ class Analysis : public ::testing::Test {
 TEST_F(Analysis, CandidatesOfOneStep) {
   auto d = strip(L"dámelo");
   std::vector<std::string> first(d.begin(), d.begin() + std::min<size_t>(6, d.size()));
-  EXPECT_EQ(first, (std::vector<std::string>{"dá: 1372 #1", "da: 1372 #1", "dáme: 1396 #1", "dame: 1396 #1",
-                                             "dá: 1408 #1", "da: 1408 #1"}))
+  EXPECT_EQ(first, (std::vector<std::string>{"dá: 1372 #816", "da: 1372 #816", "dáme: 1396 #816", "dame: 1396 #816",
+                                             "dá: 1408 #816", "da: 1408 #816"}))
       << join(d);
   EXPECT_EQ(strip(L"vámonos"), (std::vector<std::string>{"ir: 1512 #1"}));
   EXPECT_EQ(strip(L"consigo").at(0), "con: 1511 #1");
@@ -271,6 +273,64 @@ TEST_F(Analysis, ReadingsOverTheFixture) {
   EXPECT_EQ(affixops(g, 1, three, Mkst(SR(g), L"héroe"), senses, 0), nullptr);
   EXPECT_NE(affixops(g, 1, two, Mkst(SR(g), L"héroe"), senses, 0), nullptr);
   EXPECT_TRUE(analyse(L"zzxq").empty());
+}
+
+// A prefixed verb with an enclitic: the clitic comes off first, then the
+// prefix, then the verb ending; the pronoun is the one the verb form takes.
+TEST_F(Analysis, PrefixedVerbsWithClitics) {
+  const struct {
+    const wchar_t* word;
+    const char* stem;
+    std::vector<const char*> parts;  // in the reading, in this order
+  } composed[] = {
+      {L"reabrirlo", "re+abrir", {"(re_prefixed) (ev 10)", "(sn (pfx re abrir1))", "vinf (enclitic él ", "acc"}},
+      {L"recalentarla", "re+calentar", {"(sn (pfx re calentar1))", "vinf", "(enclitic ella ", "acc"}},
+      {L"autoabastecernos", "auto+abastecer", {"(sn (pfx auto abastecer1))", "vinf", "(enclitic nosotros "}},
+      {L"recaliéntalo", "re+calentar", {"(sn (pfx re calentar1))", "(enclitic él ", "vfin 200000)"}},
+      {L"recalentándolo", "re+calentar", {"(sn (pfx re calentar1))", "(enclitic él ", "ving)"}},
+  };
+  for (auto& c : composed) {
+    auto got = analyse(c.word);
+    bool found = false;
+    for (auto& r : got) {
+      if (r.rfind(std::string(c.stem) + "  (v ", 0) != 0) continue;
+      size_t at = 0;
+      bool all = true;
+      for (auto* p : c.parts) {
+        size_t k = r.find(p, at);
+        if (k == std::string::npos) {
+          all = false;
+          break;
+        }
+        at = k;
+      }
+      found = found || all;
+    }
+    EXPECT_TRUE(found) << U8(c.word) << "\n" << join(got);
+  }
+  // What the composition must leave as it was.
+  const struct {
+    const wchar_t* word;
+    std::vector<std::string> want;
+  } kept[] = {
+      {L"abrirlo", {"abrir  (v (mor_code 21) (sn abrir1) (obj n) vinf (enclitic él (pron perspron h (sn él1) def acc "
+                    "pers3 sg m)))"}},
+      {L"recalentar", {"re+calentar  (v (re_prefixed) (ev 10) (mor_code 4) (sn (pfx re calentar1)) (obj n) vfin)"}},
+      {L"supercasala", {}},      // a clitic is for verbs only, prefixed or not
+      {L"recaliéntalolo", {}},  // one clitic group, not two
+      {L"recalentólo", {}},     // a finite form other than a command takes no enclitic
+  };
+  for (auto& c : kept) EXPECT_EQ(analyse(c.word), c.want) << U8(c.word);
+  // A prefix peeled after a clitic leaves no room for a second clitic or a
+  // participle.
+  list clitic{{const_cast<affix*>(es::affixspec(1372))}, nullptr};
+  int re = es::kPrefixFirst;
+  while (std::wstring(es::prefixes[re - es::kPrefixFirst]) != L"re") ++re;
+  list under{{const_cast<affix*>(es::affixspec(re))}, &clitic};
+  for (auto& x : strip(L"dado", &under, 0x20)) {
+    int code = std::stoi(x.substr(x.find(": ") + 2));
+    EXPECT_FALSE(es::isclitic(code) || (code >= 144 && code <= 159)) << x;
+  }
 }
 
 TEST_F(Analysis, CaseVariantsAndFallbacks) {

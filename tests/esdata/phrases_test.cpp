@@ -169,8 +169,8 @@ TEST_F(Sentences, TheDroppedSubjectFitsTheVerb) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
-// "el que", "la que", "los que", "las que" after a preposition are the
-// relative pronoun with its article: "which", "whom" for persons; the
+// "el que", "la que", "los que", "las que" (and "el cual" ...) after a
+// preposition are the relative pronoun with its article: "which", "whom" for persons; the
 // dropped subject of such a clause is not its own head noun.
 TEST_F(Sentences, ArticleAndQueAfterAPrepositionAreOneRelative) {
   struct Case {
@@ -182,6 +182,13 @@ TEST_F(Sentences, ArticleAndQueAfterAPrepositionAreOneRelative) {
       {"La casa en la que vivo es grande.", "The house in which I live is big."},
       {"La mujer con la que habló es médica.", "The woman with whom he spoke is a doctor."},
       {"Los amigos con los que viajé son ingleses.", "The friends with whom I traveled are English."},
+      // "el cual" and its forms choose the same way.
+      {"El hombre con el cual hablé es médico.", "The man with whom I spoke is a doctor."},
+      {"Las mujeres con las cuales trabajo son médicas.", "The women with whom I work are doctors."},
+      {"La casa en la cual vivo es grande.", "The house in which I live is big."},
+      {"Los libros de los cuales hablé son caros.", "The books about which I talked are expensive."},
+      // A company is no person.
+      {"La empresa para la cual trabajo es grande.", "The company for which I work is big."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
@@ -296,7 +303,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Espera un momento.",
       "Mira esto.",
       "El libro del que te hablé está aquí.",
-      "Los amigos con los cuales viajé son ingleses.",
       "La razón por la cual vine es sencilla.",
       "El chico cuyo padre es médico vive aquí.",
       "Lo que dices es verdad.",

@@ -86,8 +86,11 @@ void roman_fix_fea(sgh* g, list* nodes) {
 void repl_share_fea(sgh* g, tnode* n, term* srcfeas, int attr) {
   term* v = fea_val(n->features, attr);
   term* p = share_fea(g, attr, srcfeas, nullptr);
+  // A noun below keeps its own gender and number: "veinte años" under
+  // an adjective that agrees with "ella".
   for (list* d = n->daughters; d; d = d->next)
-    if (tn(d) != n && same_value(fea_val(tn(d)->features, attr), v)) reset_fea(g, tn(d), attr, p);
+    if (tn(d) != n && !posis(tn(d), a_noun) && same_value(fea_val(tn(d)->features, attr), v))
+      reset_fea(g, tn(d), attr, p);
   reset_fea(g, n, attr, p);
 }
 

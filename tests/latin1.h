@@ -18,9 +18,11 @@ inline std::string latin1(const std::string& u8) {
   return o;
 }
 
-inline std::string utf8(const std::string& l1) {
+// Wide text as the engine holds it; characters up to U+07FF.
+inline std::string utf8(const std::wstring& w) {
   std::string o;
-  for (unsigned char c : l1) {
+  for (wchar_t ch : w) {
+    auto c = static_cast<unsigned>(ch);
     if (c < 0x80) {
       o.push_back(static_cast<char>(c));
     } else {
@@ -29,6 +31,12 @@ inline std::string utf8(const std::string& l1) {
     }
   }
   return o;
+}
+
+inline std::string utf8(const std::string& l1) {
+  std::wstring w;
+  for (unsigned char c : l1) w.push_back(c);
+  return utf8(w);
 }
 
 }  // namespace qx::test

@@ -31,6 +31,7 @@
 #include "transfer/tout.h"
 #include "transfer/transfer.h"
 #include "transfer/trn.h"
+#include "tests/latin1.h"
 
 namespace {
 
@@ -42,19 +43,7 @@ std::wstring widen(const std::string& s) {
   for (unsigned char c : s) w.push_back(c);
   return w;
 }
-std::string u8(const std::wstring& w) {
-  std::string o;
-  for (wchar_t c : w) {
-    unsigned u = static_cast<unsigned>(c);
-    if (u < 0x80) {
-      o.push_back(static_cast<char>(u));
-    } else {
-      o.push_back(static_cast<char>(0xc0 | (u >> 6)));
-      o.push_back(static_cast<char>(0x80 | (u & 0x3f)));
-    }
-  }
-  return o;
-}
+std::string u8(const std::wstring& w) { return test::utf8(w); }
 std::wstring fromu8(const std::string& s) {
   std::wstring w;
   for (size_t i = 0; i < s.size(); ++i) {

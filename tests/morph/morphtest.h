@@ -9,22 +9,11 @@
 #include "morph/morph.h"
 #include "base/sgh.h"
 #include "base/storage.h"
+#include "tests/latin1.h"
 
 namespace qx::test {
 
-inline std::string U8(cst s) {
-  std::string o;
-  for (; s && *s; ++s) {
-    unsigned c = static_cast<unsigned>(*s);
-    if (c < 0x80) {
-      o.push_back(static_cast<char>(c));
-    } else {
-      o.push_back(static_cast<char>(0xc0 | (c >> 6)));
-      o.push_back(static_cast<char>(0x80 | (c & 0x3f)));
-    }
-  }
-  return o;
-}
+inline std::string U8(cst s) { return utf8(std::wstring(s ? s : L"")); }
 
 class MorphTest : public ::testing::Test {
  protected:

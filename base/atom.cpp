@@ -13,6 +13,7 @@
 #include "base/sgh.h"
 #include "base/sort.h"
 #include "base/storage.h"
+#include "base/wstr.h"
 
 namespace qx {
 
@@ -140,12 +141,6 @@ bool grow_table(sgh* g) {
   return true;
 }
 
-unsigned namehash(cst w) {
-  unsigned h = 2166136261u;
-  for (; *w; ++w) h = (h ^ static_cast<unsigned>(*w)) * 16777619u;
-  return h;
-}
-
 void drop_hash(sgh* g) {
   safefree(g->athash);
   g->athash = nullptr;
@@ -157,7 +152,7 @@ void drop_hash(sgh* g) {
 // hash then answers nothing, as the index may hold either).
 bool hash_insert(sgh* g, int num) {
   cst name = g->atnames[num];
-  unsigned h = namehash(name) & g->athmask;
+  unsigned h = strhash(name) & g->athmask;
   for (; g->athash[h]; h = (h + 1) & g->athmask)
     if (std::wcscmp(g->atnames[g->athash[h] - 1], name) == 0) return false;
   g->athash[h] = num + 1;
@@ -186,7 +181,7 @@ void make_hash(sgh* g) {
 int hash_find(sgh* g, cst name) {
   if (!g->athash || g->athcount != g->atcount) make_hash(g);
   if (!g->athash) return -2;
-  for (unsigned h = namehash(name) & g->athmask; g->athash[h]; h = (h + 1) & g->athmask)
+  for (unsigned h = strhash(name) & g->athmask; g->athash[h]; h = (h + 1) & g->athmask)
     if (std::wcscmp(g->atnames[g->athash[h] - 1], name) == 0) return g->athash[h] - 1;
   return -1;
 }

@@ -11,6 +11,7 @@
 #include "base/output.h"
 #include "base/region.h"
 #include "base/sgh.h"
+#include "base/wstr.h"
 
 namespace qx {
 
@@ -274,11 +275,7 @@ int Addstl(BRegion* r, WRegion* sr, cst s, const list* m, list** head) {
 namespace {
 
 struct ExactKey {
-  static unsigned hash(cst s) {
-    unsigned h = 2166136261u;
-    for (; *s; ++s) h = (h ^ static_cast<unsigned>(*s)) * 16777619u;
-    return h;
-  }
+  static unsigned hash(cst s) { return strhash(s); }
   static int eq(cst s, cst row) { return *s == *row ? std::wcscmp(s, row) : 1; }
 };
 

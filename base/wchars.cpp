@@ -381,9 +381,7 @@ namespace {
 // By lower case, the first letters deciding most rows.
 struct FoldKey {
   static unsigned hash(cst s) {
-    unsigned h = 2166136261u;
-    for (; *s; ++s) h = (h ^ static_cast<unsigned>(Ltlower(*s))) * 16777619u;
-    return h;
+    return strhash(s, [](wchar_t c) { return Ltlower(c); });
   }
   static int eq(cst s, cst row) { return Ltlower(*row) == Ltlower(*s) ? lccmp(s, row) : 1; }
 };

@@ -121,6 +121,18 @@ template <class A, class T>
 inline T sconvert(A, T x) { return x; }
 
 
+// ---- Hashing: FNV-1a over the code points, each mapped by f first (the
+// atom table, lexicon keys, the word lists looked up by hash).
+template <class F>
+inline unsigned strhash(cst s, F f) {
+  unsigned h = 2166136261u;
+  for (; *s; ++s) h = (h ^ static_cast<unsigned>(f(*s))) * 16777619u;
+  return h;
+}
+inline unsigned strhash(cst s) {
+  return strhash(s, [](wchar_t c) { return c; });
+}
+
 // ---- Heap strings (safemalloc / safefree).
 st newstr(cst s);
 st restring(void* ignored, st* p, cst s);

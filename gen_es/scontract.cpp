@@ -54,9 +54,9 @@ bool join_after_verb(sgh* g, tnode* a, tnode* b) {
 // takes it into one word on the article ("del hombre", "al mercado",
 // "detrás del edificio"); a proper name's "El" is no article and stays
 // ("de El Kibar"). The default joins come first (an enclitic pronoun onto
-// its verb). The transformations contract a preposition's own
-// object; this catches an article that follows a preposition in the
-// written order by any other way (a phrase in pieces, a superlative).
+// its verb). Contractions are made here only, where the written words
+// meet, however the tree put them together (a preposition's object, a
+// phrase in pieces, a superlative).
 int s_do_ctxn(sgh* g, tnode* a, tnode* b) {
   if (join_after_verb(g, a, b) || x_do_ctxn(g, a, b)) return 1;
   if (!a || !b || fea_is(a->features, tf_IsZero, a_T) || fea_is(b->features, tf_IsZero, a_T)) return 0;

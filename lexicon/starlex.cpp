@@ -9,6 +9,7 @@
 #include "base/region.h"
 #include "base/sgh.h"
 #include "base/storage.h"
+#include "base/wstr.h"
 #include "lexicon/lexpriv.h"
 #include "lexicon/lexset.h"
 
@@ -20,12 +21,6 @@ void sort_words(st* a, int n) {
   for (int gap = n / 2; gap > 0; gap /= 2)
     for (int i = gap; i < n; ++i)
       for (int j = i; j >= gap && wcscmp(a[j - gap], a[j]) > 0; j -= gap) std::swap(a[j], a[j - gap]);
-}
-
-unsigned keyhash(cst w) {
-  unsigned h = 2166136261u;
-  for (; *w; ++w) h = (h ^ static_cast<unsigned>(*w)) * 16777619u;
-  return h;
 }
 
 // The key hash over the current key order, at most half full; without
@@ -46,7 +41,7 @@ void index_keys(starlex* s) {
   }
   for (unsigned i = 0; i < size; ++i) slots[i] = 0, hashes[i] = 0;
   for (int k = 0; k < s->count; ++k) {
-    unsigned full = keyhash(s->keys[k]);
+    unsigned full = strhash(s->keys[k]);
     unsigned h = full & (size - 1);
     while (slots[h]) h = (h + 1) & (size - 1);
     slots[h] = k + 1;
@@ -60,7 +55,7 @@ void index_keys(starlex* s) {
 // The index of key w, or -1.
 int findkey(cst w, const starlex* s) {
   if (!s->slots) return lx_bsearch(w, s->keys, s->count);
-  unsigned full = keyhash(w);
+  unsigned full = strhash(w);
   for (unsigned h = full & s->mask; s->slots[h]; h = (h + 1) & s->mask)
     if (s->slothash[h] == full && wcscmp(s->keys[s->slots[h] - 1], w) == 0) return s->slots[h] - 1;
   return -1;

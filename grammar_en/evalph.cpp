@@ -91,6 +91,72 @@ phrase* only_l(const phrase* p, int slotat) {
 // The finite-clause features a verb loses as an imperative or passive.
 void drop_finite(sgh* g, feaset* f) { del(g, f, {a_vinf, a_vfin, a_vpres, a_vpast, a_sg, a_pl}); }
 
+// ---- present or past of a form spelt alike (read, put, cut, set) ----
+
+// The cost that puts the other reading first: the tie between the two is
+// otherwise exact.
+constexpr double kTenseTieCost = 0.5;
+
+enum class TimeCue { none, past, habit };
+
+// What a time adjunct says of the tense: "yesterday", "last week", "two
+// years ago" a past; "always", "every day", "usually" a habit, which the
+// present tells.
+TimeCue adjunct_cue(const phrase* m) {
+  if (pos(m) == a_adv) {
+    if (citein(m, {L"yesterday", L"ago", L"earlier", L"recently", L"once"})) return TimeCue::past;
+    if (citein(m, {L"always", L"usually", L"often", L"sometimes", L"never", L"generally", L"normally", L"rarely",
+                   L"seldom", L"frequently", L"regularly", L"now", L"nowadays", L"every day", L"every_day"}))
+      return TimeCue::habit;
+    return TimeCue::none;
+  }
+  if (pos(m) != a_noun) return TimeCue::none;
+  for (const list* l = m->lmods; l; l = l->next) {
+    const phrase* x = static_cast<const mod*>(l->p)->ph;
+    if (citein(x, {L"last", L"yesterday"})) return TimeCue::past;
+    if (citein(x, {L"every", L"each"})) return TimeCue::habit;
+  }
+  for (const list* l = m->rmods; l; l = l->next)
+    if (citeis(static_cast<const mod*>(l->p)->ph, L"ago")) return TimeCue::past;
+  return TimeCue::none;
+}
+
+TimeCue clause_cue(const phrase* P) {
+  for (const list* side : {P->lmods, P->rmods})
+    for (const list* l = side; l; l = l->next) {
+      const mod* m = static_cast<const mod*>(l->p);
+      if (m->slotat != a_vadv) continue;
+      TimeCue c = adjunct_cue(m->ph);
+      if (c != TimeCue::none) return c;
+    }
+  return TimeCue::none;
+}
+
+// One thing made or done once, an object with "a" or "an" ("I read a
+// book"), is a single event, which the English simple present does not
+// tell without a word of habit: it is the past.
+bool single_event_object(sgh* g, const phrase* P) {
+  phrase* o = nullptr;
+  if (!rmodph(P, a_obj, &o) || pos(o) != a_noun || !has(g, o, a_sg)) return false;
+  phrase* d = nullptr;
+  return lmodph(o, a_ndet, &d) && citein(d, {L"a", L"an"});
+}
+
+// A finite clause whose verb form is present and past alike: the time
+// adjuncts choose, and without them a single event is past.
+double tense_tie_cost(sgh* g, const phrase* P) {
+  if (!P->head || !has(g, P, a_vfin) || !has(g, P, a_vsubj)) return 0.0;
+  int w = P->head->wid;
+  if (!Wordpf(g, w, a_verb, a_vpres) || !Wordpf(g, w, a_verb, a_vpast)) return 0.0;
+  bool past = has(g, P, a_vpast), pres = has(g, P, a_vpres);
+  if (past == pres) return 0.0;
+  TimeCue c = clause_cue(P);
+  if (c == TimeCue::none && single_event_object(g, P)) c = TimeCue::past;
+  if (c == TimeCue::past && pres) return kTenseTieCost;
+  if (c == TimeCue::habit && past) return kTenseTieCost;
+  return 0.0;
+}
+
 // ---- evalphrase ----
 
 struct Ev {
@@ -183,6 +249,7 @@ int verb_top(Tp& t) {
   sgh* g = t.g;
   phrase* P = t.P;
   feaset* pf = &P->fea;
+  t.cost(tense_tie_cost(g, P));
   if (t.f(a_vinf) && !t.f(a_vsubj)) {
     drop_finite(g, pf);
     Addffea(g, pf, a_vimpr);
@@ -297,7 +364,10 @@ int evalphrase(sgh* g, int side, int slotat, slotopt*, int optat, phrase* filler
     verb_close(e);
   }
   if (!full) return 1;
-  if (pos(ffea) == a_verb) return verb_full(e);
+  if (pos(ffea) == a_verb) {
+    *fcost += tense_tie_cost(g, filler);
+    return verb_full(e);
+  }
   if (pos(ffea) == a_noun) noun_full(e);
   return 1;
 }

@@ -21,6 +21,9 @@ using Obj = Fillctx;
 // Outcomes of an option's rules.
 enum { kReject = 0, kAccept = 1, kClose = 2 };
 
+// A clitic of the subject's own person read by the verb's reflexive frame.
+constexpr double kSubjectCliticBonus = 1.0;
+
 int span(const phrase* p) { return p->rb - p->lb; }
 
 // The comma is the only token after the head's last word.
@@ -30,8 +33,19 @@ bool onlycomma(sgh* g, const phrase* H) {
   return l && !l->next && static_cast<token*>(l->p)->id == kComma;
 }
 
+// A first- or second-person clitic of the finite verb's own person and
+// number is the subject itself ("te preocupes", "me preocupo"): the verb's
+// reflexive frame reads it, where the verb has one.
+bool subject_clitic(Obj& c) {
+  if (!c.hh(a_vfin) || !c.fh(a_procprn)) return false;
+  bool num = (c.fh(a_sg) && c.hh(a_vsg) && !c.hh(a_vpl)) || (c.fh(a_pl) && c.hh(a_vpl) && !c.hh(a_vsg));
+  if (!num || c.hh(a_vpers3)) return false;
+  return (c.fh(a_pers1) && c.hh(a_vpers1) && !c.hh(a_vpers2)) || (c.fh(a_pers2) && c.hh(a_vpers2) && !c.hh(a_vpers1));
+}
+
 int opt_rflx(Obj& c) {
   if (!c.R && !c.fh(a_procprn)) return kReject;
+  if (subject_clitic(c)) *c.cost -= kSubjectCliticBonus;
   if (!rflxvagr(c.g, c.F, c.f, c.h)) return kReject;
   return c.R ? kReject : kClose;
 }

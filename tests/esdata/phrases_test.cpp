@@ -232,6 +232,35 @@ TEST_F(Sentences, ThePresentThatIsAnImperative) {
       {"Si quieres, espera aquí.", "If you want, wait here."},
       {"Te espera en casa.", "He is waiting for you at home."},
       {"Habla muy bien.", "He speaks very well."},
+      // a closing "!", a vocative, a conjunct that is a plain imperative
+      {"Cierra la puerta!", "Close the door!"},
+      {"Pedro, espera un momento.", "Pedro, wait a moment."},
+      {"Siéntate y espera.", "Sit down and wait."},
+      {"Cierra la puerta y siéntate.", "Close the door and sit down."},
+      // a shared subject, or no plain imperative beside it, tells
+      {"Juan se levanta y anda.", "Juan gets up and walks."},
+      {"Come y bebe.", "He eats and drinks."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
+// A clitic of the first or second person that agrees with the finite verb
+// is the subject itself: the verb's reflexive frame reads it ("worry", not
+// "worry you"); where the verb has none, it stays an object.
+TEST_F(Sentences, ACliticOfTheSubjectsPersonIsReflexive) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"No te preocupes.", "Do not worry."},
+      {"No os preocupéis.", "Do not worry."},
+      {"Me siento cómodo.", "I feel comfortable."},
+      {"¿Te sientes mejor?", "Do you feel better?"},
+      {"Me siento aquí.", "I sit down here."},
+      {"¿Cómo te llamas?", "What is your name?"},
+      {"Te veo.", "I see you."},
+      {"Os veo mañana.", "I see you tomorrow."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
@@ -299,7 +328,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Escríbeme pronto.",
       "Pase usted.",
       "Vamos a la playa.",
-      "No te preocupes.",
       "Espera un momento.",
       "Mira esto.",
       "El libro del que te hablé está aquí.",

@@ -12,6 +12,7 @@
 #include "base/sgh.h"
 #include "base/wstr.h"
 #include "morph/enmorph.h"
+#include "morph/entables.h"
 
 namespace qx::en {
 
@@ -87,6 +88,14 @@ struct Strip {
     return false;
   }
 
+  // A stem of one syllable that doubles is spelt doubled before a vowel
+  // suffix, so the undoubled form is not its (hoped is no past of hop,
+  // stared none of star).
+  void add_undoubled(const wstring& stem, int code, int mask) {
+    if (onesyllable(stem.c_str()) && doublesfinal(stem.c_str(), /*british=*/false)) return;
+    add(stem, code, mask);
+  }
+
   void final_s();
   bool suffix();
   void prefix();
@@ -119,7 +128,7 @@ void Strip::final_s() {
 // The one suffix rule (other than the final s) that fits; false when none.
 bool Strip::suffix() {
   if (ends(L"ed") && (M & mVerbInfl)) {
-    add(cut(2), kEd, mVerb);
+    add_undoubled(cut(2), kEd, mVerb);
     add(cut(1), kEd, mVerb);  // loved -> love
     if (!doubled(2, kEd, mVerb)) {
       if (back(3) == L'i') add(cut(3) + L"y", kEd, mVerb);        // tried -> try
@@ -128,19 +137,19 @@ bool Strip::suffix() {
     return true;
   }
   if (n >= 5 && ends(L"ing") && (M & mVerbInfl)) {
-    add(cut(3), kIng, mVerb);
+    add_undoubled(cut(3), kIng, mVerb);
     add(cut(3) + L"e", kIng, mVerb);  // loving -> love
     if (!doubled(3, kIng, mVerb) && back(4) == L'y') add(cut(4) + L"ie", kIng, mVerb);  // lying -> lie
     return true;
   }
   if (ends(L"er") && (M & (mCompar | mSuperl | mNoun))) {
-    add(cut(2), kEr, mAdv | mAdj | mVerb);
+    add_undoubled(cut(2), kEr, mAdv | mAdj | mVerb);
     add(cut(1), kEr, mAdv | mAdj | mVerb);
     if (!doubled(2, kEr, mVerb) && back(3) == L'i') add(cut(3) + L"y", kEr, mVerb);
     return true;
   }
   if (n >= 5 && ends(L"est") && (M & (mCompar | mSuperl))) {
-    add(cut(3), kEst, mAdv | mAdj);
+    add_undoubled(cut(3), kEst, mAdv | mAdj);
     add(cut(2), kEst, mAdv | mAdj);
     if (!doubled(3, kEst, mVerb) && back(4) == L'i') add(cut(4) + L"y", kEst, mVerb);
     return true;

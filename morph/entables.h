@@ -26,4 +26,12 @@ extern const wchar_t* const izability_exceptions[];
 extern const wchar_t* const izable_exceptions[];
 extern const wchar_t* const an_h_words[];            // h words that take "an"
 
+// Whether base doubles its last consonant before a vowel suffix (stop:
+// stopped; visit, offer: no), by the tables above and the stress rule;
+// british doubles a final l after one vowel (travelled).
+bool doublesfinal(const wchar_t* base, bool british);
+// Whether a word has one vowel group (hop, star, plan): there the stress
+// rule is sure, so a stem of one syllable that doubles has no undoubled form.
+bool onesyllable(const wchar_t* word);
+
 }  // namespace qx::en

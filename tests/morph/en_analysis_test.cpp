@@ -65,6 +65,13 @@ TEST_F(EnStrip, CandidatesAndMasks) {
       {L"tried", -1, {"tri: ed 0x4", "trie: ed 0x4", "try: ed 0x4"}},
       {L"dyed", -1, {"dy: ed 0x4", "dye: ed 0x4", "die: ed 0x4"}},
       {L"seed", -1, {"se: ed 0x4", "see: ed 0x4"}},  // a doubled vowel is no doubled consonant
+      // A stem of one syllable that doubles has no undoubled form: hoped is
+      // no past of hop, finer no comparative of fin; offered keeps offer.
+      {L"hoped", -1, {"hope: ed 0x4"}},
+      {L"hoping", -1, {"hope: ing 0x4"}},
+      {L"finer", -1, {"fine: er 0x2204"}},
+      {L"finest", -1, {"fine: est 0x2200"}},
+      {L"offered", -1, {"offer: ed 0x4", "offere: ed 0x4"}},
       {L"running", -1, {"runn: ing 0x4", "runne: ing 0x4", "run: ing 0x4"}},
       {L"lying", -1, {"ly: ing 0x4", "lye: ing 0x4", "lie: ing 0x4"}},
       {L"bigger", -1, {"bigg: er 0x2204", "bigge: er 0x2204", "big: er 0x4"}},
@@ -173,6 +180,14 @@ class EnAnalysis : public ::testing::Test {
         {L"reading", L"n (sn reading1)"},
         {L"see", L"v (sn see1) (obj n)"},
         {L"seed", L"n (sn seed1)"},
+        {L"hop", L"v (sn hop1)"},
+        {L"hope", L"v (sn hope1) (obj n)"},
+        {L"star", L"v (sn star1) (p in)"},
+        {L"stare", L"v (sn stare1) (p at)"},
+        {L"plan", L"v (sn plan1) (obj n)"},
+        {L"plane", L"v (sn plane1) (obj n)"},
+        {L"travel", L"v (sn travel1)"},
+        {L"visit", L"v (sn visit1) (obj n)"},
     };
     for (auto& e : entries) addentry(g, e[0], e[1], lx, 0);
     lexsort(g, lx);
@@ -220,6 +235,19 @@ TEST_F(EnAnalysis, ReadingsOverTheFixture) {
       {L"lives", {"life  (n (sn life1) pl)", "live  (v (sn live1) (comp lo) vsg)"}},
       {L"reading", {"reading  (n (sn reading1))", "read  (v (sn read1) (obj n) ving)"}},
       {L"seed", {"seed  (n (sn seed1))"}},
+      // Consonant doubling tells the verb apart: a stem of one syllable
+      // doubles before -ed and -ing; one of more keeps both spellings of l.
+      {L"hoped", {"hope  (v (sn hope1) (obj n) ed)"}},
+      {L"hopped", {"hop  (v (sn hop1) ed)"}},
+      {L"hoping", {"hope  (v (sn hope1) (obj n) ving)"}},
+      {L"hopping", {"hop  (v (sn hop1) ving)"}},
+      {L"stared", {"stare  (v (sn stare1) (p at) ed)"}},
+      {L"starred", {"star  (v (sn star1) (p in) ed)"}},
+      {L"planned", {"plan  (v (sn plan1) (obj n) ed)"}},
+      {L"planed", {"plane  (v (sn plane1) (obj n) ed)"}},
+      {L"visited", {"visit  (v (sn visit1) (obj n) ed)"}},
+      {L"traveled", {"travel  (v (sn travel1) ed)"}},
+      {L"travelled", {"travel  (v (sn travel1) ed)"}},
       {L"simply", {}},
       {L"childly", {}},    // ly needs an adjective
       {L"regovernment", {"re+government  (n (sn (pfx re government1)))"}},

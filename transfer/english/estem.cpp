@@ -46,18 +46,7 @@ using en::replace_end;
 
 // Whether the last consonant doubles before a vowel suffix (stopped,
 // bigger, upping; not visited, offered; travelled only under "british").
-static int doubles(sgh* g, cst b, size_t n) {
-  if (en::in_list(en::double_words, b)) return 1;
-  if (en::in_list(en::nodouble_words, b)) return 0;
-  if (n < 2) return 0;
-  int c1 = tuLower(b[n - 1]), c2 = tuLower(b[n - 2]);
-  if (!econsonant(c1) || c1 == 'h' || c1 == 'w' || c1 == 'x' || !evowel(c2)) return 0;
-  if (n == 2) return 1;
-  if (ends_in(b, L"er") || ends_in(b, L"or") || ends_in(b, L"en")) return 0;
-  if (!econsonant(b[n - 3])) return 0;
-  if (c1 == 'l' && en::british(g)) return 1;
-  return n < 4 || !evowel(b[n - 4]);
-}
+static int doubles(sgh* g, cst b) { return en::doublesfinal(b, en::british(g)); }
 
 st stemadjust(sgh* g, cst base, cst suffix) {
   size_t n = std::wcslen(base);
@@ -88,7 +77,7 @@ st stemadjust(sgh* g, cst base, cst suffix) {
     if (c2 == 'u' && ing) return replace_end(g, base, 1, L"");
     return Mkst(SR(g), base);
   }
-  if (doubles(g, base, n)) {
+  if (doubles(g, base)) {
     wchar_t last[2] = {base[n - 1], 0};
     return Stcat(SR(g), base, last);
   }

@@ -11,6 +11,9 @@ namespace qx {
 
 // A key with a set of words per key, both sorted: relation tests find the
 // key by hash and the word by binary search.
+constexpr unsigned kStarPrefixBits = 12;
+constexpr unsigned kStarPrefixWords = (1u << kStarPrefixBits) / 64;
+
 struct starlex {
   int count;
   st* keys;
@@ -21,7 +24,24 @@ struct starlex {
   int* slots;     // open-addressed key hash: key index + 1, 0 empty; null: search
   unsigned mask;  // slot count - 1 (a power of two)
   unsigned* slothash;  // each filled slot's full key hash: a miss compares no text
+  // One bit per key's first three characters (starlex_maykey): most words
+  // asked about are no key, and are refused without hashing them whole.
+  uint64_t keyprefix[kStarPrefixWords];
 };
+
+// The key prefix bit of a word: its first three characters (fewer for a
+// shorter word), folded into kStarPrefixWords * 64 bits.
+inline unsigned starlex_prefixbit(cst w) {
+  unsigned c0 = static_cast<unsigned>(w[0]);
+  unsigned c1 = c0 ? static_cast<unsigned>(w[1]) : 0u;
+  unsigned c2 = c1 ? static_cast<unsigned>(w[2]) : 0u;
+  return ((c0 * 0x9E3779B1u) ^ (c1 * 0x85EBCA77u) ^ (c2 * 0xC2B2AE3Du)) >> (32 - kStarPrefixBits);
+}
+// False when w is surely no key of s; true when it may be one.
+inline bool starlex_maykey(const starlex* s, cst w) {
+  unsigned b = starlex_prefixbit(w);
+  return (s->keyprefix[b >> 6] >> (b & 63)) & 1u;
+}
 
 // Cipher state of one stream: position within a key slot's key.
 struct LexStream {

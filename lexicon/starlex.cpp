@@ -26,6 +26,11 @@ void sort_words(st* a, int n) {
 // The key hash over the current key order, at most half full; without
 // memory for it the keys are searched as before.
 void index_keys(starlex* s) {
+  for (uint64_t& w : s->keyprefix) w = 0;
+  for (int k = 0; k < s->count; ++k) {
+    unsigned b = starlex_prefixbit(s->keys[k]);
+    s->keyprefix[b >> 6] |= uint64_t{1} << (b & 63);
+  }
   safefree(s->slots);
   safefree(s->slothash);
   s->slots = nullptr;
@@ -54,6 +59,7 @@ void index_keys(starlex* s) {
 
 // The index of key w, or -1.
 int findkey(cst w, const starlex* s) {
+  if (!starlex_maykey(s, w)) return -1;
   if (!s->slots) return lx_bsearch(w, s->keys, s->count);
   unsigned full = strhash(w);
   for (unsigned h = full & s->mask; s->slots[h]; h = (h + 1) & s->mask)
@@ -97,7 +103,7 @@ int build(sgh* g, const std::vector<std::pair<std::wstring, std::vector<std::wst
     for (auto& w : rows[i].second) *p++ = copy(w);
     sort_words(words[i], counts[i]);
   }
-  *s = starlex{n, keys, words, counts, text, ptrs, nullptr, 0, nullptr};
+  *s = starlex{n, keys, words, counts, text, ptrs, nullptr, 0, nullptr, {}};
   index_keys(s);
   *out = s;
   return 1;

@@ -53,12 +53,6 @@ int subtype(sgh* g, cst a, cst b) {
   return relstarlex(a, b, ls->ontology);
 }
 
-int esubtype(sgh* g, cst a, cst b) {
-  if (!a || !b) return 0;
-  if (a[0] == b[0] && std::wcscmp(a, b) == 0) return 1;
-  return subtype(g, a, b) ? 1 : 0;
-}
-
 int tisa(sgh* g, const term* types, const term* e) {
   if (cst T = term_text(g, e)) {
     for (const term* l = types; ispair(l); l = cdr(l))

@@ -4,15 +4,26 @@
 // fails: a malformed expression is simply false.
 #pragma once
 
+#include <cwchar>
+
+#include "base/sgh.h"
 #include "base/types.h"
+#include "lexicon/lexset.h"
 
 namespace qx {
 
 // Nonzero when b is among a's supertypes in the ontology star lexicon.
 int subtype(sgh* g, cst a, cst b);
 // 1 when a equals b or subtype(a, b) holds, else 0 (no ontology needed
-// for the equal case).
-int esubtype(sgh* g, cst a, cst b);
+// for the equal case). Inline: the parser asks it millions of times a
+// text, nearly always of a word that is no key of the ontology.
+inline int esubtype(sgh* g, cst a, cst b) {
+  if (!a || !b) return 0;
+  if (a[0] == b[0] && std::wcscmp(a, b) == 0) return 1;
+  const LexSession* ls = g->lexset;
+  starlex* o = ls ? ls->ontology : nullptr;
+  return o && starlex_maykey(o, a) && relstarlex(a, b, o) ? 1 : 0;
+}
 // 1 when the type expression holds for the term list of type names: a name
 // T holds when some member satisfies esubtype(member, T); (^ x), (& x y),
 // (| x y) combine, only the first two operands count; anything else is 0.

@@ -1,4 +1,7 @@
 // Star lexicons and the cipher's whole-file operation.
+#include <map>
+#include <set>
+
 #include "tests/lexicon/lextest.h"
 
 namespace qx::test {
@@ -36,6 +39,34 @@ TEST_F(StarLex, FromPairsAndEmpty) {
   EXPECT_FALSE(instarlex(L"a", s));
   freestarlex(s);
   EXPECT_FALSE(instarlex(L"a", nullptr));
+}
+
+// Keys that share their first characters with words that are no key (the
+// key test refuses most words by their first three characters alone), and
+// words shorter than three: every word of every length up to four over a
+// small alphabet is asked for against a plain map.
+TEST_F(StarLex, KeyTestAgreesWithAMap) {
+  const char* const pairs[][2] = {{"a", "b"},     {"ab", "c"},   {"abc", "d"},  {"abcd", "a"}, {"abca", "b"},
+                                  {"ba", "c a"},  {"bca", "d"},  {"cc", "a"},   {"dab", "b c"}, {"ddd", "a"},
+                                  {"", ""}};
+  starlex* s = nullptr;
+  ASSERT_EQ(ar_starlex(g, pairs, &s), 1);
+  std::map<std::wstring, std::set<std::wstring>> ref;
+  for (int i = 0; pairs[i][0][0]; ++i) {
+    std::istringstream in(pairs[i][1]);
+    for (std::string w; in >> w;) ref[W(pairs[i][0])].insert(W(w));
+  }
+  std::vector<std::wstring> words{L""};
+  for (size_t at = 0; at < words.size(); ++at)
+    if (words[at].size() < 4)
+      for (wchar_t c : std::wstring(L"abcd")) words.push_back(words[at] + c);
+  for (const auto& w : words) {
+    auto it = ref.find(w);
+    EXPECT_EQ(instarlex(w.c_str(), s) != 0, it != ref.end()) << N(w.c_str());
+    for (const wchar_t* t : {L"a", L"b", L"c", L"d"})
+      EXPECT_EQ(relstarlex(w.c_str(), t, s) != 0, it != ref.end() && it->second.count(t)) << N(w.c_str()) << " " << N(t);
+  }
+  freestarlex(s);
 }
 
 TEST_F(StarLex, CryptfileTwiceGivesTheFile) {

@@ -80,6 +80,9 @@ TEST_F(Sentences, FixedExpressionsComeOutWhole) {
       {"Como mucho, llegaremos a las diez.", "At most, we will arrive at ten."},
       {"Fuimos a pie.", "We went on foot."},
       {"A lo mejor llueve mañana.", "Maybe it rains tomorrow."},
+      {"De lo contrario se callan.", "Otherwise they keep quiet."},
+      {"Por el contrario, subió.", "On the contrary, he rose."},
+      {"Llovió, por lo que no salimos.", "It rained, so we did not go out."},
       // time
       {"Lo hago ahora mismo.", "I do it right now."},
       {"Por ahora, todo va bien.", "For now, everything goes well."},
@@ -282,6 +285,36 @@ TEST_F(Sentences, DoubledDativesThanksAndRanges) {
       {"Trabajó desde enero hasta marzo.", "He worked from January until March."},
       {"Ayer hubo un accidente.", "Yesterday there was an accident."},
       {"En España hay muchos problemas.", "In Spain there are many problems."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
+// A Spanish preposition is the one English uses with the same verb, noun
+// or number: "de" of origin and separation is "from", "por" of a reason or
+// a span of time "for", "hasta" before a number of things "up to", "en"
+// "about" only as the complement of "pensar", and "de que" before a clause
+// is a bare "that".
+TEST_F(Sentences, PrepositionsFollowTheirHeadAndObject) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"Volvió de Madrid.", "He returned from Madrid."},
+      {"Se separó de su mujer.", "He separated from his woman."},
+      {"El uranio procedía de las armas israelíes.", "Uranium proceeded from the Israeli weapons."},
+      {"No bajaron por motivos de seguridad.", "They did not go down for security reasons."},
+      {"Trabajó allí por dos años.", "He worked there for two years."},
+      {"Lucha por la independencia.", "He fights for the independence."},
+      {"Fue detenida por la policía.", "She was arrested by the police."},
+      {"La propiedad podría aportar hasta 500 millones de euros.", "The property could contribute up to 500 million euros."},
+      {"Trabajó hasta 2004.", "He worked until 2004."},
+      {"En Nueva Zelanda, la gente pensó en los mineros.", "In New Zealand, people thought about the miners."},
+      {"Lo tradujo al francés.", "He translated it into French."},
+      {"Llegó a Madrid.", "He arrived in Madrid."},
+      {"Llegaron a un acuerdo.", "They arrived at an agreement."},
+      {"Estoy seguro de que vendrá.", "I am sure that he will come."},
+      {"No hay posibilidad de que llueva.", "There is no possibility that it rains."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }

@@ -164,6 +164,15 @@ term* enrich_clit(sgh* g, term* sense, int code, uint32_t bits, int form) {
 
 namespace {
 
+// A noun's diminutive keeps the gender of a base in -o or -a: casa casita,
+// caso casito (casita is not caso's), mano manita, problema problemita.
+bool wrong_diminutive(int M, cst base, bool feminine) {
+  if (M < 901 || M > 951 || !base || !*base) return false;
+  wchar_t last = base[std::wcslen(base) - 1];
+  bool masculine = M & 1;
+  return (last == L'o' && masculine && feminine) || (last == L'a' && !masculine && !feminine);
+}
+
 // The working values of one affixop call.
 struct Apply {
   sgh* g;
@@ -345,6 +354,7 @@ int Apply::deriv() {
   if (c <= 1463) {
     if (P != NOMINAL && P != ADJ) return 0;
     bool plural = in(c, {1450, 1451, 1454, 1455, 1458, 1459, 1462, 1463});
+    if (P == NOMINAL && c >= 1456 && wrong_diminutive(M, *stem, c & 1)) return 0;
     if (plural) add(a_pl);
     if (c & 1) add(a_f);
     cst kind = c <= 1451 ? L"superlative" : c <= 1455 ? L"augmentative" : L"diminutive";

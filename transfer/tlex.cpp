@@ -179,10 +179,11 @@ int number_or_date(sgh* g, tnode* n, term* s, transres* r) {
   return 0;
 }
 
-// Affixed words go to the target module's attach_fixes only from English
-// into French, unless the subject area "testfix" is active.
+// Affixed words go to the target module's attach_fixes from English into
+// French and from Spanish into English, unless the subject area "testfix"
+// is active.
 int module_fixes(sgh* g) {
-  if (g->srclang != 5 || g->tgtlang != 7) return 0;
+  if (!(g->srclang == 5 && g->tgtlang == 7) && !(g->srclang == 21 && g->tgtlang == 5)) return 0;
   for (list* l = g->subjareas; l; l = l->next)
     if (l->s && !std::wcscmp(l->s, L"testfix")) return 0;
   return 1;
@@ -274,9 +275,9 @@ void tranword(sgh* g, tnode* n) {
     if (module_fixes(g)) {
       thooks(g).attach_fixes(g, r, n->features);
       n->term = r->term;
-    } else {
-      prepare_fixes(g, n, r->foundsense);
     }
+    // Affixes the module did not take keep the source word.
+    if (r->prefix[0] || r->suffix[0]) prepare_fixes(g, n, r->foundsense);
   }
   st text = t ? Aterm_st(g, 1, SR(g), t) : nullptr;
   if (text && !std::wcscmp(text, L"0") && !ateq(feaval(n->features, tf_NType), a_num))

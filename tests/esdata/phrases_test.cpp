@@ -352,7 +352,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Hay menos gente que ayer.",
       "Ana es la más inteligente de la clase.",
       "Cuanto más estudias, más aprendes.",
-      "El examen fue facilísimo.",
       "Madrid es más grande que Sevilla.",
       "Hoy hace más frío que ayer.",
       "Cierra la puerta.",

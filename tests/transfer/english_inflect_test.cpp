@@ -81,12 +81,36 @@ TEST(EnglishInflect, FormTable) {
       {L"write", "ven", false, L"written"},
       {L"organize", "vs", true, L"organises"},
       {L"size", "ved", true, L"sized"},
+      // A prefixed verb inflects as its base; relay is no prefixed lay.
+      {L"rewrite", "ved", false, L"rewrote"},
+      {L"resell", "ven", false, L"resold"},
+      {L"overthrow", "ved", false, L"overthrew"},
+      {L"undertake", "ven", false, L"undertaken"},
+      {L"self-destruct", "ved", false, L"self-destructed"},
+      {L"reheat", "ved", false, L"reheated"},
+      {L"relay", "ved", false, L"relayed"},
   };
   for (const Case& c : cases) {
     h.british(c.british);
     auto f = form(c.form);
     EXPECT_STREQ(emorph(h.g, c.word, f.pos, f.mask, L""), c.want) << c.form << (c.british ? " british" : "");
   }
+}
+
+// The adverb in -ly of an adjective, as a derived Spanish adverb in -mente
+// is written.
+TEST(EnglishInflect, AdverbsInLy) {
+  EnHandle h;
+  const struct {
+    const wchar_t* adj;
+    const wchar_t* want;
+  } cases[] = {
+      {L"quick", L"quickly"},     {L"happy", L"happily"},   {L"capable", L"capably"},
+      {L"simple", L"simply"},     {L"terrible", L"terribly"}, {L"true", L"truly"},
+      {L"full", L"fully"},        {L"economic", L"economically"}, {L"public", L"publicly"},
+      {L"free", L"freely"},       {L"due", L"duly"},        {L"idle", L"idly"},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(addsuffix(h.g, c.adj, L"ly"), c.want) << "adjective " << c.adj;
 }
 
 TEST(EnglishInflect, NounCasesAndBe) {

@@ -99,9 +99,29 @@ st noun_form(sgh* g, cst w, term* t, unsigned mask) {
   return Mkst(SR(g), w);
 }
 
+// A verb formed with one of these prefixes inflects as its base does
+// (rewrote, resold, overcame, undid); relay is no re-lay.
+const wchar_t* const kVerbPrefixes[] = {L"re", L"co", L"counter", L"inter", L"self-", L"mis", L"out",
+                                        L"over", L"under", L"un", L"fore", L"with", L"up", L""};
+const wchar_t* const kNotPrefixed[] = {L"relay", L""};
+
+int prefixed_irregular(sgh* g, cst w, unsigned mask, st* out) {
+  if (in_list(kNotPrefixed, w)) return 0;
+  for (const wchar_t* const* p = kVerbPrefixes; **p; ++p) {
+    size_t n = std::wcslen(*p);
+    cst irr;
+    if (std::wcsncmp(w, *p, n) || std::wcslen(w) < n + 2 || !virreg(g, 1, w + n, mask, &irr)) continue;
+    *out = Stcat(SR(g), *p, irr);
+    return 1;
+  }
+  return 0;
+}
+
 st verb_form(sgh* g, cst w, unsigned mask) {
   cst irr;
   if (virreg(g, 1, w, mask, &irr)) return Mkst(SR(g), irr);
+  st pre;
+  if (prefixed_irregular(g, w, mask, &pre)) return pre;
   unsigned F = mask & 60, T = mask & 192;
   if (F == EM_ING) return addsuffix(g, w, L"ing");
   if (F == EM_EN) return addsuffix(g, w, L"ed");

@@ -9,6 +9,7 @@
 namespace qx {
 
 struct tnode;
+struct transres;
 
 // Per-session morphology block: the row counts that bound the binary
 // searches of the irregular tables.
@@ -20,7 +21,7 @@ struct TMorphSt {
 // The module interface (init_tlang_code, init_tmorph, init_target_language,
 // morph_tr, mrphfeas) is declared in transfer/tmodule.h. init_tmorph also
 // installs mortest as the session's lacmd hook; init_target_language
-// installs e_lex_reflexive, e_make_date, e_end_language, e_lit_num,
+// installs e_lex_reflexive, e_make_date, e_end_language, e_attach_fixes, e_lit_num,
 // e_ord_num and e_ord_digit.
 
 // ---- Inflection.
@@ -63,6 +64,10 @@ term* e_ord_digit(sgh* g, cst digits);       // the digits then "th"
 // (date weekday day month year) into the node's sense; 1.
 int e_make_date(sgh* g, tnode* node);
 cst e_lex_reflexive(sgh* g);  // a new "himself"
+// A derived Spanish word's English: r's term becomes the English base with
+// the English forms of r's prefixes and suffix and they are cleared; left
+// as it is when an affix has no English form or the base is no one word.
+void e_attach_fixes(sgh* g, transres* r, term* feas);
 void e_end_language(sgh* g);
 // Number words with "\ " between words; in the session's string region.
 st lit_num(sgh* g, const int* digits, int n);

@@ -155,6 +155,7 @@ int init_target_language(sgh* g) {
   h.lit_num = e_lit_num;
   h.ord_num = e_ord_num;
   h.ord_digit = e_ord_digit;
+  h.attach_fixes = e_attach_fixes;
   return 1;
 }
 

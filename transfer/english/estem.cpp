@@ -64,6 +64,11 @@ st stemadjust(sgh* g, cst base, cst suffix) {
     if (std::wcscmp(suffix, L"ly")) return Mkst(SR(g), base);
     if (ends_in(base, L"able")) return replace_end(g, base, 2, L"");
     if (c1 == 'y' && c2 && econsonant(c2)) return replace_end(g, base, 1, L"i");
+    // simply, truly, fully; economically (publicly keeps its -ic)
+    if (c1 == 'e' && c2 == 'l' && n >= 3 && econsonant(base[n - 3])) return replace_end(g, base, 2, L"");
+    if (ends_in(base, L"ue")) return replace_end(g, base, 1, L"");
+    if (ends_in(base, L"ll")) return replace_end(g, base, 1, L"");
+    if (c1 == 'c' && c2 == 'i' && std::wcscmp(base, L"public")) return Stcat(SR(g), base, L"al");
     return Mkst(SR(g), base);
   }
   int ing = !std::wcscmp(suffix, L"ing");

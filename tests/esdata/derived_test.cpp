@@ -1,0 +1,77 @@
+// Whole sentences through the Spanish-English pipeline: a word that the
+// lexicons do not list and the analysis reads through a prefix or a
+// derivational ending comes out as the English of its base with the
+// affix's English equivalent, and keeps its Spanish word where the affix
+// has none.
+#ifdef QX_SRC_ES
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/sgh.h"
+#include "session/hook.h"
+#include "session/qx.h"
+#include "transfer/trn.h"
+#include "tests/latin1.h"
+
+namespace {
+
+using namespace qx;
+
+using qx::test::latin1;
+using qx::test::utf8;
+
+class Derived : public ::testing::Test {
+ public:
+  void* s = nullptr;
+  sgh* g = nullptr;
+  void SetUp() override {
+    s = qxBeginTranslation(nullptr);
+    ASSERT_NE(s, nullptr) << "run from the build's data directory";
+    g = static_cast<sgh*>(s);
+    if (!trantable(g)) {
+      ASSERT_TRUE(inita_tran(g) && init_trop(g));
+    }
+    trantable(g)->count = 0;
+    std::string trn = std::string(QX_TEST_DATA) + "/../../data/esen/esen.trn";
+    ASSERT_TRUE(read_tran(g, 0, std::wstring(trn.begin(), trn.end()).c_str(), nullptr));
+    set_tranops(g, transfer_table());
+  }
+  void TearDown() override { qxEndTranslation(s); }
+
+  std::string translate(const std::string& es) {
+    std::string in = latin1(es);
+    char* r = nullptr;
+    int n = 0;
+    if (qxTranslate(s, in.data(), static_cast<int>(in.size()), &r, &n) != 0) return "(no translation)";
+    std::string out = utf8(std::string(r, static_cast<size_t>(n)));
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    return out;
+  }
+};
+
+TEST_F(Derived, AffixedWordsTakeTheEnglishOfTheirBase) {
+  const struct {
+    const char* es;
+    const char* en;
+  } cases[] = {
+      // a prefix with a regular English equivalent, on the inflected base
+      {"Él recalentó la sopa.", "He reheated the soup."},
+      {"Ella revendió el coche.", "She resold the car."},
+      {"El partido antieuropeo ganó.", "The anti-European party won."},
+      {"El exministro y la coautora hablaron.", "The ex-minister and the coauthor spoke."},
+      // the absolute superlative, the adverb in -mente, the diminutive
+      {"La casa es carísima.", "The house is very expensive."},
+      {"Lo resolvieron económicamente.", "They solved it economically."},
+      {"Es terriblemente caro.", "It is terribly expensive."},
+      {"Los perritos comen.", "Dogs eat."},
+      // casita is casa's diminutive, not caso's
+      {"La casita es bonita.", "The house is pretty."},
+      // re- of intensity on an adjective has no English coinage
+      {"Es un hombre receloso.", "He is a receloso man."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
+}  // namespace
+#endif

@@ -34,6 +34,19 @@ bool adjbits(const phrase* p) { return p && (pos(p) & a_adj) == a_adj; }
 const wchar_t* const kMoreLess[] = {L"more", L"less", L"a little more", L"a little less", L"a bit more",
                                     L"a bit less"};
 
+// "more than 100 people came": a clause after "than" whose subject is
+// counted by a number right after it is the number's bound ("more than
+// 100 people" the subject), not a compared clause; the reading is kept at
+// this cost for the rare clause ("more than two men can carry").
+constexpr double kThanCountedSubjectCost = 2.0;
+
+bool than_counted_subject(sgh* g, const phrase* F) {
+  phrase* v = nullptr;
+  phrase* s = nullptr;
+  if (!F->head || !rmodph(F, a_sccomp, &v) || !lmodph(v, a_subj, &s)) return false;
+  return s->lb == F->head->rb && (Lmodfea(g, s, a_nadj, a_num) || has(g, &s->fea, a_num));
+}
+
 }  // namespace
 
 int nprepfun(sgh* g, int, int punct, slot*, int, term*, int, phrase* F, phrase* H, feaset* f, feaset* h, phrase**,
@@ -93,6 +106,7 @@ int ncomparfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F, 
   phrase* x = nullptr;
   if (optat == a_sc) {
     if (has(g, f, a_thansc)) {
+      if (than_counted_subject(g, F)) *c += kThanCountedSubjectCost;
       cst hc = cite(H);
       for (cst w : kMoreLess)
         if (same(hc, w)) return 1;

@@ -14,6 +14,9 @@ using namespace vf;
 
 namespace {
 
+// A comparative "que" or "como" whose adverb is followed by a verb.
+constexpr double kAdverbBeforeVerbCost = 2.0;
+
 // A coordination whose right conjunct has no real conjunction before it.
 bool loose_rconj(sgh* g, const phrase* F) {
   phrase* x = nullptr;
@@ -71,6 +74,13 @@ int sc_option(Fillctx& c) {
     case a_en:
       if (rmodoptph(c.F, a_subj, a_agent, nullptr)) *c.cost -= 2.0;
       return 1;
+    case a_av: {
+      // An adverb before a verb opens the compared clause ("como siempre ha
+      // dicho"); alone it is the compared term ("peor que antes").
+      int k = wafter(g, c.F);
+      if (k && Wordpos(g, k, a_verb)) *c.cost += kAdverbBeforeVerbCost;
+      return 1;
+    }
     default: return 1;
   }
 }

@@ -217,7 +217,8 @@ bool select(const Ctx& c, int opt, Sel* s) {
     case a_pinf: s->add(dopt::comp_pinf); break;
     case a_pinfd: s->add(dopt::comp_pinfd); break;
     case a_pthatc: s->add(dopt::comp_pthatc); break;
-    case a_av: s->add(dopt::comp_av); break;
+    // An adverb after a comparative "que" or "como" ("peor que antes").
+    case a_av: s->add(slot == a_sccomp ? dopt::sccomp_av : dopt::comp_av); break;
     case a_sc: s->add(dopt::comp_sc, U_BARE); break;
     default: return false;
   }

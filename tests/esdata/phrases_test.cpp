@@ -340,16 +340,39 @@ TEST_F(Sentences, OtherAndAdjectivesThatStandForANoun) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// The term a comparative compares with may be an adverb ("que antes", "que
+// ayer"), but an adverb before a verb opens a clause ("como siempre ha
+// dicho"); after "than" a negative word is its positive one; a
+// demonstrative pronoun compared or governed takes "one"; "menos" before a
+// plural is "fewer".
+TEST_F(Sentences, WhatAComparativeComparesWith) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"Juan es más alto que antes.", "Juan is taller than before."},
+      {"Juan es tan alto como antes.", "Juan is as tall as before."},
+      {"Lo dijo como siempre ha dicho.", "He told it as he has always said."},
+      {"Es peor que nunca.", "It is worse than ever."},
+      {"Trabaja más que nadie.", "He works more than anybody."},
+      {"Este es mejor que ese.", "This is better than that one."},
+      {"Quiero esa.", "I want that one."},
+      {"Eso es mejor que esto.", "That is better than this."},
+      {"Ese es mi coche.", "That is my car."},
+      {"Tengo menos libros que tú.", "I have fewer books than you."},
+      {"Tengo menos dinero que tú.", "I have less money than you."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // The golden file of everyday usage (tests/data/esdata/golden_usage_esen.txt):
 // every sentence comes out exactly as written there, except the ones named
 // here, which do not yet; a named one that comes out right must leave the
 // list.
 TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
   const std::set<std::string> not_yet = {
-      "La situación es peor que antes.",
-      "Este libro es más interesante que ese.",
       "Pedro corre más rápido que yo.",
-      "Hay menos gente que ayer.",
       "Ana es la más inteligente de la clase.",
       "Cuanto más estudias, más aprendes.",
       "Madrid es más grande que Sevilla.",

@@ -315,6 +315,11 @@ TEST_F(Sentences, PrepositionsFollowTheirHeadAndObject) {
       {"Llegaron a un acuerdo.", "They arrived at an agreement."},
       {"Estoy seguro de que vendrá.", "I am sure that he will come."},
       {"No hay posibilidad de que llueva.", "There is no possibility that it rains."},
+      // "de manera" with an adjective or a determiner tells how
+      {"Lo compró de manera exclusiva.", "He bought it in an exclusive way."},
+      {"Intentan ver este tema de manera positiva.", "They try to see this subject in a positive way."},
+      {"Angelina Hilbeck piensa de la misma manera.", "Angelina Hilbeck thinks in the same way."},
+      {"Protege la forma de vida.", "He protects the way of life."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
@@ -336,6 +341,10 @@ TEST_F(Sentences, OtherAndAdjectivesThatStandForANoun) {
       {"Los otros no vinieron.", "The others did not come."},
       {"Lo curioso es que nadie vino.", "The curious thing is that nobody came."},
       {"Es una ciudad más grande que Madrid.", "It is a city bigger than Madrid."},
+      // after a possessive as after the article, a comparative ranks
+      {"Sus mejores amigos viven aquí.", "Their best friends live here."},
+      {"Mi peor error fue ese.", "My worst mistake was that."},
+      {"Su hermano mayor vive aquí.", "His older brother lives here."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }

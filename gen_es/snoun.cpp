@@ -85,6 +85,7 @@ const Four kNoun4[] = {
     {952, {L"o", L"a", L"os", L"as"}},   {953, {L"", L"", nullptr, nullptr}}, {954, {L"", L"", nullptr, nullptr}},
     {957, {L"e", L"esa", L"es", L"esas"}}, {959, {L"a", L"isa", L"as", L"isas"}}, {961, {L"e", L"ina", L"es", L"inas"}},
     {965, {L"e", L"a", L"es", L"as"}},
+    {955, {L"or", L"ora", L"ores", L"oras"}},  // a person in -or: pintor, pintora
 };
 const Four kAdj4[] = {
     {501, {L"o", L"a", L"os", L"as"}},       {503, {L"", L"", nullptr, nullptr}},

@@ -49,6 +49,11 @@ TEST(SpanishWords, Nouns) {
       {"ni\xF1o", 'n', 952, "fs", "ni\xF1" "a"},
       {"ni\xF1o", 'n', 952, "mp", "ni\xF1os"},
       {"ni\xF1o", 'n', 952, "fp", "ni\xF1" "as"},
+      // A person in -or has four forms (pintor, pintora, pintores, pintoras).
+      {"pintor", 'n', 955, "ms", "pintor"},
+      {"pintor", 'n', 955, "fs", "pintora"},
+      {"pintor", 'n', 955, "mp", "pintores"},
+      {"pintor", 'n', 955, "fp", "pintoras"},
       {"l\xE1piz", 'n', 913, "mp", "l\xE1pices"},
       {"examen", 'n', 935, "mp", "ex\xE1menes"},
       {"casa", 'n', 910, "fp", "casas"},

@@ -47,11 +47,13 @@ BIL = [
     ('quickly<adv>', 'rápidamente<adv>'), ('centre<n>', 'centro<n><m>'), ('shot<n>', 'tiro<n><m>'),
     ('girl<n>', 'chico<n><f>'), ('succeed<vblex>', 'tener# éxito<vblex>'),
     ('credit card<n>', 'tarjeta de crédito<n><f>'), ('give# up<vblex>', 'renunciar<vblex>'),
-    ('wolf whistle<n>', 'silbido<n><m>'),
+    ('wolf whistle<n>', 'silbido<n><m>'), ('the same<adv>', 'igual<adv>'),
 ]
 CORE = '''dog < n (sn dog1)
 give < v (sn give1) (obj n)
 up < adv (sn up1)
+the < det sgpl def the (sn the)
+same < adj (sn same1)
 '''
 # The Spanish morphology lexicon: verbs by their stem; no chisme, no silbido.
 ESMRF = '''camin < 1
@@ -102,6 +104,8 @@ REPORTED = [
     'refused: gadget n: the Spanish generator inflects none of chisme',
     'forms not read as dive v (not in the tables of data/en): dove',
     'multiword left out: wolf whistle: no reading for whistle',
+    # as one adverb it would take the noun phrase it opens (the same car)
+    'multiword left out: the same: a determiner and an adjective open a noun phrase',
     'the core has dog without its v (perseguir)',  # the core wins by key
 ]
 ABSENT = ['dog', 'gadget']  # the core's, refused

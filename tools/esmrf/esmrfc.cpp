@@ -168,6 +168,20 @@ void prefer_model_classes(Table& t) {
   }
 }
 
+// A noun in -or whose feminine in -ora the lexicons also give (pintor,
+// pintora) is a person of either gender: it takes the four forms first.
+void four_form_persons(Table& t) {
+  for (auto& [key, w] : t) {
+    if (key.size() < 4 || key.compare(key.size() - 2, 2, "or") != 0) continue;
+    auto fem = t.find(key + "a");
+    if (fem == t.end()) continue;
+    bool masc = false, f = false;
+    for (int c : w.classes) masc = masc || c == 911 || c == 954;
+    for (int c : fem->second.classes) f = f || c == 910;
+    if (masc && f) w.classes.insert(w.classes.begin(), 955);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,6 +198,7 @@ int main(int argc, char** argv) {
   bool ok = read_function_words(argv[3], words);
   for (int i = 4; i < argc; ++i) ok = read_lexicon(argv[i], words, report) && ok;
   prefer_model_classes(words);
+  four_form_persons(words);
   // The entries: nouns, adjectives and function words by their lemma,
   // verbs by the infinitive without its last two letters.
   Table out;

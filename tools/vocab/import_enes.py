@@ -482,6 +482,14 @@ MWPOS = {'n', 'v', 'adv'}
 MWWORD = re.compile(r"^[a-z]+$")
 
 
+def opens_noun_phrase(words, h, core):
+    """Whether an adverb phrase is determiners of the core before a last
+    word that the core has as an adjective (the same): read as one
+    adverb it would take the noun phrase it opens (the same car)."""
+    return (h == len(words) - 1 and h > 0 and 'adj' in core.get(words[h], ())
+            and all('det' in core.get(w, ()) for w in words[:h]))
+
+
 def multiwords(mwpairs, core, entries, mrf, a):
     """English multiword senses: head -> [(sense text, sense name, target)],
     and the entries left out with the reason. A noun compound's head is its
@@ -517,6 +525,10 @@ def multiwords(mwpairs, core, entries, mrf, a):
             continue
         if pos == 'v' and '_'.join(words) in corephrasal:
             left.append((phrase, 'the core has the verb phrase'))
+            seen.add(key)
+            continue
+        if pos == 'adv' and opens_noun_phrase(words, h, core):
+            left.append((phrase, 'a determiner and an adjective open a noun phrase'))
             seen.add(key)
             continue
         swords = tl.replace('#', '').split()

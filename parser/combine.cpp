@@ -354,89 +354,127 @@ void complements(sgh* g, int side, int k, double base, phrase* f, phrase* h, Wor
   }
 }
 
-// The part of speech in the first word, as an option's mask test reads it.
-bool pos_fits(uint32_t pos, uint32_t mask, uint32_t val) { return (pos & mask & kPosMask) == (val & kPosMask); }
+// The filler's and the head's features as an adjunct option's first mask
+// test reads them (a Spanish verb head without relvp on the left, as
+// Start has it).
+struct MaskView {
+  feaset fw, hw;
+};
+MaskView mask_view(sgh* g, int side, const phrase* f, const phrase* h) {
+  MaskView v{f->fea, h->fea};
+  if (kSpanishSource && side == 0 && feapos(&v.hw) == a_verb) Delffea(g, &v.hw, a_relvp);
+  return v;
+}
 
-bool some_option_fits(const list* opts, uint32_t fpos, uint32_t hpos) {
-  for (const list* l = opts; l; l = l->next) {
-    auto* o = static_cast<const slotopt*>(l->p);
-    if (pos_fits(fpos, o->fmask.w[0], o->fval.w[0]) && pos_fits(hpos, o->hmask.w[0], o->hval.w[0])) return true;
+unsigned plan_hash(const uint32_t* k) {
+  uint64_t x = (k[1] * 0x9E3779B97F4A7C15ull) ^ (k[2] * 0xBF58476D1CE4E5B9ull) ^ (k[3] * 0x94D049BB133111EBull) ^
+               (k[4] * 0xD6E8FEB86659FD93ull) ^ k[0];
+  return static_cast<unsigned>((x ^ (x >> 29)) >> 20);
+}
+
+// The options of the head's adjunct slots (those of part of speech hp)
+// that pass the first mask test with these features: most pairs pass a
+// few of the head's many, and the same features meet again and again.
+// Null when the plan would be too long (the caller tests each option).
+const Grammar::AdjPlan* adjunct_plan(sgh* g, int hp, const int* slots, const MaskView& v) {
+  Grammar* gr = grammar(g);
+  if (!gr || !g->gtabs) return nullptr;
+  const uint32_t key[5] = {static_cast<uint32_t>(hp), v.fw.w[0], v.fw.w[1], v.hw.w[0], v.hw.w[1]};
+  Grammar::AdjPlan& e = gr->adjplan[plan_hash(key) & (kAdjPlans - 1)];
+  unsigned gen = g->gtabs->adjgen + 1;
+  if (e.gen == gen && std::memcmp(e.key, key, sizeof key) == 0) return e.n <= kAdjPlanMax ? &e : nullptr;
+  e.gen = gen;
+  std::memcpy(e.key, key, sizeof key);
+  e.n = 0;
+  for (int i = 0; slots[i] >= 0; ++i) {
+    int j = 0;
+    for (const list* ol = adjopts(g, slots[i]); ol; ol = ol->next, ++j) {
+      if (!masks01(static_cast<const slotopt*>(ol->p), v.fw, v.hw)) continue;
+      if (e.n == kAdjPlanMax || i > 255 || j > 255) {
+        e.n = kAdjPlanMax + 1;
+        return nullptr;
+      }
+      e.at[e.n][0] = static_cast<uint8_t>(i);
+      e.at[e.n][1] = static_cast<uint8_t>(j);
+      ++e.n;
+    }
+  }
+  return &e;
+}
+
+slotopt* nth_option(sgh* g, int slotat, int j) {
+  list* ol = adjopts(g, slotat);
+  for (; j > 0; --j) ol = ol->next;
+  return static_cast<slotopt*>(ol->p);
+}
+
+// Where the adjunct trial stands: the slot position in adjslots and the
+// option position in that slot's list of the next option to test.
+struct AdjAt {
+  int i = 0, j = 0;
+};
+
+// Moves at to the first option from at on whose first mask test passes
+// with the phrases' features as they are now; false when none is left.
+// v gets the features the option is tried with.
+bool next_adjunct(sgh* g, int side, int hp, const int* slots, const phrase* f, const phrase* h, AdjAt& at,
+                  MaskView& v) {
+  v = mask_view(g, side, f, h);
+  if (const Grammar::AdjPlan* p = adjunct_plan(g, hp, slots, v)) {
+    for (int e = 0; e < p->n; ++e) {
+      int i = p->at[e][0], j = p->at[e][1];
+      if (i > at.i || (i == at.i && j >= at.j)) {
+        at = AdjAt{i, j};
+        return true;
+      }
+    }
+    return false;
+  }
+  for (; slots[at.i] >= 0; ++at.i, at.j = 0) {
+    int j = 0;
+    for (const list* ol = adjopts(g, slots[at.i]); ol; ol = ol->next, ++j)
+      if (j >= at.j && masks01(static_cast<const slotopt*>(ol->p), v.fw, v.hw)) {
+        at.j = j;
+        return true;
+      }
   }
   return false;
 }
 
-// The positions in adjslots(hpos) of the slots with an option whose mask
-// test can pass a filler of part of speech fpos: for most pairs only a
-// few slots of the head's many, so the others' options go untested. Null
-// when the grammar's lists are too long for the table.
-const Grammar::AdjFit* adjunct_fits(sgh* g, int fpos, int hpos) {
-  Grammar* gr = grammar(g);
-  if (!gr || !g->gtabs || fpos < 0 || fpos > int(kPosMask) || hpos < 0 || hpos > int(kPosMask)) return nullptr;
-  Grammar::AdjFit& e = gr->adjfit[hpos][fpos];
-  if (e.made && e.gen == g->gtabs->adjgen) return &e;
-  e = Grammar::AdjFit{};
-  const int* slots = adjslots(g, hpos);
-  for (int i = 0; slots[i] >= 0; ++i) {
-    if (i >= kMaxAdjSlots) return nullptr;
-    if (some_option_fits(adjopts(g, slots[i]), uint32_t(fpos), uint32_t(hpos))) e.at[e.n++] = static_cast<uint8_t>(i);
-  }
-  e.made = true;
-  e.gen = g->gtabs->adjgen;
-  return &e;
+// One adjunct option whose first mask test passed; true when it reached
+// the fill, which ends its slot.
+bool adjunct_option(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk, int slotat, slotopt* op,
+                    const MaskView& v) {
+  feaset fw = v.fw, hw = v.hw;
+  double cost = 0.0, credit = 0.0;
+  if (!ofilltest(g, op, f, h, &wk.added, &cost, &credit) || !mask2(op, fw, hw)) return false;
+  cost = 1.0;
+  credit = 0.0;
+  if (!call_filler(g, side, k, nullptr, slotat, op, 0, f, h, fw, hw, wk, cost, credit)) return false;
+  head_andor(op, hw);
+  setfill(g, side, k, f, h, &fw, &hw, slotat, nullptr, op, op->optat, nullptr, wk.repl, wk.lmods, wk.rmods, wk.open,
+          wk.added, base + cost, credit);
+  return true;
 }
 
-// The head's part of speech as Start's first mask test sees it.
-int start_hpos(sgh* g, int side, const phrase* h) {
-  feaset hw = h->fea;
-  if (kSpanishSource && side == 0 && feapos(&hw) == a_verb) Delffea(g, &hw, a_relvp);
-  return feapos(&hw);
-}
-
-// One adjunct slot's options in order; the first that fills ends it.
-// True when an option passed the mask test (the phrases may have changed).
-bool adjunct_slot(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk, int slotat) {
-  wk.added = nullptr;
-  Start st;
-  bool passed = false;
-  for (list* ol = adjopts(g, slotat); ol; ol = ol->next) {
-    auto* op = static_cast<slotopt*>(ol->p);
-    if (!st.masks01(g, side, op, f, h)) continue;
-    passed = true;
-    feaset fw = st.fw, hw = st.hw;
-    double cost = 0.0, credit = 0.0;
-    if (!ofilltest(g, op, f, h, &wk.added, &cost, &credit) || !mask2(op, fw, hw)) continue;
-    cost = 1.0;
-    credit = 0.0;
-    if (!call_filler(g, side, k, nullptr, slotat, op, 0, f, h, fw, hw, wk, cost, credit)) continue;
-    head_andor(op, hw);
-    setfill(g, side, k, f, h, &fw, &hw, slotat, nullptr, op, op->optat, nullptr, wk.repl, wk.lmods, wk.rmods, wk.open,
-            wk.added, base + cost, credit);
-    break;
-  }
-  return passed;
-}
-
-bool same_pos(sgh* g, int side, const phrase* f, const phrase* h, int fpos, int hpos) {
-  return feapos(&f->fea) == fpos && feapos(&h->fea) == hpos && start_hpos(g, side, h) == hpos;
-}
-
+// The adjunct slots of the head's part of speech in order, each option
+// in order until one fills; every option's mask test reads the phrases
+// as the options before it left them.
 void adjuncts(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk) {
-  int hp0 = feapos(&h->fea);
-  const int* slots = adjslots(g, hp0);
-  int fpos = feapos(&f->fea), hpos = start_hpos(g, side, h);
-  const Grammar::AdjFit* fit = hpos == hp0 ? adjunct_fits(g, fpos, hpos) : nullptr;
-  int i = 0;  // the first slot not yet tried
-  if (fit) {
-    // The slots the table leaves out would fail every mask test, as long
-    // as the parts of speech stay as they were.
-    int j = 0;
-    for (; j < fit->n; ++j) {
-      i = fit->at[j] + 1;
-      if (adjunct_slot(g, side, k, base, f, h, wk, slots[fit->at[j]]) && !same_pos(g, side, f, h, fpos, hpos)) break;
+  int hp = feapos(&h->fea);
+  const int* slots = adjslots(g, hp);
+  AdjAt at;
+  MaskView v;
+  int slot_begun = -1;
+  while (next_adjunct(g, side, hp, slots, f, h, at, v)) {
+    int slotat = slots[at.i];
+    if (at.i != slot_begun) {
+      wk.added = nullptr;  // the added slots of one slot's options
+      slot_begun = at.i;
     }
-    if (j == fit->n) return;
+    if (adjunct_option(g, side, k, base, f, h, wk, slotat, nth_option(g, slotat, at.j), v)) at = AdjAt{at.i + 1, 0};
+    else ++at.j;
   }
-  for (; slots[i] >= 0; ++i) adjunct_slot(g, side, k, base, f, h, wk, slots[i]);
 }
 
 }  // namespace

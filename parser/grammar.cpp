@@ -152,8 +152,7 @@ void set_adjslots(sgh* g, int pos, const int* slots) {
   Grammar* gr = grammar(g);
   if (!gr || pos < 0 || pos >= kAdjPos) return;
   gr->adjslots[pos] = slots ? slots : kNoAdjuncts;
-  for (auto& row : gr->adjfit)
-    for (auto& e : row) e.made = false;
+  for (auto& e : gr->adjplan) e.gen = 0;
 }
 
 // ---- Word steps: the parser's own, reached through the block ----

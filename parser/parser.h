@@ -98,8 +98,10 @@ struct GramModule {
   GramOps ops;
 };
 
-// Adjunct slots of one part of speech at most (adjslots).
-inline constexpr int kMaxAdjSlots = 48;
+// Adjunct option plans: how many the handle keeps, and the most options
+// one plan lists (a combination with more is tested option by option).
+inline constexpr int kAdjPlans = 4096;
+inline constexpr int kAdjPlanMax = 24;
 
 // The grammar's tables on the handle (g->parser->gram).
 struct Grammar {
@@ -111,16 +113,17 @@ struct Grammar {
   const int* adjslots[kAdjPos];  // adjunct slots by part of speech, ended by -1
   feaset posmask[4];             // left / right position masks and two more
   int foundiobj;                 // the Spanish clean-up's flag, cleared per parse
-  // The adjunct slots of a head part of speech (first index) whose
-  // options' mask tests can pass a filler of a part of speech (second
-  // index), as positions in adjslots; made on first use for the option
-  // lists of generation gen (GramTabs::adjgen).
-  struct AdjFit {
-    bool made;
+  // The adjunct options whose first mask test (feature words 0 and 1 of
+  // filler and head) passes, for one such combination and the head's
+  // part of speech, in trial order: positions in adjslots and in the
+  // slot's option list. Kept by those features, for the option lists of
+  // generation gen - 1 (GramTabs::adjgen; 0: empty).
+  struct AdjPlan {
+    uint32_t key[5];
     unsigned gen;
-    int n;
-    uint8_t at[kMaxAdjSlots];
-  } adjfit[kPosMask + 1][kPosMask + 1];
+    uint8_t n;  // kAdjPlanMax + 1: too many to list
+    uint8_t at[kAdjPlanMax][2];
+  } adjplan[kAdjPlans];
 };
 
 // The library's own grammar, by fixed name; null when none is built in.

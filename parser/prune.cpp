@@ -129,8 +129,11 @@ void remove_worse(sgh* g, int lb, int rb, int h, int f, double t) {
     for (list* l = b ? b->phs : nullptr; l && !any; l = l->next) any = prunable(g, phof(l), lb, h, f, t);
     if (!any) return;
   }
+  // Most phrases of the boundary have another key: the cheap part of the
+  // test first.
   for (list** link = &c->phs[rb].head; *link;) {
-    if (prunable(g, phof(*link), lb, h, f, t)) chart_remove(g, rb, link);
+    const phrase* p = phof(*link);
+    if (p && p->lb == lb && hid(p) == h && prunable(g, p, lb, h, f, t)) chart_remove(g, rb, link);
     else link = &(*link)->next;
   }
   if (!b) return;

@@ -395,6 +395,58 @@ TEST(Combine, AnAdjunctSlotTakesItsFirstFittingOption) {
   EXPECT_NE(opts[0], en);
 }
 
+// The adjunct fills of "gato" by "negro" in the slot (over the two words).
+int adjunct_fills(Toy& t, int slotat) {
+  int n = 0;
+  for (list* l = t.c().phs[2].head; l; l = l->next) {
+    auto* p = static_cast<phrase*>(l->p);
+    if (p->lb != 0 || !cites(p, L"gato")) continue;
+    for (list* m = p->rmods; m; m = m->next) n += static_cast<mod*>(m->p)->slotat == slotat;
+  }
+  return n;
+}
+
+// Marks the head a pronoun as it takes the filler.
+int marks_head(sgh* g, int, int, slot*, int, term*, int, phrase*, phrase* h, feaset*, feaset*, phrase**, list**,
+               list**, list**, list**, double*, double*) {
+  int pron = 0;
+  if (lookat(g, L"pron", &pron)) Addffea(g, &h->fea, pron);
+  return 1;
+}
+
+// The adjunct options tried are those whose mask tests pass with the
+// phrases as they stand when each is tried: after a slot's options were
+// replaced on the same handle, and after a filler changed the head's
+// features for the slots after its own.
+TEST(Combine, AdjunctOptionsFollowThePhrasesAsTheyStand) {
+  {
+    Toy t;
+    t.parse(L"gato negro");
+    EXPECT_GE(adjunct_fills(t, a_nadj), 1);
+    Adslot(t.g, a_nadj, 1, L"av ==> adv");
+    t.parse(L"gato negro");
+    EXPECT_EQ(adjunct_fills(t, a_nadj), 0);
+    Adslot(t.g, a_nadj, 1, L"a ==> adj");
+    t.parse(L"gato negro");
+    EXPECT_GE(adjunct_fills(t, a_nadj), 1);
+  }
+  static const int kSlots[] = {a_nadj, a_nposs, -1};
+  const struct {
+    FillFn nadj;
+    bool nposs;
+  } rows[] = {{toy::anyside, false}, {marks_head, true}};
+  for (auto& r : rows) {
+    Toy t;
+    set_adjslots(t.g, a_noun, kSlots);
+    Adslot(t.g, a_nposs, 1, L"a ==> adj < pron");
+    set_gramfun(t.g, a_nadj, r.nadj);
+    set_gramfun(t.g, a_nposs, toy::anyside);
+    t.parse(L"gato negro");
+    EXPECT_GE(adjunct_fills(t, a_nadj), 1) << r.nposs;
+    EXPECT_EQ(adjunct_fills(t, a_nposs) > 0, r.nposs);
+  }
+}
+
 // With usesgtb on, the treebank's mother and slot of a word bind its fills:
 // "pescado" (word 4) is the object of "come" (word 3) only when the
 // treebank gives it no other mother and no other slot.

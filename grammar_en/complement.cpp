@@ -260,6 +260,19 @@ bool particle_padv(sgh* g, const phrase* x) {
   return x && (pos(x) == a_prep || advf(g, &x->fea, a_partf));
 }
 
+// "came to protest": "to" before a word that is a noun and an infinitive,
+// the noun bare and singular, is the to-infinitive; a count noun of
+// a place reached takes a determiner ("came to the protest"). The place
+// reading is kept at this cost.
+constexpr double kBareNounAfterTo = 2.0;
+
+bool to_bare_infinitive_noun(sgh* g, const phrase* F) {
+  phrase* o = nullptr;
+  if (pos(F) != a_prep || !citeis(F, L"to") || !onlyrmod(F, a_objprep, &o)) return false;
+  if (pos(o) != a_noun || o->lmods || o->rmods || !has(g, o, a_cn) || !has(g, o, a_sg)) return false;
+  return o->head && o->lb == F->head->rb && Wordpf(g, o->head->wid, a_verb, a_vinf);
+}
+
 // Step 3.2: a preposition as particle or locative.
 int prep_lo(Fillctx& c) {
   sgh* g = c.g;
@@ -281,6 +294,7 @@ int prep_lo(Fillctx& c) {
     if (!c.hh(a_ri1) && eslot(c.H, a_obj)) *c.cost += 2.0;
   }
   if (lmodoptph(c.F, a_padv, a_av, &x) && advf(g, &x->fea, a_tmadv)) *c.cost += 1.0;
+  if (to_bare_infinitive_noun(g, c.F)) *c.cost += kBareNounAfterTo;
   return 1;
 }
 

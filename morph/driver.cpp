@@ -23,6 +23,9 @@
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
 #include "morph/morph.h"
+#ifdef QX_SRC_ES
+#include "morph/esmorph.h"
+#endif
 #ifdef QX_SRC_EN
 #include "morph/enmorph.h"
 #endif
@@ -416,11 +419,56 @@ list* propmorph(sgh* g, int, cst word) {
   return pair(g, Mkst(SR(g), word), Cons(PR(g), A_t(PR(g), a_propn), nullptr), nullptr);
 }
 
+#ifdef QX_SRC_ES
+// The plain vowel of an acute-accented one, or 0.
+int acute_plain(wchar_t c) {
+  switch (c) {
+    case 0xe1: return L'a';
+    case 0xe9: return L'e';
+    case 0xed: return L'i';
+    case 0xf3: return L'o';
+    case 0xfa: return L'u';
+    default: return 0;
+  }
+}
+
+// A word in small letters with no reading as typed may have lost or
+// misplaced its written accent (proteinas, raices, ecólogicas): it reads
+// as the form the lexicons have with the accent on one of its last
+// vowels, tried from the last back (a written accent stands on one of the
+// last three syllables).
+// A written accent is not dropped: cortés is no cortes.
+constexpr size_t kLongestMended = 30;  // longer is no Spanish word
+constexpr int kStressVowels = 3;       // a written accent stands on one of the last three vowels
+
+list* accent_mended(sgh* g, int pos, cst word) {
+  if (std::wcslen(word) > kLongestMended) return nullptr;
+  std::wstring plain(word);
+  for (wchar_t& c : plain)
+    if (int p = acute_plain(c)) c = static_cast<wchar_t>(p);
+  int tried = 0;
+  for (size_t i = plain.size(); i-- > 0 && tried < kStressVowels;) {
+    int a = es::unacc_acc_vowel(plain[i]);
+    if (!a) continue;
+    ++tried;
+    std::wstring w = plain;
+    w[i] = static_cast<wchar_t>(a);
+    if (w == word) continue;
+    if (list* r = morph(g, pos, w.c_str())) return r;
+    if (!okstor(g)) break;
+  }
+  return nullptr;
+}
+#endif
+
 list* cmorph(sgh* g, int pos, cst word) {
   if (!word) return nullptr;
   list* r = morph(g, pos, word);
   int hascap = 0, inner = 0;
   st d = Mdecapitalize(SR(g), word, &hascap, &inner);
+#ifdef QX_SRC_ES
+  if (!r && !hascap && !inner && okstor(g)) return accent_mended(g, pos, word);
+#endif
   if (!hascap || inner) return r;
   bool caps = allcaps(word), longw = std::wcslen(word) >= 2;
   list* rd = nullptr;

@@ -4,7 +4,10 @@ tokens that the lexicons analyse, with the core lexicon alone and with the
 bulk addenda, and the most frequent words that stay unanalysed.
 
 Names and numbers are left aside: a token holding a digit, and a capitalised
-token that does not begin a sentence, are not counted. In English text a
+token that does not begin a sentence, are not counted. In Spanish text a
+word of the special-word list (estoks.lx: EE.UU.) is one token, as the
+tokenizer takes it, and a name; so is a word with a capital after its
+first letter wherever it stands (CDU, iPad, Hewlett-Packard). In English text a
 clitic ('s, 're, n't ...) is left to the word it leans on, a hyphenated
 word counts as its parts (the tokenizer cuts it there), and a capitalised
 word that begins a sentence is a name when it has a second capital
@@ -39,21 +42,39 @@ def english_word(w):
     return w[:k] if k > 0 else w
 
 
-def words(path, english=False):
+def special_words(pair):
+    """The words the tokenizer of the pair takes whole (estoks.lx)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'data', pair, pair[:2] + 'toks.lx')
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding='latin-1') as f:
+        return [l.strip() for l in f if l.strip() and not l.startswith('%')]
+
+
+def words(path, english=False, special=()):
     """Counted word tokens: (the word, its sentence-initial capital lowered;
     the word as written)."""
     out = []
     named, seen = set(), set()  # capitalised inside a sentence; in small letters
+    whole = re.compile('|'.join(re.escape(w) for w in special)) if special else None
     with open(path, encoding='utf-8') as f:
         for line in f:
             start = True
             pos = 0
+            spans = [m.span() for m in whole.finditer(line)] if whole else []
             for m in TOKEN.finditer(line):
                 between = line[pos:m.start()]
+                if any(a <= m.start() < b for a, b in spans):
+                    pos = m.end()
+                    start = False
+                    continue  # a part of a special word: the whole is a name
                 pos = m.end()
                 if SENTENCE_END.search(between):
                     start = True
                 w = m.group(0)
+                if not english and any(c.isupper() for c in w[1:]):
+                    start = False
+                    continue  # an acronym or a brand: a name
                 if english and "'" in w:
                     w = english_word(w)
                 parts = w.split('-') if english else [w]
@@ -99,7 +120,7 @@ def main():
     ap.add_argument('text')
     a = ap.parse_args()
     pair = a.pair or ('enes' if a.text.endswith('.en') else 'esen')
-    toks = words(a.text, english=pair == 'enes')
+    toks = words(a.text, english=pair == 'enes', special=special_words(pair) if pair == 'esen' else ())
     counts = collections.Counter(w for w, _ in toks)
     # A capital at the start of a sentence may be the word's own (Mr, I):
     # either form the lexicons read counts.

@@ -357,6 +357,31 @@ TEST_F(Analysis, CaseVariantsAndFallbacks) {
   EXPECT_EQ(analyse(L"MADRID"), (std::vector<std::string>{"Madrid  (propn f (sn madrid1))"}));
 }
 
+// A word in small letters that reads only with its written accent put
+// back or moved reads as that word; a written accent is never dropped, and
+// a capitalised word (a name) is left as typed.
+TEST_F(Analysis, LostOrMisplacedAccents) {
+  const struct {
+    const wchar_t* typed;
+    const char* reading;  // "" for none
+  } cases[] = {
+      // (words the accent-restoration lexicon does not list)
+      {L"heroes", "héroe  (n (mor_code 909) (sn héroe1) m pl)"},
+      {L"rapído", "rápido  (adj (mor_code 501) (sn rápido1) sg m)"},
+      {L"facíl", "fácil  (adj (mor_code 503) (sn fácil1) sg m f)"},
+      {L"casá", ""},
+      {L"Heroes", ""},
+  };
+  for (const auto& c : cases) {
+    auto r = analyse(c.typed);
+    if (!*c.reading) {
+      EXPECT_TRUE(r.empty()) << U8(c.typed) << ": " << join(r);
+      continue;
+    }
+    EXPECT_TRUE(has(r, c.reading)) << U8(c.typed) << ": " << join(r);
+  }
+}
+
 TEST_F(Analysis, LongAndOddWords) {
   std::wstring w300 = std::wstring(300, L'p') + L"ienso";
   auto r = analyse(w300.c_str());

@@ -324,6 +324,25 @@ TEST_F(Sentences, PrepositionsFollowTheirHeadAndObject) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// "se" with a modal and an infinitive that has an object is the English
+// passive of the infinitive, the perfect of "poder" its past; the comma
+// that followed the object stays where the clause ended.
+TEST_F(Sentences, SeWithAModalIsAPassive) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"Se pueden comprar los libros aquí.", "Books can be bought here."},
+      {"Se debe tomar una decisión.", "A decision must be taken."},
+      {"No se puede ver el mar.", "The sea cannot be seen."},
+      {"No se han podido encontrar los cadáveres.", "The corpses could not be found."},
+      {"No han podido encontrar los cadáveres.", "They have not been able to find the corpses."},
+      {"Se construyeron muchas casas, porque había dinero.", "Many houses were built, because there was money."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // "otro" after a determiner is the adjective "other", alone the determiner
 // "another"; standing for its noun it takes "one", and "lo" with an
 // adjective is "the ... thing". A comparative with its "than" stays after
@@ -345,6 +364,9 @@ TEST_F(Sentences, OtherAndAdjectivesThatStandForANoun) {
       {"Sus mejores amigos viven aquí.", "Their best friends live here."},
       {"Mi peor error fue ese.", "My worst mistake was that."},
       {"Su hermano mayor vive aquí.", "His older brother lives here."},
+      // "alto" before a noun of persons ranks them, after it measures them
+      {"Un alto diplomático habló.", "A senior diplomat spoke."},
+      {"Un hombre alto habló.", "A tall man spoke."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }

@@ -103,7 +103,8 @@ TEST(E2eSession, VerbFormsTakeTheirEnglishTenseAndAspect) {
       {"Es dif\xc3\xad" "cil encontrar trabajo.", "It is difficult to find work."},
       {"Dijo que estaba cansado.", "He said that he was tired."},
       {"Podr\xc3\xa1 venir.", "He will be able to come."},
-      {"No se han podido encontrar los cad\xc3\xa1veres.", "They have not been able to find the corpses."},
+      // with "se" the perfect of "poder" is a passive (esdata phrases test)
+      {"No han podido encontrar los cad\xc3\xa1veres.", "They have not been able to find the corpses."},
       {"Al llegar, vio el coche.", "On arriving, he saw the car."},
       {"Se neg\xc3\xb3 a hablar.", "He refused to speak."},
       {"El KMT suele evitar dar publicidad.", "The KMT usually avoids giving advertising."},

@@ -22,6 +22,9 @@ namespace {
 
 enum { kReject = 0, kGo = 2 };
 
+// The relative of "lo" as the subject of a verb of persons.
+constexpr double kThingAsPersonCost = 1.5;
+
 bool human(Fillctx& c) { return c.hh(a_h) || isa(c.g, c.H, L"humind"); }
 
 // Rule 4e: the relative word R is a noun or a prepositional phrase.
@@ -70,7 +73,15 @@ int relative(Fillctx& c) {
 int opt_fin(Fillctx& c) {
   sgh* g = c.g;
   phrase *A = nullptr, *p = nullptr;
-  if (citeis(c.H, L"lo")) *c.cost -= 1.0;
+  if (citeis(c.H, L"lo")) {
+    *c.cost -= 1.0;
+    // "lo" is no person: a verb of persons has another subject ("todo lo
+    // que quería": "everything that he wanted").
+    phrase* s = nullptr;
+    if (lmodph(c.F, a_subj, &s) && citeis(s, L"que") &&
+        (isa(g, c.F, L"human_agent") || isa(g, c.F, L"sayv") || isa(g, c.F, L"st_volition")))
+      *c.cost += kThingAsPersonCost;
+  }
   if (c.R && (c.fh(a_vind) || c.fh(a_vsbjnc)) && lmodoptcite(c.F, a_vadv, a_av, L"cuando")) *c.cost += 2.0;
   if (rmodph(c.H, a_nadj, &A) && lmodph(A, a_adjpre, &p)) {
     if (citelist(p, superlwds))

@@ -48,11 +48,17 @@ int noun_common(Fill& c) {
   if (c.fh(a_perspron)) {
     int k = wbefore(g, c.F);
     if (k && (weq(lcword(g, k), L"n\u00e3o") || Wordpf(g, k, a_adv, a_wh)) && citeis(c.F, L"se")) *c.cost -= 0.5;
+    bool freerel = citeis(c.F, L"lo") && hasrmod(c.F, a_nrel);
     if (citeis(c.F, L"lo")) {
-      *c.cost += hasrmod(c.F, a_nrel) ? -3.0 : 3.0;
+      *c.cost += freerel ? -3.0 : 3.0;
       if (c.hh(a_vfin)) *c.cost += 3.0;
     }
-    if (!c.fh(a_nom)) return 0;
+    // "lo" with its relative clause is a free relative, which may be a
+    // subject ("lo que dices es verdad"); the clitic alone is never one.
+    if (!c.fh(a_nom) && !freerel) return 0;
+    // After a comma it speaks of the clause before ("..., lo que ayuda"),
+    // not as the subject after its verb.
+    if (freerel && c.R && c.P == kComma) return 0;
     Delffea(g, c.f, a_acc);
     Delffea(g, c.f, a_dat);
     if (c.fh(a_reflprn)) *c.cost += 0.5;

@@ -397,6 +397,33 @@ TEST_F(Sentences, WhatAComparativeComparesWith) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// "lo que" with its clause is a free relative: "what", as subject or
+// object, "which" after a comma (it takes up the clause before), and
+// "todo lo que" is "everything that"; "lo" is no person, so a verb of
+// persons in its clause has a subject of its own.
+TEST_F(Sentences, LoQueIsAFreeRelative) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"Lo que quieres es imposible.", "What you want is impossible."},
+      {"Lo que pasó es grave.", "What happened is serious."},
+      {"Lo que dijo es verdad.", "What he said is true."},
+      {"Eso es lo que quiero.", "That is what I want."},
+      {"No sé lo que pasó.", "I do not know what happened."},
+      {"Haz lo que quieras.", "Do what you want."},
+      {"Compró todo lo que quería.", "He bought everything that he wanted."},
+      {"Todo lo que dice es falso.", "Everything that he says is false."},
+      {"Ganó el premio, lo que es raro.", "He won the prize, which is rare."},
+      {"Juan ganó, lo que explica todo.", "Juan won, which explains everything."},
+      // the clitic alone stays an object, never a subject
+      {"Lo veo.", "I see it."},
+      {"Me dijo que estaba cansado.", "He told me that he was tired."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // The golden file of everyday usage (tests/data/esdata/golden_usage_esen.txt):
 // every sentence comes out exactly as written there, except the ones named
 // here, which do not yet; a named one that comes out right must leave the
@@ -419,11 +446,9 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "El libro del que te hablé está aquí.",
       "La razón por la cual vine es sencilla.",
       "El chico cuyo padre es médico vive aquí.",
-      "Lo que dices es verdad.",
       "Quien mucho abarca poco aprieta.",
       "El día en que llegó llovía.",
       "El lugar donde vivo es tranquilo.",
-      "No entiendo lo que quieres.",
       "Las personas que conocí eran amables.",
       "El profesor a quien saludé es nuevo.",
       "María preguntó si había pan.",

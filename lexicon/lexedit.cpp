@@ -1,6 +1,7 @@
 // Changing in-memory lexicons: building one from collected entries, the
 // four sort orders with exact duplicates dropped, merging equal keys,
 // single-entry edits, packing texts into owned blocks.
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -12,6 +13,15 @@
 #include "lexicon/lexset.h"
 
 namespace qx {
+
+namespace {
+
+std::atomic<unsigned> g_lexedits{0};
+
+}  // namespace
+
+unsigned lexedit_count() { return g_lexedits.load(std::memory_order_relaxed); }
+void lexedit_note() { g_lexedits.fetch_add(1, std::memory_order_relaxed); }
 
 namespace {
 
@@ -47,6 +57,7 @@ using Cmp = int (*)(int mode, cst, cst);
 // Shell sort of the entry pairs (gap halving), then one pass dropping an
 // entry equal in key and value to the last one kept.
 int sort_entries(lexicon* lex, int mode, Cmp cmp) {
+  lexedit_note();
   int n = lex->count;
   auto gt = [&](int i, int j) {
     int c = cmp(mode, lex->keys[i], lex->keys[j]);
@@ -147,6 +158,7 @@ int ltlexsort(sgh* g, int mode, lexicon* lex) {
 }
 
 int lexcomb(sgh* g, lexicon* lex) {
+  lexedit_note();
   if (!values_check(g, lex, "lexcomb", "process")) return 0;
   if (lex->count <= 0) return 1;
   std::vector<std::vector<st>> groups;
@@ -181,6 +193,7 @@ int lexcomb(sgh* g, lexicon* lex) {
 }
 
 int addentry(sgh* g, cst key, cst value, lexicon* lex, int spread) {
+  lexedit_note();
   if (!lex) {
     std::fprintf(stderr, "*** addentry:  lexicon is nil");
     return 0;
@@ -249,6 +262,7 @@ int eaddentry(sgh* g, cst line, lexicon* lex, int spread) {
 }
 
 int delentry(sgh* g, cst key, lexicon* lex) {
+  lexedit_note();
   if (!lex) {
     std::fprintf(stderr, "*** delentry:  lexicon is nil");
     return 0;
@@ -267,6 +281,7 @@ int delentry(sgh* g, cst key, lexicon* lex) {
 }
 
 int stcopylex(sgh* g, lexicon* lex) {
+  lexedit_note();
   if (!lex) return 1;
   wchar_t* kb = pack(lex->keys, lex->count);
   wchar_t* vb = lex->values ? pack(lex->values, lex->count) : nullptr;

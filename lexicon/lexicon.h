@@ -50,6 +50,12 @@ struct lexicon {
   const unsigned char* vdata;
 };
 
+// A process-wide count of lexicon changes (an entry added, deleted or
+// replaced, a lexicon made, sorted, combined or freed): what was read from
+// the lexicons before may differ once it moved.
+unsigned lexedit_count();
+void lexedit_note();
+
 // Record placement: a process-wide store of records, never freed, safe
 // from several threads. `Mklexicon` copies the given words into a new
 // record (region null) or into the region given.

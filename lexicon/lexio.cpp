@@ -32,6 +32,7 @@ std::deque<std::wstring>& name_store() {
 }  // namespace
 
 lexicon* Mklexicon(BRegion* r, const lexicon& words) {
+  lexedit_note();
   if (r) {
     lexicon* lex = rnew<lexicon>(r);
     *lex = words;

@@ -299,6 +299,7 @@ int ffreelex(lexicon* copy) {
 
 int freelex(lexicon* lex) {
   if (!lex) return 1;
+  lexedit_note();
   if (lex->ownarrays) {
     safefree(lex->keys);
     safefree(lex->values);

@@ -163,6 +163,7 @@ int sort_pair(UlxTables* t, int n) {
 lexicon* make_lex(st* keys, st* values, int n) {
   auto* lex = static_cast<lexicon*>(safemalloc(sizeof(lexicon)));
   if (!lex) return nullptr;
+  lexedit_note();
   static wchar_t kUdf[] = L"udf";
   lex->sep = L'<';
   lex->dir = lex->ext = emptyst();

@@ -26,6 +26,7 @@
 #ifdef QX_SRC_ES
 #include "morph/esmorph.h"
 #endif
+#include "morph/wordcache.h"
 #ifdef QX_SRC_EN
 #include "morph/enmorph.h"
 #endif
@@ -461,7 +462,7 @@ list* accent_mended(sgh* g, int pos, cst word) {
 }
 #endif
 
-list* cmorph(sgh* g, int pos, cst word) {
+list* analyse_form(sgh* g, int pos, cst word) {
   if (!word) return nullptr;
   list* r = morph(g, pos, word);
   int hascap = 0, inner = 0;
@@ -492,6 +493,7 @@ int addsuplex(sgh* g, cst stem, term* def, int sup1) {
   if (!ispair(def) || !ispair(cdr(def))) return 0;
   st W = Aterm_st(g, 0, SR(g), car(def));
   m->supflag = 1;
+  ++m->supadds;
   term* reward = Cons(PR(g), A_t(PR(g), a_rwd), Cons(PR(g), Dbl_t(PR(g), m->supreward), nullptr));
   term* sense = nullptr;
   term* tsup = nullptr;
@@ -560,8 +562,10 @@ void free_wordcaches(MorphSt* m) {
   if (!m) return;
   delete m->supcosts;
   delete m->peels;
+  free_anacache(m->analyses);
   m->supcosts = nullptr;
   m->peels = nullptr;
+  m->analyses = nullptr;
 }
 
 namespace {

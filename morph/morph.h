@@ -39,8 +39,10 @@ struct MorphSt {
   int stop;           // storage ran out during analysis
   struct SupCosts* supcosts;  // what supmorph took of the regions, by word (driver.cpp)
   struct PeelCache* peels;    // the candidates of words peeled before (driver.cpp)
+  struct AnaCache* analyses;  // the analyses of forms met before (wordcache.cpp)
+  long supadds;               // addsuplex calls that reached the list, ever
 };
-// Releases m's supcosts and peels (the modules' closemorph).
+// Releases m's supcosts, peels and analyses (the modules' closemorph).
 void free_wordcaches(MorphSt* m);
 MorphSt* morphst(sgh* g);
 

@@ -8,15 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "base/chart.h"
 #include "base/list.h"
 #include "base/sexpr.h"
 #include "base/sgh.h"
 #include "base/sgflags.h"
+#include "base/storage.h"
 #include "base/term.h"
+#include "base/tokrec.h"
 #include "base/wstr.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
 #include "morph/esmorph.h"
+#include "morph/wordcache.h"
 #include "morphtest.h"
 #include "session/qx.h"
 
@@ -62,6 +66,9 @@ class Driver : public ::testing::Test {
     ls->mlexes = keepm, ls->alexes = keepa;
     freelex(m1), freelex(m2), freelex(ad);
     qxEndTranslation(s);
+  }
+  list* pair_of(const wchar_t* stem, term* senses) {
+    return Mklist(PR(g), Mkst(SR(g), stem), Mklist(PR(g), senses, nullptr));
   }
   std::vector<std::string> readings(list* a) {
     std::vector<std::string> v;
@@ -117,6 +124,67 @@ TEST_F(Driver, SupplementaryWords) {
   // An inflected form at a position is recorded for the supplement pass.
   cmorph(g, 5, L"fue");
   EXPECT_NE(suplook(g, L"fue"), nullptr);
+}
+
+// A form met again in a later segment comes from the session's table of
+// analysed forms: it must give what a fresh analysis gives, to the
+// readings, the supplementary entries pushed in front of the segment's
+// own, the plain-reading mark and what it takes of the segment's storage.
+TEST_F(Driver, AFormMetAgainIsAnalysedAsAfresh) {
+  struct Seen {
+    std::vector<std::string> readings, sup;
+    long pt = 0, st = 0;
+    int found = 0;
+    bool operator==(const Seen&) const = default;
+  };
+  MorphSt* m = morphst(g);
+  token tok{};
+  auto analyse = [&](list* (*f)(sgh*, int, cst), int pos, const wchar_t* w) {
+    clear_storage(g);
+    m->stop = 0;
+    m->suplex = pair_of(L"older", nullptr);
+    tok.word = Mkst(SR(g), w);
+    g->chart.wtok[1] = &tok;
+    char* p0 = PR(g)->free;
+    wchar_t* s0 = SR(g)->free;
+    list* r = f(g, pos, tok.word);
+    Seen s;
+    s.pt = PR(g)->free - p0, s.st = SR(g)->free - s0, s.found = m->found;
+    s.readings = readings(r);
+    s.sup = readings(m->suplex);
+    return s;
+  };
+  const struct {
+    const wchar_t* word;
+    int pos;
+  } cases[] = {
+      {L"casas", 0}, {L"casas", 1}, {L"Casas", 1},  // plain, and through its lower case
+      {L"fue", 1},                                  // an inflection element pushes its form
+      {L"fue", 0},                                  // ... but not at no position
+      {L"rápidamente", 1},                          // a derivation
+      {L"gato", 1},                                 // sup senses add words: never kept
+      {L"xqzw", 1},                                 // no reading at all
+  };
+  for (const auto& c : cases) {
+    Seen fresh = analyse(analyse_form, c.pos, c.word);
+    for (int again = 0; again < 3; ++again)
+      EXPECT_EQ(analyse(cmorph, c.pos, c.word), fresh) << U8(c.word) << " at " << c.pos << ", time " << again;
+  }
+  auto pushed = analyse(cmorph, 1, L"fue").sup;  // fue, then the older entry
+  ASSERT_EQ(pushed.size(), 2u);
+  EXPECT_EQ(pushed[0].rfind("fue  ", 0), 0u) << pushed[0];
+  g->chart.wtok[1] = nullptr;
+}
+
+// What the table holds is read from the lexicons: an entry added since
+// shows at once.
+TEST_F(Driver, AFormAnalysedAgainSeesALexiconChange) {
+  EXPECT_EQ(readings(cmorph(g, 0, L"casas")).size(), 2u);
+  EXPECT_EQ(readings(cmorph(g, 0, L"casas")).size(), 2u);
+  addentry(g, L"casas", L"n (sn casas7)", m2, 0);
+  auto r = readings(cmorph(g, 0, L"casas"));
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0], "casas  (n (sn casas7) m sg)");
 }
 
 TEST_F(Driver, PrintsCandidates) {

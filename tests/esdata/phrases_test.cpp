@@ -324,6 +324,34 @@ TEST_F(Sentences, PrepositionsFollowTheirHeadAndObject) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// A word with several English senses takes the one its phrase tells:
+// "alto" before a noun of persons ranks them and after it measures them,
+// "historia" told or counted is a story, a "jefe" of something its head,
+// "gran" with a quantity is large, a "campo" of refugees or prisoners a
+// camp, the "violación" of a person rape.
+TEST_F(Sentences, SensesFollowTheirPhrase) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"Un alto diplomático habló.", "A senior diplomat spoke."},
+      {"Un hombre alto habló.", "A tall man spoke."},
+      {"Es una historia de amor.", "It is a love story."},
+      {"No hay historias de amor.", "There are no love stories."},
+      {"La historia de España es larga.", "The history of Spain is long."},
+      {"El jefe del grupo habló.", "The group's head spoke."},
+      {"Mi jefe es simpático.", "My boss is nice."},
+      {"Un gran número de personas vino.", "A large number of people came."},
+      {"Fue un gran éxito.", "It was a great success."},
+      {"Viven en un campo de refugiados.", "They live in a camp of refugees."},
+      {"El campo de fútbol es grande.", "The football field is big."},
+      {"La víctima de la violación habló.", "The victim of the rape spoke."},
+      {"La violación de la ley es grave.", "The violation of the law is serious."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // "se" with a modal and an infinitive that has an object is the English
 // passive of the infinitive, the perfect of "poder" its past; the comma
 // that followed the object stays where the clause ended.
@@ -364,9 +392,6 @@ TEST_F(Sentences, OtherAndAdjectivesThatStandForANoun) {
       {"Sus mejores amigos viven aquí.", "Their best friends live here."},
       {"Mi peor error fue ese.", "My worst mistake was that."},
       {"Su hermano mayor vive aquí.", "His older brother lives here."},
-      // "alto" before a noun of persons ranks them, after it measures them
-      {"Un alto diplomático habló.", "A senior diplomat spoke."},
-      {"Un hombre alto habló.", "A tall man spoke."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }

@@ -1,8 +1,9 @@
-// Whole sentences through the Spanish-English pipeline: a word that the
-// lexicons do not list and the analysis reads through a prefix or a
-// derivational ending comes out as the English of its base with the
-// affix's English equivalent, and keeps its Spanish word where the affix
-// has none.
+// Whole sentences through the Spanish-English pipeline with the core
+// lexicon alone: everyday words of home, food, body, family, time, weather
+// and travel take their everyday English; a word that the lexicons do not
+// list and the analysis reads through a prefix or a derivational ending
+// comes out as the English of its base with the affix's English
+// equivalent, and keeps its Spanish word where the affix has none.
 #ifdef QX_SRC_ES
 #include <gtest/gtest.h>
 
@@ -21,12 +22,12 @@ using namespace qx;
 using qx::test::latin1;
 using qx::test::utf8;
 
-class Derived : public ::testing::Test {
+class Vocabulary : public ::testing::Test {
  public:
   void* s = nullptr;
   sgh* g = nullptr;
   void SetUp() override {
-    s = qxBeginTranslation(nullptr);
+    s = qxBeginTranslation("*slexicons=esens.lx");
     ASSERT_NE(s, nullptr) << "run from the build's data directory";
     g = static_cast<sgh*>(s);
     if (!trantable(g)) {
@@ -50,7 +51,37 @@ class Derived : public ::testing::Test {
   }
 };
 
-TEST_F(Derived, AffixedWordsTakeTheEnglishOfTheirBase) {
+TEST_F(Vocabulary, EverydayWordsTakeTheirEverydaySense) {
+  const struct {
+    const char* es;
+    const char* en;
+  } cases[] = {
+      // home and family; the feminine of a person noun
+      {"Mi suegra vive en el ático.", "My mother-in-law lives in the attic."},
+      {"Mi cuñada es pelirroja.", "My sister-in-law is red-haired."},
+      {"Planché las camisas.", "I ironed the shirts."},
+      // food and cooking
+      {"Ella frió los huevos y asó la carne.", "She fried the eggs and roasted the meat."},
+      {"La sopa está tibia.", "The soup is lukewarm."},
+      {"El pan está podrido.", "The bread is rotten."},
+      {"El niño masticó el pan.", "The child chewed the bread."},
+      // the body
+      {"Me duele la barriga.", "My belly hurts."},
+      {"Ella se desmayó.", "She fainted."},
+      {"Los niños están hambrientos y sedientos.", "The children are hungry and thirsty."},
+      // time and weather: a weather verb's subject is "it"
+      {"El hielo se derritió.", "The ice melted."},
+      {"Ayer tronó.", "It thundered yesterday."},
+      {"Graniza.", "It hails."},
+      // travel
+      {"Dormimos en un albergue.", "We slept in a hostel."},
+      {"Dejamos una propina en el restaurante.", "We left a tip in the restaurant."},
+      {"Mandé una postal a mi abuela.", "I sent a postcard to my grandmother."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
+TEST_F(Vocabulary, AffixedWordsTakeTheEnglishOfTheirBase) {
   const struct {
     const char* es;
     const char* en;

@@ -306,6 +306,7 @@ TEST_F(Sentences, PrepositionsFollowTheirHeadAndObject) {
       {"No bajaron por motivos de seguridad.", "They did not go down for security reasons."},
       {"Trabajó allí por dos años.", "He worked there for two years."},
       {"Lucha por la independencia.", "He fights for the independence."},
+      {"Es responsable de la seguridad.", "It is responsible for security."},
       {"Fue detenida por la policía.", "She was arrested by the police."},
       {"La propiedad podría aportar hasta 500 millones de euros.", "The property could contribute up to 500 million euros."},
       {"Trabajó hasta 2004.", "He worked until 2004."},
@@ -328,7 +329,7 @@ TEST_F(Sentences, PrepositionsFollowTheirHeadAndObject) {
 // "alto" before a noun of persons ranks them and after it measures them,
 // "historia" told or counted is a story, a "jefe" of something its head,
 // "gran" with a quantity is large, a "campo" of refugees or prisoners a
-// camp, the "violación" of a person rape.
+// camp, the "violación" of a person rape; "seguir siendo" is "remain".
 TEST_F(Sentences, SensesFollowTheirPhrase) {
   struct Case {
     const char* es;
@@ -348,6 +349,8 @@ TEST_F(Sentences, SensesFollowTheirPhrase) {
       {"El campo de fútbol es grande.", "The football field is big."},
       {"La víctima de la violación habló.", "The victim of the rape spoke."},
       {"La violación de la ley es grave.", "The violation of the law is serious."},
+      {"La situación sigue siendo precaria.", "The situation remains precarious."},
+      {"Sigue trabajando aquí.", "He keeps on working here."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }

@@ -142,8 +142,26 @@ bool single_event_object(sgh* g, const phrase* P) {
   return lmodph(o, a_ndet, &d) && citein(d, {L"a", L"an"});
 }
 
+// Another verb reads the word as its past: "found" is the present of
+// "found" and the past of "find", whose forms the tables list because
+// they are irregular. The past of an auxiliary ("should" of "shall") is
+// no such reading: the modal is its own word.
+bool past_of_other_verb(sgh* g, const phrase* P) {
+  const wordframe* w = P->head;
+  if (w->rb < 1 || w->rb >= kChartPos || isfinaux(w->cit)) return false;
+  for (const list* l = g->chart.wphs[w->rb]; l; l = l->next) {
+    auto* r = static_cast<const phrase*>(l->p);
+    if (r && r->lb == w->lb && pos(r) == a_verb && has(g, r, a_vpast) && r->head && !weq(r->head->cit, w->cit) &&
+        !isfinaux(r->head->cit))
+      return true;
+  }
+  return false;
+}
+
 // A finite clause whose verb form is present and past alike: the time
-// adjuncts choose, and without them a single event is past.
+// adjuncts choose, and without them a single event is past, and so is
+// the irregular past of another verb, the far more common reading
+// ("the police found the car": "encontró", not "funda").
 double tense_tie_cost(sgh* g, const phrase* P) {
   if (!P->head || !has(g, P, a_vfin) || !has(g, P, a_vsubj)) return 0.0;
   int w = P->head->wid;
@@ -151,7 +169,7 @@ double tense_tie_cost(sgh* g, const phrase* P) {
   bool past = has(g, P, a_vpast), pres = has(g, P, a_vpres);
   if (past == pres) return 0.0;
   TimeCue c = clause_cue(P);
-  if (c == TimeCue::none && single_event_object(g, P)) c = TimeCue::past;
+  if (c == TimeCue::none && (single_event_object(g, P) || (pres && past_of_other_verb(g, P)))) c = TimeCue::past;
   if (c == TimeCue::past && pres) return kTenseTieCost;
   if (c == TimeCue::habit && past) return kTenseTieCost;
   return 0.0;

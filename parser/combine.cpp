@@ -369,7 +369,7 @@ MaskView mask_view(sgh* g, int side, const phrase* f, const phrase* h) {
 unsigned plan_hash(const uint32_t* k) {
   uint64_t x = (k[1] * 0x9E3779B97F4A7C15ull) ^ (k[2] * 0xBF58476D1CE4E5B9ull) ^ (k[3] * 0x94D049BB133111EBull) ^
                (k[4] * 0xD6E8FEB86659FD93ull) ^ k[0];
-  return static_cast<unsigned>((x ^ (x >> 29)) >> 20);
+  return static_cast<unsigned>((x * 0x9E3779B97F4A7C15ull) >> 40);
 }
 
 // The options of the head's adjunct slots (those of part of speech hp)

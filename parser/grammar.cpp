@@ -221,6 +221,10 @@ void clear_pchart(sgh* g) {
   n.top = 0;
   p->in = SegIn{};
   // They point into the temporary storage that is reset with the chart.
+  if (++p->isamemo.gen == 0) {
+    for (IsaMemo& e : p->isamemo.e) e.gen = 0;
+    p->isamemo.gen = 1;
+  }
   p->firstsgph = nullptr;
   p->sgphs = nullptr;
   p->lf = nullptr;

@@ -229,8 +229,23 @@ struct ParseStats {
   double antime, patime, pptime;  // ms of thread time: analysis, parse, post-processing
 };
 
+// Answers of Isa kept for the segment (by the phrase's extra terms, its
+// head's citation form and the type, all segment-lived pointers).
+inline constexpr int kIsaMemo = 4096;
+struct IsaMemo {
+  const term* extra;
+  cst cit, type;
+  unsigned gen;  // IsaMemos::gen of the segment it was made in (0: empty)
+  int yes;
+};
+struct IsaMemos {
+  IsaMemo e[kIsaMemo];
+  unsigned gen;  // advanced at each segment's reset
+};
+
 struct ParserSt {
   Grammar gram;
+  IsaMemos isamemo;
   PChart chart;
   Net net;
   ParseSteps steps;

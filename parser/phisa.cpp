@@ -11,6 +11,7 @@
 #include "base/chart.h"
 #include "morph/semtype.h"
 #include "parser/filltest.h"
+#include "parser/parser.h"
 #include "parser/ptpriv.h"
 #include "base/sgh.h"
 
@@ -74,10 +75,29 @@ int sfisa(sgh* g, term* terms, cst type) {
 
 int Isa1(sgh* g, phrase* p, cst type) { return p && sfisa(g, p->extra, type); }
 
-int Isa(sgh* g, phrase* p, cst type) {
-  if (!p) return 0;
+namespace {
+int isa_now(sgh* g, phrase* p, cst type) {
   if (sfisa(g, p->extra, type)) return 1;
   return p->head && subtype_of(g, p->head->cit, type);
+}
+}  // namespace
+
+// The fillers ask the same few types of the same heads over and over:
+// the answer depends only on the extra terms, the citation form and the
+// type, which stay as they are for the segment.
+int Isa(sgh* g, phrase* p, cst type) {
+  if (!p) return 0;
+  ParserSt* ps = pst(g);
+  if (!ps || !ps->isamemo.gen) return isa_now(g, p, type);
+  cst cit = p->head ? p->head->cit : nullptr;
+  uint64_t k = (reinterpret_cast<uintptr_t>(p->extra) * 0x9E3779B97F4A7C15ull) ^
+               (reinterpret_cast<uintptr_t>(cit) * 0xBF58476D1CE4E5B9ull) ^
+               (reinterpret_cast<uintptr_t>(type) * 0x94D049BB133111EBull);
+  IsaMemo& e = ps->isamemo.e[(k * 0xD6E8FEB86659FD93ull) >> 52 & (kIsaMemo - 1)];
+  if (e.gen == ps->isamemo.gen && e.extra == p->extra && e.cit == cit && e.type == type) return e.yes;
+  int yes = isa_now(g, p, type);
+  e = IsaMemo{p->extra, cit, type, ps->isamemo.gen, yes};
+  return yes;
 }
 
 int Isa0(sgh* g, phrase* p, cst text) {

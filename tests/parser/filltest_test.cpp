@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cwchar>
 #include <string>
 
 #include "parser/filltest.h"
@@ -313,6 +314,27 @@ TEST(Isa, ExtraTermsThenCitation) {
   EXPECT_EQ(sfisa(s.g, s.TL(L"perro casa"), L"animal"), 1);
   EXPECT_EQ(sfisa(s.g, s.TL(L"(perro) 3"), L"animal"), 0);  // a list is no type name
   EXPECT_EQ(sfisa(s.g, nullptr, L"animal"), 0);
+}
+
+// Isa keeps its answers for the segment: they follow the type asked, the
+// phrase's own terms and, after the segment's reset, a citation text that
+// new storage put at the same address.
+TEST(Isa, KeptAnswersFollowTheQuestionAndTheSegment) {
+  PhSession s;
+  phrase* d = wordph(s, {.wid = 1, .word = L"doctor"});
+  phrase* dterms = wordph(s, {.wid = 1, .word = L"doctor"}, s.TL(L"perro"));
+  d->head = dterms->head;  // one head, two term lists
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(Isa(s.g, d, L"title"), 1);
+    EXPECT_EQ(Isa(s.g, d, L"animal"), 0);
+    EXPECT_EQ(Isa(s.g, dterms, L"animal"), 1);
+    EXPECT_EQ(Isa(s.g, dterms, L"title"), 1);
+  }
+  std::wcscpy(d->head->cit, L"perro");
+  clear_pchart(s.g);
+  EXPECT_EQ(Isa(s.g, d, L"animal"), 1);
+  EXPECT_EQ(Isa(s.g, d, L"title"), 0);
 }
 
 TEST(Isa, TypeExpressions) {

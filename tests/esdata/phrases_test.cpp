@@ -292,8 +292,9 @@ TEST_F(Sentences, DoubledDativesThanksAndRanges) {
 // A Spanish preposition is the one English uses with the same verb, noun
 // or number: "de" of origin and separation is "from", "por" of a reason or
 // a span of time "for", "hasta" before a number of things "up to", "en"
-// "about" only as the complement of "pensar", and "de que" before a clause
-// is a bare "that".
+// "about" only as the complement of "pensar", "on" a list or the internet
+// and "at" a meeting or a moment, and "de que" before a clause is a bare
+// "that".
 TEST_F(Sentences, PrepositionsFollowTheirHeadAndObject) {
   struct Case {
     const char* es;
@@ -312,6 +313,10 @@ TEST_F(Sentences, PrepositionsFollowTheirHeadAndObject) {
       {"Trabajó hasta 2004.", "He worked until 2004."},
       {"En Nueva Zelanda, la gente pensó en los mineros.", "In New Zealand, people thought about the miners."},
       {"Lo tradujo al francés.", "He translated it into French."},
+      {"Circula en la red una sinopsis.", "A synopsis circulates on the internet."},
+      {"La red de carreteras es buena.", "The network of roads is good."},
+      {"Está en la lista.", "It is on the list."},
+      {"Trabaja en la Universidad de Florida.", "He works at the University of Florida."},
       {"Llegó a Madrid.", "He arrived in Madrid."},
       {"Llegaron a un acuerdo.", "They arrived at an agreement."},
       {"Estoy seguro de que vendrá.", "I am sure that he will come."},

@@ -50,7 +50,8 @@ bool join_after_verb(sgh* g, tnode* a, tnode* b) {
 
 }  // namespace
 
-// A preposition that ends in "de" or "a" before the masculine article "el"
+// A preposition, or a phrase of several words, that ends in "de" or "a"
+// before the masculine article "el"
 // takes it into one word on the article ("del hombre", "al mercado",
 // "detrás del edificio"); a proper name's "El" is no article and stays
 // ("de El Kibar"). The default joins come first (an enclitic pronoun onto
@@ -60,9 +61,12 @@ bool join_after_verb(sgh* g, tnode* a, tnode* b) {
 int s_do_ctxn(sgh* g, tnode* a, tnode* b) {
   if (join_after_verb(g, a, b) || x_do_ctxn(g, a, b)) return 1;
   if (!a || !b || fea_is(a->features, tf_IsZero, a_T) || fea_is(b->features, tf_IsZero, a_T)) return 0;
-  if (!fea_is(a->features, tf_POS, a_prep) || !fea_is(b->features, tf_POS, a_det)) return 0;
+  if (!fea_is(b->features, tf_POS, a_det)) return 0;
   st sa = get_stsense(g, a), sb = get_stsense(g, b);
   if (!sa || !sb || std::wcscmp(sb, L"el") != 0) return 0;
+  // A word of several that ends in its preposition contracts as well
+  // (depende del tiempo, responsable del proyecto, gracias al apoyo).
+  if (!fea_is(a->features, tf_POS, a_prep) && !std::wcschr(sa, L' ')) return 0;
   size_t kept;
   const wchar_t* form;
   if (!ends_in_de_or_a(sa, &kept, &form)) return 0;

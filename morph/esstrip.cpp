@@ -61,6 +61,7 @@ struct Strip {
   void prefixes_step();
   void derivs();
   void deriv_row(int code, const wstring& X);
+  void respelt_bases(int code, const wstring& X, bool fem);
   void gerunds();
   void participles();
   void finalvowel();
@@ -238,6 +239,28 @@ void Strip::prefixes_step() {
   }
 }
 
+// The bases whose spelling the ending changes: a c or g before e and i is
+// written qu, gu (riquísimo, chiquito, larguísimo, amiguito), a z is
+// written c (felicísimo, lucecita), -ble becomes -bil before -ísimo
+// (amabilísimo), and -cito joins a consonant through e (florecita).
+void Strip::respelt_bases(int c, const wstring& X, bool fem) {
+  auto has_end = [&](const wchar_t* e) {
+    size_t k = std::wcslen(e);
+    return X.size() > k && !X.compare(X.size() - k, k, e);
+  };
+  auto both = [&](const wstring& stem) {
+    add(stem + L"o", c, 1);
+    if (fem) add(stem + L"a", c, 1);
+  };
+  bool superl = c <= 1451, cito = c >= 1460;
+  if (has_end(L"qu")) both(X.substr(0, X.size() - 2) + L"c");
+  if (has_end(L"gu")) both(X.substr(0, X.size() - 2) + L"g");
+  if (superl && has_end(L"bil")) add(X.substr(0, X.size() - 3) + L"ble", c, 1);
+  if (superl && has_end(L"c") && !has_end(L"qu")) add(X.substr(0, X.size() - 1) + L"z", c, 1);
+  if (cito && has_end(L"ce")) add(X.substr(0, X.size() - 2) + L"z", c, 1);
+  else if (cito && has_end(L"e")) add(X.substr(0, X.size() - 1), c, 1);
+}
+
 void Strip::deriv_row(int c, const wstring& X) {
   if (c <= 1463) {
     bool fem = c & 1;
@@ -248,6 +271,7 @@ void Strip::deriv_row(int c, const wstring& X) {
     add(X + L"o", c, 1);
     add(X, c, 1);
     if (dimin) add(X, c, 0x30);
+    respelt_bases(c, X, fem);
   } else if (c == kMente) {
     if (!X.empty() && X.back() == L'a') add(X.substr(0, X.size() - 1) + L"o", c, 0x2100);
     else add(X, c, 1);

@@ -96,6 +96,12 @@ TEST_F(Vocabulary, AffixedWordsTakeTheEnglishOfTheirBase) {
       {"Lo resolvieron económicamente.", "They solved it economically."},
       {"Es terriblemente caro.", "It is terribly expensive."},
       {"Los perritos comen.", "Dogs eat."},
+      // an ending that changes its base's spelling: largo larguísimo,
+      // amable amabilísimo, luz lucecita, pez pececito
+      {"El camino es larguísimo.", "The way is very long."},
+      {"Ella es amabilísima.", "She is very kind."},
+      {"Vimos una lucecita.", "We saw a light."},
+      {"Un pececito nada.", "A fish swims."},
       // casita is casa's diminutive, not caso's
       {"La casita es bonita.", "The house is pretty."},
       // re- of intensity on an adjective has no English coinage

@@ -319,6 +319,8 @@ TEST_F(Sentences, PrepositionsFollowTheirHeadAndObject) {
       {"Trabaja en la Universidad de Florida.", "He works at the University of Florida."},
       {"Llegó a Madrid.", "He arrived in Madrid."},
       {"Llegaron a un acuerdo.", "They arrived at an agreement."},
+      {"Ha contribuido a proteger a los más pobres.", "He has contributed to protect the poorest."},
+      {"Los clientes negocian al máximo.", "Customers negotiate to the maximum."},
       {"Estoy seguro de que vendrá.", "I am sure that he will come."},
       {"No hay posibilidad de que llueva.", "There is no possibility that it rains."},
       // "de manera" with an adjective or a determiner tells how

@@ -99,7 +99,10 @@ Context context_of(sgh* g) {
 struct AnaCache {
   struct Image {
     std::vector<Cell> cells;
+    std::vector<uint32_t> offs;   // each cell's byte offset in the block made anew
     std::vector<std::wstring> strs;
+    std::vector<uint32_t> soffs;  // each string's offset in the string block
+    std::wstring text;            // the strings one after another, each ended by 0
     Ref result;     // the reading list
     Ref pushed;     // the supplementary entries pushed, newest first (kNone: none)
     int found;      // the plain-reading mark the analysis left
@@ -232,14 +235,13 @@ class Recorder {
   }
 };
 
-// The cells of an image filled anew: made[i] is cell i's new place, strs[i]
-// string i's; the supplementary chain ends in suptail.
-void make_anew(const AnaCache::Image& im, const std::vector<void*>& made, const std::vector<wchar_t*>& strs,
-               list* suptail) {
+// The cells of an image filled anew in one block of cells and one of
+// strings; the supplementary chain ends in suptail.
+void make_anew(const AnaCache::Image& im, char* cells, wchar_t* strs, list* suptail) {
   auto target = [&](const Ref& r) -> void* {
     switch (r.kind) {
-      case Ref::kCell: return made[r.at];
-      case Ref::kString: return strs[r.at];
+      case Ref::kCell: return cells + im.offs[r.at];
+      case Ref::kString: return strs + im.soffs[r.at];
       case Ref::kSupTail: return suptail;
       case Ref::kRaw: return reinterpret_cast<void*>(r.raw);
       default: return nullptr;
@@ -247,17 +249,18 @@ void make_anew(const AnaCache::Image& im, const std::vector<void*>& made, const 
   };
   for (size_t i = 0; i < im.cells.size(); ++i) {
     const Cell& c = im.cells[i];
+    void* at = cells + im.offs[i];
     if (!c.isterm) {
-      auto* l = static_cast<list*>(made[i]);
+      auto* l = static_cast<list*>(at);
       l->p = target(c.a);
       l->next = static_cast<list*>(target(c.b));
       continue;
     }
-    auto* t = static_cast<term*>(made[i]);
+    auto* t = static_cast<term*>(at);
     t->tag = c.tag, t->n = c.n;
     switch (c.tag) {
       case T_PAIR: t->car = static_cast<term*>(target(c.a)), t->cdr = static_cast<term*>(target(c.b)); break;
-      case T_ITPAIR: t->cdr = static_cast<term*>(target(c.b)); break;
+      case T_ITPAIR: t->car = nullptr, t->cdr = static_cast<term*>(target(c.b)); break;
       case T_STRING: t->s = static_cast<wchar_t*>(target(c.a)), t->p = target(c.b); break;
       default:
         std::memcpy(&t->car, &c.a.raw, sizeof c.a.raw);
@@ -283,13 +286,11 @@ bool serve(sgh* g, MorphSt* m, const AnaCache::Image& im, list** out) {
   if (im.need_pt + pad > im.pt || im.need_st > im.st || !fits(g, im.pt, im.st)) return false;
   char* pt0 = PR(g)->free;
   wchar_t* st0 = SR(g)->free;
-  std::vector<void*> made(im.cells.size());
-  for (size_t i = 0; i < im.cells.size(); ++i)
-    made[i] = im.cells[i].isterm ? static_cast<void*>(rnew<term>(PR(g))) : static_cast<void*>(rnew<list>(PR(g)));
-  std::vector<wchar_t*> strs(im.strs.size());
-  for (size_t i = 0; i < im.strs.size(); ++i) strs[i] = Mkst(SR(g), im.strs[i].c_str());
-  make_anew(im, made, strs, m->suplex);
-  auto root = [&](const Ref& r) { return r.kind == Ref::kCell ? static_cast<list*>(made[r.at]) : nullptr; };
+  auto* cells = im.need_pt ? static_cast<char*>(balloc(PR(g), static_cast<size_t>(im.need_pt), kCellAlign)) : nullptr;
+  wchar_t* strs = im.need_st ? ralloc(SR(g), static_cast<size_t>(im.need_st)) : nullptr;
+  if (strs) wmemcpy(strs, im.text.data(), static_cast<size_t>(im.need_st));
+  make_anew(im, cells, strs, m->suplex);
+  auto root = [&](const Ref& r) { return r.kind == Ref::kCell ? reinterpret_cast<list*>(cells + im.offs[r.at]) : nullptr; };
   *out = root(im.result);
   if (im.pushed.kind == Ref::kCell) m->suplex = root(im.pushed);
   m->found = im.found;
@@ -316,9 +317,17 @@ bool record(sgh* g, MorphSt* m, char* pt0, wchar_t* st0, list* sup0, list* r, An
   im->pt = PR(g)->free - pt0;
   im->st = SR(g)->free - st0;
   im->need_pt = 0;
-  for (const Cell& c : im->cells) im->need_pt += c.isterm ? static_cast<long>(sizeof(term)) : static_cast<long>(sizeof(list));
-  im->need_st = 0;
-  for (const auto& s : im->strs) im->need_st += static_cast<long>(s.size()) + 1;
+  for (const Cell& c : im->cells) {
+    im->offs.push_back(static_cast<uint32_t>(im->need_pt));
+    im->need_pt += c.isterm ? static_cast<long>(sizeof(term)) : static_cast<long>(sizeof(list));
+  }
+  for (const auto& s : im->strs) {
+    im->soffs.push_back(static_cast<uint32_t>(im->text.size()));
+    im->text.append(s);
+    im->text.push_back(0);
+  }
+  im->strs.clear();
+  im->need_st = static_cast<long>(im->text.size());
   return rec.ok() && im->need_pt <= im->pt && im->need_st <= im->st;
 }
 

@@ -192,6 +192,14 @@ TEST_F(Sentences, ArticleAndQueAfterAPrepositionAreOneRelative) {
       {"Los libros de los cuales hablé son caros.", "The books about which I talked are expensive."},
       // A company is no person.
       {"La empresa para la cual trabajo es grande.", "The company for which I work is big."},
+      // "por" and its relative after a reason are "why"; elsewhere they
+      // keep the preposition (no fixed adverb "whereby").
+      {"La razón por la que vine es sencilla.", "The reason why I came is simple."},
+      {"La puerta por la cual entró está cerrada.", "The door by which he entered is closed."},
+      // "cuyo" makes its noun phrase the relative, which goes first
+      {"La mujer cuya casa compré es médica.", "The woman whose house I bought is a doctor."},
+      {"Los niños cuyos padres trabajan aquí son felices.", "The children whose parents work here are happy."},
+      {"Conozco a un hombre cuya hija es actriz.", "I know a man whose daughter is an actress."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
@@ -479,8 +487,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Espera un momento.",
       "Mira esto.",
       "El libro del que te hablé está aquí.",
-      "La razón por la cual vine es sencilla.",
-      "El chico cuyo padre es médico vive aquí.",
       "Quien mucho abarca poco aprieta.",
       "El día en que llegó llovía.",
       "El lugar donde vivo es tranquilo.",

@@ -292,6 +292,7 @@ MWPOS = {'n': 'n', 'vblex': 'v', 'adj': 'adj', 'adv': 'adv', 'cnjadv': 'adv', 'i
          'pr': 'prep', 'np': 'propn'}
 PROPNFEAS = {'loc': 'locn', 'ant': 'h', 'cog': 'h', 'al': 'org'}
 COMPARATIVE = {'más', 'menos', 'tan', 'tanto', 'tanta', 'tantos', 'tantas', 'mayor', 'menor', 'mejor', 'peor'}
+RELATIVE = {'cual', 'cuales', 'quien', 'quienes', 'cuyo', 'cuya', 'cuyos', 'cuyas'}
 MWWORD = re.compile(r"^[A-Za-záéíóúüñçÁÉÍÓÚÑ]+$")
 
 
@@ -376,6 +377,10 @@ def multiwords(mwpairs, core, lemmas, analysable, wn):
             continue
         if words[0] in COMPARATIVE:
             left.append((phrase, 'a comparison: the grammar reads it'))
+            continue
+        if head in RELATIVE:
+            # por el cual, en la cual: a preposition with its relative
+            left.append((phrase, 'a relative: the grammar reads it'))
             continue
         if pos == 'v' and head in core:
             # The core writes its verbs' phrases as frames and transfer

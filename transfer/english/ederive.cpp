@@ -29,7 +29,9 @@ namespace {
 // has no use of (reseco, receloso: re- of intensity on an adjective), and
 // a word the analysis splits wrongly (ex+plica, pro+pulsa) must not come
 // out as an English coinage: ex- goes only on a person, pro- only on a
-// name (pro-American), and few prefixes make English verbs.
+// name (pro-American), and few prefixes make English verbs. Spanish
+// writes "no" apart (la no violencia): a word split after no- (nomina,
+// read no+mina) is no such word.
 enum : unsigned { N = 1, V = 2, A = 4, PERSON = 8, NAME = 16 };
 struct PrefixRow {
   const wchar_t* spanish;
@@ -43,7 +45,7 @@ constexpr PrefixRow kPrefixes[] = {
     {L"hiper", L"hyper", N | A},      {L"hipo", L"hypo", N | A},      {L"inter", L"inter", N | V | A},
     {L"macro", L"macro", N | A},      {L"mega", L"mega", N | A},      {L"micro", L"micro", N | A},
     {L"mini", L"mini", N},            {L"mono", L"mono", N | A},      {L"multi", L"multi", N | A},
-    {L"neo", L"neo", N | A},          {L"no", L"non-", N},            {L"non", L"non-", N | A},
+    {L"neo", L"neo", N | A},          {L"non", L"non-", N | A},
     {L"pan", L"pan", A | NAME},       {L"poli", L"poly", N | A},      {L"post", L"post", N | A},
     {L"pre", L"pre", N | A},          {L"pro", L"pro-", N | A | NAME}, {L"proto", L"proto", N | A},
     {L"pseudo", L"pseudo", N | A},    {L"re", L"re", N | V},          {L"retro", L"retro", N | A},

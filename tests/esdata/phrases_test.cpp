@@ -100,6 +100,7 @@ TEST_F(Sentences, FixedExpressionsComeOutWhole) {
       {"A partir de mañana, trabajo aquí.", "From tomorrow, I work here."},
       {"Caminamos a través del parque.", "We walked through the park."},
       {"Hay árboles a lo largo del río.", "There are trees along the river."},
+      {"El paro subió a lo largo del año.", "Unemployment rose throughout the year."},
       {"Vino junto con su hermana.", "He came together with his sister."},
       // compounds and support verbs
       {"Hay que proteger el medio ambiente.", "We have to protect the environment."},
@@ -107,6 +108,10 @@ TEST_F(Sentences, FixedExpressionsComeOutWhole) {
       {"La empresa tuvo éxito.", "The company succeeded."},
       {"Tengo prisa.", "I am in a hurry."},
       {"El gobierno puso en marcha un plan.", "The government launched a plan."},
+      {"El informe puso de manifiesto el problema.", "The report revealed the problem."},
+      {"Puso de relieve el problema.", "He highlighted the problem."},
+      {"Hizo frente a la crisis.", "He faced the crisis."},
+      {"Hasta el momento no ha llegado.", "So far he has not arrived."},
       {"Dio a luz a una niña.", "He gave birth to a girl."},
       // news and everyday phrases; their head words keep their own readings
       {"Se reunieron a puerta cerrada.", "They met behind closed doors."},
@@ -315,6 +320,9 @@ TEST_F(Sentences, PrepositionsFollowTheirHeadAndObject) {
       {"No bajaron por motivos de seguridad.", "They did not go down for security reasons."},
       {"Trabajó allí por dos años.", "He worked there for two years."},
       {"Lucha por la independencia.", "He fights for the independence."},
+      {"Por su parte, el ministro habló.", "For his part, the minister spoke."},
+      {"Tomó la decisión de irse.", "He took the decision to go away."},
+      {"La posibilidad de ganar es alta.", "The possibility of winning is high."},
       {"Es responsable de la seguridad.", "It is responsible for security."},
       {"Fue detenida por la policía.", "She was arrested by the police."},
       {"La propiedad podría aportar hasta 500 millones de euros.", "The property could contribute up to 500 million euros."},

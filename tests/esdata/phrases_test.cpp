@@ -374,8 +374,13 @@ TEST_F(Sentences, SensesFollowTheirPhrase) {
       {"La violación de la ley es grave.", "The violation of the law is serious."},
       {"La situación sigue siendo precaria.", "The situation remains precarious."},
       {"Sigue trabajando aquí.", "He keeps on working here."},
+      {"Volvió a llamarme.", "He called me again."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+  // "volver a" without its infinitive returns; "again" is no verb to inflect
+  std::string back = translate("Volvió a los pocos días.");
+  EXPECT_EQ(back.find("again"), std::string::npos) << back;
+  EXPECT_NE(back.find("returned"), std::string::npos) << back;
 }
 
 // "se" with a modal and an infinitive that has an object is the English

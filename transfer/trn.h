@@ -40,6 +40,14 @@ enum TrnAtom : int {
   TA_firstop  // the operations follow, cdelete first
 };
 
+// An entry whose first form is a plain test of the node's head or
+// features, with no variable (filled by do_transform on its first run).
+struct TrnFirst {
+  const term* body;  // the body it was made for (null: not yet)
+  term* arg;         // the test's argument
+  int op;            // OP_th or OP_tf; -1: the first form is run as any other
+};
+
 struct TranTable {
   int firstop;   // atom of cdelete
   int lastop;    // atom of cs
@@ -71,6 +79,7 @@ struct TranTable {
   // starts on (the build refuses a file with any).
   int checked;
   long checkline;
+  TrnFirst first[kMaxTransforms];  // by entry
 };
 inline constexpr long kTrnStepLimit = 2000000;
 inline constexpr long kTrnSentenceLimit = 20000000;

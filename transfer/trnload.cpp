@@ -472,6 +472,7 @@ int trnconsult(sgh* g) {
   lexicon* lex = t->lex;
   t->count = 0;
   t->names[0] = emptyst();
+  for (TrnFirst& f : t->first) f.body = nullptr;  // bodies read anew may stand where old ones stood
   if (!lex) return 1;
   if (lex->count > kMaxTransforms) {
     std::fprintf(stderr, "*** Compiled transformations %s hold %d entries, more than %d.\n",

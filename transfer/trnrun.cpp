@@ -195,9 +195,54 @@ int app_trans(sgh* g, term* form, tnode* cur, list** nodes, term** b) {
   return app_sgl(g, a, form, cur, nodes, *b);
 }
 
+namespace {
+
+bool has_var(const term* t) {
+  for (; ispair(t); t = cdr(t))
+    if (has_var(car(t))) return true;
+  return isvar(t);
+}
+
+// The entry's first form when it is (th X) with X an atom or a string, or
+// (tf SPECS) with no variable: app_trans would run it as app1trans on the
+// node itself, with nothing bound, and nothing else.
+TrnFirst first_test(const TranTable* t, term* body) {
+  TrnFirst f{body, nullptr, -1};
+  term* form = ispair(body) ? car(body) : nullptr;
+  if (!ispair(form) || !isatom(car(form))) return f;
+  int a = car(form)->n;
+  for (int control : {a_op_and, a_op_or, a_op_xor, a_if, a_cond, a_d, a_u, a_tm})
+    if (a == control) return f;
+  for (int named : {TA_tvars, TA_dl, TA_dr, TA_cutonfailure, TA_tnd})
+    if (a == t->atoms[named]) return f;
+  int k = trn_opindex(t, a);
+  term* args = cdr(form);
+  // One argument short of the count: the node is the one tested.
+  if ((k != OP_th && k != OP_tf) || tlength(args) != 1 || trn_numargs(t, a) != 2) return f;
+  term* x = car(args);
+  if (k == OP_th ? !(isatom(x) || isstring(x)) : (!ispair(x) || has_var(x))) return f;
+  f.arg = x;
+  f.op = k;
+  return f;
+}
+
+// The body on node n, as app_andtrans runs it; a first test known to be
+// plain is asked directly (its step counted, its depth checked), most
+// nodes failing it.
+int run_body(sgh* g, TranTable* t, const TrnFirst& f, term* body, tnode* n, list** nodes, term** b) {
+  if (f.op < 0 || t->depth >= kTrnMaxDepth) return app_andtrans(g, body, n, nodes, b);
+  if (!trn_step(g)) return 0;
+  int pass = f.op == OP_th ? term_match(g, n->term, f.arg, b) : tf(g, n, f.arg, b);
+  return pass && app_andtrans(g, cdr(body), n, nodes, b);
+}
+
+}  // namespace
+
 int do_transform(sgh* g, int i, list** nodes) {
   TranTable* t = trantable(g);
   term* body = t->bodies[i];
+  TrnFirst& f = t->first[i];
+  if (f.body != body) f = first_test(t, body);
   int any = 0;
   for (bool again = true; again && !t->stopped && okstor(g);) {
     again = false;
@@ -205,7 +250,7 @@ int do_transform(sgh* g, int i, list** nodes) {
       auto* n = static_cast<tnode*>(l->p);
       if (!n || n->done) continue;
       term* b = nullptr;
-      if (app_andtrans(g, body, n, nodes, &b)) {
+      if (run_body(g, t, f, body, n, nodes, &b)) {
         n->done = 1;
         any = again = true;
         break;

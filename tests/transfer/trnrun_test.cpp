@@ -103,6 +103,49 @@ TEST_F(TrnRun, DoneFlagsFollowTheNames) {
   EXPECT_EQ(text(a->term), L"(y)");
 }
 
+// A plain first test of the head or the features (no variable, the node
+// itself) is asked of each node without the interpreter's dispatch: it
+// must count the steps the interpreter counts and leave what it leaves.
+// Its twin names the node (this), which the interpreter runs as before.
+TEST_F(TrnRun, PlainFirstTestsAsTheInterpreterRunsThem) {
+  atom(L"POS");
+  const struct {
+    cst plain, named;
+  } cases[] = {
+      {L"((th a) (cs obj))", L"((th this a) (cs obj))"},            // one node passes
+      {L"((th \"b\") (cs subj))", L"((th this \"b\") (cs subj))"},  // a string names the atom
+      {L"((th z) (cs obj))", L"((th this z) (cs obj))"},            // none passes
+      {L"((tf ((POS . F))) (th m) (cs subj))", L"((tf this ((POS . F))) (th m) (cs subj))"},
+      {L"((th a) (fail))", L"((th this a) (fail))"},                // passes, then fails
+  };
+  struct Run {
+    int r;
+    long steps;
+    std::vector<int> slots, done;
+    bool operator==(const Run&) const = default;
+  };
+  auto run = [&](cst body) {
+    tab()->count = 0;
+    tnode* x = N(L"m", 2, a_top);
+    tnode* y = N(L"a", 1, a_subj);
+    tnode* z = N(L"b", 3, a_obj);
+    tree(x, {y}, {z});
+    list* ns = L({x, y, z});
+    entry(L"R", body);
+    entry(L"S", body);
+    Run out{restructure(g, &ns), tab()->sentsteps, {}, {}};
+    for (tnode* n : {x, y, z}) out.slots.push_back(n->slot), out.done.push_back(n->done);
+    return out;
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (cst p = c.plain; *p; ++p) shown.push_back(static_cast<char>(*p));
+    Run named = run(c.named);
+    EXPECT_EQ(run(c.plain), named) << shown;
+    EXPECT_GT(named.steps, 0) << shown;
+  }
+}
+
 // A change made before a failing form stays, and the node stays open.
 TEST_F(TrnRun, FailedAttemptKeepsItsChanges) {
   entry(L"R", L"((th a) (cs obj) (fail))");

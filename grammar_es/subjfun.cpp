@@ -14,6 +14,10 @@ using namespace vf;
 
 namespace {
 
+// A noun before a weather verb is seldom its subject ("el día en que llegó
+// llovía": the day he arrived it was raining).
+constexpr double kWeatherSubjectCost = 2.0;
+
 using Fill = Fillctx;
 
 bool morecite(const phrase* x) { return citein(x, {L"m\u00e1s", L"mais", L"pi\u00f9"}); }
@@ -63,6 +67,7 @@ int noun_common(Fill& c) {
     Delffea(g, c.f, a_dat);
     if (c.fh(a_reflprn)) *c.cost += 0.5;
   }
+  if (!c.R && citein(c.H, {L"llover", L"nevar", L"granizar", L"lloviznar"})) *c.cost += kWeatherSubjectCost;
   if (!c.fh(a_le3) && c.fh(a_detr) && c.fh(a_sg)) *c.cost += 2.0;
   if (c.hh(a_vpl) && (c.hh(a_vpers1) || c.hh(a_vpers2)) && c.fh(a_cn) && c.R && !c.fh(a_pron)) *c.cost += 2.0;
   return 1;

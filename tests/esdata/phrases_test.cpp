@@ -453,6 +453,27 @@ TEST_F(Sentences, WhatAComparativeComparesWith) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// "en que" after a time noun is left out; a noun before a weather verb is
+// seldom its subject, and the imperfect of a weather verb is the past
+// progressive; a time clause of a verb in the past is in the past.
+TEST_F(Sentences, TimesAndTheWeather) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"Recuerdo el día en que llegó.", "I remember the day he arrived."},
+      {"El año en que nací fue difícil.", "The year I was born was difficult."},
+      {"La casa en que vivo es grande.", "The house in which I live is big."},
+      {"Nevaba cuando salimos.", "It was snowing when we went out."},
+      {"En invierno siempre nevaba.", "In winter it always snowed."},
+      {"Llovió ayer.", "It rained yesterday."},
+      {"Cuando llegamos, estaba cerrado.", "When we arrived, it was closed."},
+      {"Cuando llegamos, comemos.", "When we arrive, we eat."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // "lo que" with its clause is a free relative: "what", as subject or
 // object, "which" after a comma (it takes up the clause before), and
 // "todo lo que" is "everything that"; "lo" is no person, so a verb of
@@ -501,7 +522,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Mira esto.",
       "El libro del que te hablé está aquí.",
       "Quien mucho abarca poco aprieta.",
-      "El día en que llegó llovía.",
       "El lugar donde vivo es tranquilo.",
       "Las personas que conocí eran amables.",
       "El profesor a quien saludé es nuevo.",

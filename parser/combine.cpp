@@ -2,6 +2,7 @@
 // against the phrases that end where it begins (coordination, the
 // post-conjunct hook, slot filling both ways); slotfill tries a head's
 // slots with one filler; setfill builds, scores and files the result.
+#include <bit>
 #include <cstring>
 
 #include "base/atom.h"
@@ -366,11 +367,9 @@ MaskView mask_view(sgh* g, int side, const phrase* f, const phrase* h) {
   return v;
 }
 
-unsigned plan_hash(const uint32_t* k) {
-  uint64_t x = (k[1] * 0x9E3779B97F4A7C15ull) ^ (k[2] * 0xBF58476D1CE4E5B9ull) ^ (k[3] * 0x94D049BB133111EBull) ^
-               (k[4] * 0xD6E8FEB86659FD93ull) ^ k[0];
-  return static_cast<unsigned>((x * 0x9E3779B97F4A7C15ull) >> 40);
-}
+static_assert(std::has_single_bit(static_cast<unsigned>(kAdjPlans)), "plans are found by the top bits of a hash");
+
+uint64_t words01(const feaset& f) { return f.w[0] | uint64_t{f.w[1]} << 32; }
 
 // The options of the head's adjunct slots (those of part of speech hp)
 // that pass the first mask test with these features: most pairs pass a
@@ -379,12 +378,14 @@ unsigned plan_hash(const uint32_t* k) {
 const Grammar::AdjPlan* adjunct_plan(sgh* g, int hp, const int* slots, const MaskView& v) {
   Grammar* gr = grammar(g);
   if (!gr || !g->gtabs) return nullptr;
-  const uint32_t key[5] = {static_cast<uint32_t>(hp), v.fw.w[0], v.fw.w[1], v.hw.w[0], v.hw.w[1]};
-  Grammar::AdjPlan& e = gr->adjplan[plan_hash(key) & (kAdjPlans - 1)];
-  unsigned gen = g->gtabs->adjgen + 1;
-  if (e.gen == gen && std::memcmp(e.key, key, sizeof key) == 0) return e.n <= kAdjPlanMax ? &e : nullptr;
-  e.gen = gen;
-  std::memcpy(e.key, key, sizeof key);
+  uint64_t fk = words01(v.fw), hk = words01(v.hw);
+  unsigned tag = (g->gtabs->adjgen + 1) << 4 | (static_cast<unsigned>(hp) & kPosMask);
+  uint64_t x = (fk + hk * 0xBF58476D1CE4E5B9ull + tag) * 0x9E3779B97F4A7C15ull;
+  Grammar::AdjPlan& e = gr->adjplan[x >> (64 - std::bit_width(static_cast<unsigned>(kAdjPlans - 1)))];
+  if (e.tag == tag && e.fkey == fk && e.hkey == hk) return e.n <= kAdjPlanMax ? &e : nullptr;
+  e.tag = tag;
+  e.fkey = fk;
+  e.hkey = hk;
   e.n = 0;
   for (int i = 0; slots[i] >= 0; ++i) {
     int j = 0;

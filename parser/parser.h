@@ -116,11 +116,12 @@ struct Grammar {
   // The adjunct options whose first mask test (feature words 0 and 1 of
   // filler and head) passes, for one such combination and the head's
   // part of speech, in trial order: positions in adjslots and in the
-  // slot's option list. Kept by those features, for the option lists of
-  // generation gen - 1 (GramTabs::adjgen; 0: empty).
+  // slot's option list. Kept by those features (words 0 and 1 of each in
+  // one key) and, in tag, the head's part of speech and the generation of
+  // the option lists (GramTabs::adjgen + 1; tag 0: empty).
   struct AdjPlan {
-    uint32_t key[5];
-    unsigned gen;
+    uint64_t fkey, hkey;
+    unsigned tag;
     uint8_t n;  // kAdjPlanMax + 1: too many to list
     uint8_t at[kAdjPlanMax][2];
   } adjplan[kAdjPlans];

@@ -267,6 +267,7 @@ TEST(EnglishInflect, IrregularPluralKinds) {
       {L"hobo", L"hoboes"},             // -o/-oes
       {L"zebrafish", L"zebrafish"},     // unchanged
       {L"megahertz", L"megahertz"},
+      {L"news", L"news"},              // a plural form that is its own plural
       {L"biceps", L"biceps"},
       {L"Portuguese", L"Portuguese"},
       {L"gâteau", L"gâteaux"},          // French

@@ -105,7 +105,7 @@ REPORTED = [
     'forms not read as dive v (not in the tables of data/en): dove',
     'multiword left out: wolf whistle: no reading for whistle',
     # as one adverb it would take the noun phrase it opens (the same car)
-    'multiword left out: the same: a determiner and an adjective open a noun phrase',
+    'multiword left out: the same: the article and an adjective open a noun phrase',
     'the core has dog without its v (perseguir)',  # the core wins by key
 ]
 ABSENT = ['dog', 'gadget']  # the core's, refused

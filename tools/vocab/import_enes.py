@@ -482,12 +482,26 @@ MWPOS = {'n', 'v', 'adv'}
 MWWORD = re.compile(r"^[a-z]+$")
 
 
-def opens_noun_phrase(words, h, core):
-    """Whether an adverb phrase is determiners of the core before a last
-    word that the core has as an adjective (the same): read as one
-    adverb it would take the noun phrase it opens (the same car)."""
+def definite_articles(path):
+    """The core's words with a one-word definite determiner sense (the)."""
+    out = set()
+    with open(path, encoding='latin-1') as f:
+        for line in f:
+            if line.startswith('%') or ' < ' not in line:
+                continue
+            k, v = line.rstrip('\n').split(' < ', 1)
+            if any(t.split()[:1] == ['det'] and 'def' in t.split() for t in v.split(' < ')):
+                out.add(k.strip())
+    return out
+
+
+def opens_noun_phrase(words, h, core, definite):
+    """Whether an adverb phrase is the definite article before a last word
+    that the core has as an adjective (the same): a noun phrase of its
+    own, and read as one adverb it would take the noun phrase it opens
+    (the same car)."""
     return (h == len(words) - 1 and h > 0 and 'adj' in core.get(words[h], ())
-            and all('det' in core.get(w, ()) for w in words[:h]))
+            and all(w in definite for w in words[:h]))
 
 
 def multiwords(mwpairs, core, entries, mrf, a):
@@ -500,6 +514,7 @@ def multiwords(mwpairs, core, entries, mrf, a):
     # A verb phrase the core has (turn off, pick up) keeps the core's frame,
     # with its object; the dictionary gives none.
     corephrasal = core_sense_bases(a.core)
+    definite = definite_articles(a.core)
     out = collections.defaultdict(list)
     left = []
     names = collections.Counter()
@@ -527,8 +542,8 @@ def multiwords(mwpairs, core, entries, mrf, a):
             left.append((phrase, 'the core has the verb phrase'))
             seen.add(key)
             continue
-        if pos == 'adv' and opens_noun_phrase(words, h, core):
-            left.append((phrase, 'a determiner and an adjective open a noun phrase'))
+        if pos == 'adv' and opens_noun_phrase(words, h, core, definite):
+            left.append((phrase, 'the article and an adjective open a noun phrase'))
             seen.add(key)
             continue
         swords = tl.replace('#', '').split()

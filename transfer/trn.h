@@ -41,12 +41,14 @@ enum TrnAtom : int {
 };
 
 // An entry whose first form is a plain test of the node's head or
-// features, with no variable (filled by do_transform on its first run).
+// features, with no variable, or a choice of such tests (filled by
+// do_transform on its first run).
 struct TrnFirst {
   const term* body;  // the body it was made for (null: not yet)
   term* arg;         // the test's argument
-  int op;            // OP_th or OP_tf; -1: the first form is run as any other
+  int op;            // OP_th, OP_tf, kTrnAnyOf (arg: the tests); -1: run as any other
 };
+inline constexpr int kTrnAnyOf = 1 << 20;  // (| test ...): no operation's index
 
 struct TranTable {
   int firstop;   // atom of cdelete

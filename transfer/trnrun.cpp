@@ -203,36 +203,60 @@ bool has_var(const term* t) {
   return isvar(t);
 }
 
-// The entry's first form when it is (th X) with X an atom or a string, or
-// (tf SPECS) with no variable: app_trans would run it as app1trans on the
-// node itself, with nothing bound, and nothing else.
+// Form is (th X) or (tf SPECS) with no variable: app_trans would run it
+// as app1trans on the node itself, with nothing bound, and nothing else.
+// Its operation, or -1.
+int plain_test(const TranTable* t, const term* form) {
+  if (!ispair(form) || !isatom(car(form))) return -1;
+  int a = car(form)->n;
+  for (int control : {a_op_and, a_op_or, a_op_xor, a_if, a_cond, a_d, a_u, a_tm})
+    if (a == control) return -1;
+  for (int named : {TA_tvars, TA_dl, TA_dr, TA_cutonfailure, TA_tnd})
+    if (a == t->atoms[named]) return -1;
+  int k = trn_opindex(t, a);
+  const term* args = cdr(form);
+  // One argument short of the count: the node is the one tested.
+  if ((k != OP_th && k != OP_tf) || tlength(args) != 1 || trn_numargs(t, a) != 2) return -1;
+  const term* x = car(args);
+  if (has_var(x) || (k == OP_tf && !ispair(x))) return -1;
+  return k;
+}
+
+// The entry's first form when it is a plain test, or (| ...) of plain
+// tests only.
 TrnFirst first_test(const TranTable* t, term* body) {
   TrnFirst f{body, nullptr, -1};
   term* form = ispair(body) ? car(body) : nullptr;
-  if (!ispair(form) || !isatom(car(form))) return f;
-  int a = car(form)->n;
-  for (int control : {a_op_and, a_op_or, a_op_xor, a_if, a_cond, a_d, a_u, a_tm})
-    if (a == control) return f;
-  for (int named : {TA_tvars, TA_dl, TA_dr, TA_cutonfailure, TA_tnd})
-    if (a == t->atoms[named]) return f;
-  int k = trn_opindex(t, a);
-  term* args = cdr(form);
-  // One argument short of the count: the node is the one tested.
-  if ((k != OP_th && k != OP_tf) || tlength(args) != 1 || trn_numargs(t, a) != 2) return f;
-  term* x = car(args);
-  if (k == OP_th ? !(isatom(x) || isstring(x)) : (!ispair(x) || has_var(x))) return f;
-  f.arg = x;
-  f.op = k;
+  if (int k = plain_test(t, form); k >= 0) {
+    f.arg = cadr(form);
+    f.op = k;
+    return f;
+  }
+  if (!ispair(form) || !ateq(car(form), a_op_or) || !ispair(cdr(form))) return f;
+  for (term* l = cdr(form); ispair(l); l = cdr(l))
+    if (plain_test(t, car(l)) < 0) return f;
+  f.arg = cdr(form);
+  f.op = kTrnAnyOf;
   return f;
 }
 
-// The body on node n, as app_andtrans runs it; a first test known to be
-// plain is asked directly (its step counted, its depth checked), most
-// nodes failing it.
+int test_node(sgh* g, int op, term* arg, tnode* n, term** b) {
+  return op == OP_th ? term_match(g, n->term, arg, b) : tf(g, n, arg, b);
+}
+
+// The body on node n, as app_andtrans runs it; a first form known to be
+// plain is asked directly (each form's step counted as app_trans counts
+// it, the depth checked first), most nodes failing it.
 int run_body(sgh* g, TranTable* t, const TrnFirst& f, term* body, tnode* n, list** nodes, term** b) {
-  if (f.op < 0 || t->depth >= kTrnMaxDepth) return app_andtrans(g, body, n, nodes, b);
+  if (f.op < 0 || t->depth + 2 > kTrnMaxDepth) return app_andtrans(g, body, n, nodes, b);
   if (!trn_step(g)) return 0;
-  int pass = f.op == OP_th ? term_match(g, n->term, f.arg, b) : tf(g, n, f.arg, b);
+  int pass = 0;
+  if (f.op != kTrnAnyOf) {
+    pass = test_node(g, f.op, f.arg, n, b);
+  } else {
+    for (term* l = f.arg; ispair(l) && !pass; l = cdr(l))
+      if (trn_step(g)) pass = test_node(g, trn_opindex(t, car(car(l))->n), cadr(car(l)), n, b);
+  }
   return pass && app_andtrans(g, cdr(body), n, nodes, b);
 }
 

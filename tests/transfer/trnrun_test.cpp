@@ -104,7 +104,8 @@ TEST_F(TrnRun, DoneFlagsFollowTheNames) {
 }
 
 // A plain first test of the head or the features (no variable, the node
-// itself) is asked of each node without the interpreter's dispatch: it
+// itself), or a choice of such tests, is asked of each node without the
+// interpreter's dispatch: it
 // must count the steps the interpreter counts and leave what it leaves.
 // Its twin names the node (this), which the interpreter runs as before.
 TEST_F(TrnRun, PlainFirstTestsAsTheInterpreterRunsThem) {
@@ -117,6 +118,10 @@ TEST_F(TrnRun, PlainFirstTestsAsTheInterpreterRunsThem) {
       {L"((th z) (cs obj))", L"((th this z) (cs obj))"},            // none passes
       {L"((tf ((POS . F))) (th m) (cs subj))", L"((tf this ((POS . F))) (th m) (cs subj))"},
       {L"((th a) (fail))", L"((th this a) (fail))"},                // passes, then fails
+      {L"((th (x y)) (cs obj))", L"((th this (x y)) (cs obj))"},    // a list pattern
+      {L"((| (th z) (th a)) (cs obj))", L"((| (th this z) (th this a)) (cs obj))"},  // a choice: each tried
+      {L"((| (th m) (th a) (th b)) (cs obj))", L"((| (th this m) (th this a) (th this b)) (cs obj))"},
+      {L"((| (th z) (tf ((POS . F)))) (th b) (cs subj))", L"((| (th this z) (tf this ((POS . F)))) (th b) (cs subj))"},
   };
   struct Run {
     int r;

@@ -22,7 +22,9 @@ int aux_ena(sgh* g, phrase* F, phrase* H, feaset* h, double* cost) {
   if (isa(g, F, L"sayv") && lmodph(H, a_vdat, &x) && citein(x, {L"me", L"te", L"nos", L"os"})) *cost += 2.0;
   if (lmodph(H, a_vdat, &x) && Posfea(g, x, a_noun, a_reflprn)) {
     if (isa(g, F, L"pron_v") && isa(g, F, L"ethicaldat_v")) *cost -= 2.0;
-    if (isa(g, F, L"nonrflx_v")) *cost -= 2.0;
+    // Only "se" is read as a dative here; "nos", "me" agree with the subject
+    // when reflexive and are plain datives otherwise.
+    if (isa(g, F, L"nonrflx_v") && citeis(x, L"se")) *cost -= 2.0;
   }
   if (rmodoptph(F, a_pred, a_en, &x) || rmodoptph(F, a_pred, a_n, &x)) {
     if (!adjvagr(g, &x->fea, h)) return 0;

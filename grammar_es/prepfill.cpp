@@ -27,7 +27,9 @@ int padvfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F, phr
     *c -= 1.0;
   } else if (has(f, a_ppadv) || (has(f, a_loadv) && has(h, a_partf))) {
     if (!Headpos(g, H, a_verb)) *c -= 1.0;
-  } else if (has(f, a_tmadv) && (has(h, a_timep) || cited(H, L"per"))) {
+  } else if (has(f, a_tmadv) && ((has(h, a_timep) && !cited(H, L"hace")) || cited(H, L"per"))) {
+    // "hace" is a form of the verb: a time adverb before it is the verb's
+    // ("hoy hace frío"), and follows the preposition ("hace ya un año").
     *c -= 2.0;
   } else {
     *c += 1.0;

@@ -54,6 +54,26 @@ class Sentences : public ::testing::Test {
   }
 };
 
+// Words that carry a semantic type keep their plain readings: the dative
+// of a verb whose "se" is a dative stays a dative when it is not "se"; an
+// adverb of time before "hace" belongs to the verb, and one after the
+// preposition stays there.
+TEST_F(Sentences, TypedWordsKeepTheirReadings) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"Nos han dado un libro.", "They have given us a book."},
+      {"Se lo dio a Juan.", "He gave it to Juan."},
+      {"Hoy hace frío.", "Today it is cold."},
+      {"Ayer hizo calor.", "Yesterday it was hot."},
+      {"Llegó hace dos años.", "He arrived two years ago."},
+      {"Lo vi hace poco.", "I saw it recently."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 TEST_F(Sentences, FixedExpressionsComeOutWhole) {
   struct Case {
     const char* es;

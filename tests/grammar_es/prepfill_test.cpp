@@ -13,7 +13,8 @@ TEST(EsPadv, AdverbBeforeAPreposition) {
   EsHandle h;
   Seg s(h, {{L"justo", nullptr, a_adv, {a_ppadv}}, {L"antes de", nullptr, a_prep, {a_timep}},
             {L"poco", nullptr, a_adv, {a_tmadv}}, {L"muy", nullptr, a_adv, {}},
-            {L"más", nullptr, a_adv, {a_compar}}, {L"casa", nullptr, a_noun, {a_cn}}});
+            {L"más", nullptr, a_adv, {a_compar}}, {L"casa", nullptr, a_noun, {a_cn}},
+            {L"hace", nullptr, a_prep, {a_timep}}});
   struct {
     int f, punct, ok;
     double cost;
@@ -33,6 +34,10 @@ TEST(EsPadv, AdverbBeforeAPreposition) {
   }
   // A word with a noun reading only is no adverb of a preposition.
   EXPECT_EQ(fill(h.g, padvfun, 0, 0, a_av, s.w[6], s.w[2], 1.0).ok, 0);
+  // Before "hace" a time adverb is the verb's ("hoy hace frío"): no bonus.
+  auto o = fill(h.g, padvfun, 0, 0, a_av, s.w[3], s.w[7], 1.0);
+  EXPECT_EQ(o.ok, 1);
+  EXPECT_DOUBLE_EQ(o.cost, 2.0);
 }
 
 TEST(EsScToAdv, ReadingsOfTheAdverb) {

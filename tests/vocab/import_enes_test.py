@@ -48,18 +48,22 @@ BIL = [
     ('girl<n>', 'chico<n><f>'), ('succeed<vblex>', 'tener# éxito<vblex>'),
     ('credit card<n>', 'tarjeta de crédito<n><f>'), ('give# up<vblex>', 'renunciar<vblex>'),
     ('wolf whistle<n>', 'silbido<n><m>'), ('the same<adv>', 'igual<adv>'),
+    ('depend# on<vblex>', 'depender# de<vblex>'),
 ]
 CORE = '''dog < n (sn dog1)
 give < v (sn give1) (obj n)
 up < adv (sn up1)
 the < det sgpl def the (sn the)
 same < adj (sn same1)
+depend < v (sn depend1) (p on)
+on < prep (sn on1)
 '''
 # The Spanish morphology lexicon: verbs by their stem; no chisme, no silbido.
 ESMRF = '''camin < 1
 dobl < 1
 buce < 1
 renunci < 1
+depend < 2
 ciudad < 910
 orilla < 910
 banco < 909
@@ -107,6 +111,8 @@ REPORTED = [
     # as one adverb it would take the noun phrase it opens (the same car)
     'multiword left out: the same: the article and an adjective open a noun phrase',
     'the core has dog without its v (perseguir)',  # the core wins by key
+    # its frame takes "on" with the object the dictionary's phrase lacks
+    'multiword left out: depend on: the core has the verb phrase',
 ]
 ABSENT = ['dog', 'gadget']  # the core's, refused
 

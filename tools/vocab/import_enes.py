@@ -98,6 +98,11 @@ def core_sense_bases(path):
         for line in f:
             if not line.startswith('%'):
                 out.update(re.findall(r'\(sn ([A-Za-z_]+)\d*\)', line))
+                # A verb with a prepositional complement (depend on) has the
+                # phrase too, with its object; the dictionary's has none.
+                m = re.match(r'([A-Za-z-]+) < ', line)
+                if m and ' < v ' in line:
+                    out.update(m.group(1) + '_' + p for p in re.findall(r'\(p ([a-z]+)\)', line))
     return out
 
 

@@ -147,9 +147,8 @@ TEST_F(SemTypes, EveryTypeTheGrammarTestsIsInTheTable) {
 // carries it yet; those are named here, so that one that gains a carrier
 // must leave this list and the table together.
 TEST_F(SemTypes, EveryTypeIsCarriedByAWord) {
-  const std::set<std::string> uncarried = {"a",          "adj1mod", "adjnounverb", "adjverb", "ctitle",
-                                           "no_predv",   "notleftmod", "nounverb", "sepmw",  "st_anim",
-                                           "supportw"};
+  const std::set<std::string> uncarried = {"a",          "adjnounverb", "adjverb", "ctitle",
+                                           "notleftmod", "nounverb",    "st_anim"};
   for (auto& [t, r] : read_table()) {
     bool none = r.source == "none";
     EXPECT_EQ(none, uncarried.count(t) == 1) << t << ": source " << r.source;

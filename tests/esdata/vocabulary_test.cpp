@@ -9,46 +9,17 @@
 
 #include <string>
 
-#include "base/sgh.h"
-#include "session/hook.h"
-#include "session/qx.h"
-#include "transfer/trn.h"
-#include "tests/latin1.h"
+#include "tests/esdata/sentence_session.h"
 
 namespace {
 
 using namespace qx;
 
-using qx::test::latin1;
-using qx::test::utf8;
+using qx::test::SentenceSession;
 
-class Vocabulary : public ::testing::Test {
- public:
-  void* s = nullptr;
-  sgh* g = nullptr;
-  void SetUp() override {
-    s = qxBeginTranslation("*slexicons=esens.lx");
-    ASSERT_NE(s, nullptr) << "run from the build's data directory";
-    g = static_cast<sgh*>(s);
-    if (!trantable(g)) {
-      ASSERT_TRUE(inita_tran(g) && init_trop(g));
-    }
-    trantable(g)->count = 0;
-    std::string trn = std::string(QX_TEST_DATA) + "/../../data/esen/esen.trn";
-    ASSERT_TRUE(read_tran(g, 0, std::wstring(trn.begin(), trn.end()).c_str(), nullptr));
-    set_tranops(g, transfer_table());
-  }
-  void TearDown() override { qxEndTranslation(s); }
-
-  std::string translate(const std::string& es) {
-    std::string in = latin1(es);
-    char* r = nullptr;
-    int n = 0;
-    if (qxTranslate(s, in.data(), static_cast<int>(in.size()), &r, &n) != 0) return "(no translation)";
-    std::string out = utf8(std::string(r, static_cast<size_t>(n)));
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-    return out;
-  }
+class Vocabulary : public SentenceSession {
+ protected:
+  Vocabulary() : SentenceSession("*slexicons=esens.lx") {}
 };
 
 TEST_F(Vocabulary, EverydayWordsTakeTheirEverydaySense) {

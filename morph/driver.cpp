@@ -212,16 +212,6 @@ std::wstring region_key(sgh* g, cst word) {
   return k;
 }
 
-// The regions can take the amounts without spilling and stay within their
-// limits, so a real call would have run to its end as well.
-bool region_fits(sgh* g, long pt, long st) {
-  BRegion* p = PR(g);
-  WRegion* s = SR(g);
-  if (p->overflowed || s->overflowed || !p->free || !s->free || p->ochunk || s->ochunk) return false;
-  if (p->end - p->free < pt || s->end - s->free <= st) return false;
-  return p->used() + pt <= p->lim && s->used() + st <= s->lim;
-}
-
 void charge(sgh* g, char* pt0, long pt, wchar_t* st0, long st) {
   long p = pt - (PR(g)->free - pt0), s = st - (SR(g)->free - st0);
   if (p > 0) balloc(PR(g), static_cast<size_t>(p), 1);
@@ -282,6 +272,16 @@ bool peel_entry(sgh* g, const std::vector<wordstruct*>& ws, const std::vector<in
 }
 
 }  // namespace
+
+// The regions can take the amounts without spilling and stay within their
+// limits, so a real call would have run to its end as well.
+bool region_fits(sgh* g, long pt, long st) {
+  BRegion* p = PR(g);
+  WRegion* s = SR(g);
+  if (p->overflowed || s->overflowed || !p->free || !s->free || p->ochunk || s->ochunk) return false;
+  if (p->end - p->free < pt || s->end - s->free <= st) return false;
+  return p->used() + pt <= p->lim && s->used() + st <= s->lim;
+}
 
 // Breadth first: the word, then every one-affix candidate, then every
 // two-affix candidate, each level in the module's order.

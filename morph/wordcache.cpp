@@ -269,21 +269,12 @@ void make_anew(const AnaCache::Image& im, char* cells, wchar_t* strs, list* supt
   }
 }
 
-// The regions take the amounts without spilling and within their limits.
-bool fits(sgh* g, long pt, long st) {
-  BRegion* p = PR(g);
-  WRegion* s = SR(g);
-  if (p->overflowed || s->overflowed || !p->free || !s->free || p->ochunk || s->ochunk) return false;
-  if (p->end - p->free < pt || s->end - s->free <= st) return false;
-  return p->used() + pt <= p->lim && s->used() + st <= s->lim;
-}
-
 // The image's analysis made anew; false (nothing made) when the regions
 // could not take what the analysis took.
 bool serve(sgh* g, MorphSt* m, const AnaCache::Image& im, list** out) {
   long pad = static_cast<long>((kCellAlign - (reinterpret_cast<uintptr_t>(PR(g)->free) & (kCellAlign - 1))) &
                                (kCellAlign - 1));
-  if (im.need_pt + pad > im.pt || im.need_st > im.st || !fits(g, im.pt, im.st)) return false;
+  if (im.need_pt + pad > im.pt || im.need_st > im.st || !region_fits(g, im.pt, im.st)) return false;
   char* pt0 = PR(g)->free;
   wchar_t* st0 = SR(g)->free;
   auto* cells = im.need_pt ? static_cast<char*>(balloc(PR(g), static_cast<size_t>(im.need_pt), kCellAlign)) : nullptr;
@@ -375,7 +366,7 @@ list* cmorph(sgh* g, int pos, cst word) {
     if (!it->second.keep) return analyse_form(g, pos, word);
     if (serve(g, m, it->second, &r)) return r;
   }
-  if (!fits(g, 0, 0)) return analyse_form(g, pos, word);
+  if (!region_fits(g, 0, 0)) return analyse_form(g, pos, word);
   char* pt0 = PR(g)->free;
   wchar_t* st0 = SR(g)->free;
   list* sup0 = m->suplex;
@@ -385,7 +376,7 @@ list* cmorph(sgh* g, int pos, cst word) {
   list* r = analyse_form(g, pos, word);
   if (it != c->byform.end() || c->byform.size() >= kAnalysedForms) return r;
   // Storage that ran short says nothing of the form: it is tried again.
-  if (m->stop || !fits(g, 0, 0) || PR(g)->free < pt0 || SR(g)->free < st0) return r;
+  if (m->stop || !region_fits(g, 0, 0) || PR(g)->free < pt0 || SR(g)->free < st0) return r;
   AnaCache::Image im{};
   bool same = m->tsuplex == tsup0 && m->supflag == supflag0 && m->supadds == adds0 && context_of(g) == now;
   im.keep = same && record(g, m, pt0, st0, sup0, r, &im);

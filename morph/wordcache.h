@@ -10,4 +10,8 @@ namespace qx {
 list* analyse_form(sgh* g, int pos, cst word);
 void free_anacache(struct AnaCache* c);
 
+// The regions can take the amounts without spilling and stay within their
+// limits (driver.cpp).
+bool region_fits(sgh* g, long pt, long st);
+
 }  // namespace qx

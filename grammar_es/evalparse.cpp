@@ -417,6 +417,41 @@ Verdict verbtop(Tp& t) {
   return kOn;
 }
 
+// A transitive verb whose object stays empty, or is filled by what could be
+// its empty indirect object, takes a bare noun after it as its object
+// ("Tiene un hermano mayor": he has an older brother), not as a subject
+// after it; what fills the object ("Lo dijo el presidente"), a "se"
+// or a verb without object ("Llegó el tren") leaves the subject reading be,
+// and so does a question, where the subject follows its verb.
+constexpr double kEmptyObjectSubjectCost = 4.0;
+
+bool has_left_se(const phrase* x) {
+  for (const list* l = x->lmods; l; l = l->next)
+    if (citeis(static_cast<mod*>(l->p)->ph, L"se")) return true;
+  return false;
+}
+
+// An object that could as well be the empty indirect object: "me", "te",
+// "nos", "os" before the verb, or "a" with a noun ("Me escribió una carta",
+// "Dio el libro a su hermano").
+bool dative_like_object(sgh* g, const phrase* x) {
+  if (!eslot(x, a_iobj)) return false;
+  phrase* c = LO(x, a_obj, a_n);
+  if (c && ph(g, c, a_perspron) && (ph(g, c, a_pers1) || ph(g, c, a_pers2))) return true;
+  return RO(x, a_obj, a_a) != nullptr;
+}
+
+double empty_object_cost(sgh* g, const phrase* x) {
+  if (!x) return 0.0;
+  double v = 0.0;
+  if (pos(x) == a_verb && RO(x, a_subj, a_n) && !has_left_se(x) &&
+      (eslotopt(x, a_obj, a_n) || dative_like_object(g, x)))
+    v += kEmptyObjectSubjectCost;
+  for (const list* l = x->lmods; l; l = l->next) v += empty_object_cost(g, static_cast<mod*>(l->p)->ph);
+  for (const list* l = x->rmods; l; l = l->next) v += empty_object_cost(g, static_cast<mod*>(l->p)->ph);
+  return v;
+}
+
 }  // namespace
 
 int topeval(sgh* g, phrase* p) {
@@ -435,6 +470,7 @@ int topeval(sgh* g, phrase* p) {
     t.mood = 0;
   }
   p->cost += t.exc || t.mood ? valadjust(p) : 1000.0;
+  if (!isqseg(g)) p->cost += empty_object_cost(g, p);
   return 1;
 }
 

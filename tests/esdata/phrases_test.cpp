@@ -491,6 +491,33 @@ TEST_F(Sentences, LoQueIsAFreeRelative) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// A noun after a transitive verb whose object stays empty is its object,
+// the dropped subject being "he"; what fills the object, a verb without
+// one or a "se" leaves the noun the subject after its verb.
+TEST_F(Sentences, ANounAfterTheVerbIsItsObjectOrItsSubject) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      // the object
+      {"Tiene un hermano mayor.", "He has an older brother."},
+      {"Dio el libro a su hermano.", "He gave the book to his brother."},
+      {"Me escribió una carta.", "He wrote me a letter."},
+      {"Me contó una historia.", "He told me a story."},
+      {"Te llamó tu madre.", "Your mother called you."},
+      // the subject
+      {"Lo dijo el presidente.", "The president told it."},
+      {"Lo compró mi padre.", "My father bought it."},
+      {"Llegó el tren.", "The train arrived."},
+      {"Ocurrió un accidente.", "An accident happened."},
+      {"Vino Juan.", "Juan came."},
+      {"Me gusta el libro.", "I like the book."},
+      {"¿Tiene Juan un hermano?", "Does Juan have a brother?"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // The golden file of everyday usage (tests/data/esdata/golden_usage_esen.txt):
 // every sentence comes out exactly as written there, except the ones named
 // here, which do not yet; a named one that comes out right must leave the

@@ -195,7 +195,7 @@ struct PeelCache {
 
 namespace {
 
-constexpr size_t kPeelWords = 100000;  // a bound on the table; past it words are peeled
+constexpr size_t kPeelWords = 16384;  // a bound on the table; past it words are peeled
 
 // No cell of the regions is aligned to more than this (nothing there is
 // over-aligned), so the padding before each, and with it what the work

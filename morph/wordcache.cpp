@@ -31,7 +31,7 @@ namespace qx {
 
 namespace {
 
-constexpr size_t kAnalysedForms = 50000;  // a bound on the table; past it forms are analysed afresh
+constexpr size_t kAnalysedForms = 8192;  // a bound on the table; past it forms are analysed afresh
 constexpr uintptr_t kCellAlign = 8;      // no region cell is aligned to more (driver.cpp)
 
 // A reference from one image cell to another, a string, the segment's

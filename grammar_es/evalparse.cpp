@@ -229,9 +229,11 @@ Verdict verbB(Tp& t) {
   if (t.f(a_q) && citelist(P, kModalLike) && hro(R(xb, a_pred), a_aobj, a_binf) && lastslrmod(P, a_subj, &s))
     return kReject;
   // The say-verb inversion (dijo Juan): the subject's third test is taken
-  // to be that it is a noun phrase.
+  // to be that it is a noun phrase. With the object left empty only a
+  // speaker inverts; "Me dijo la verdad" says the truth.
   phrase* s1 = R1S(P, a_subj);
-  if (t.isa(L"sayv") && s1 && !ph(g, s1, a_wh) && pos(s1) == a_noun) t.cost(-3.5);
+  bool speaker = ph(g, s1, a_h) || ph(g, s1, a_propn) || !eslotopt(P, a_obj, a_n);
+  if (t.isa(L"sayv") && s1 && !ph(g, s1, a_wh) && pos(s1) == a_noun && speaker) t.cost(-3.5);
   return kOn;
 }
 

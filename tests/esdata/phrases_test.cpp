@@ -493,7 +493,8 @@ TEST_F(Sentences, LoQueIsAFreeRelative) {
 
 // A noun after a transitive verb whose object stays empty is its object,
 // the dropped subject being "he"; what fills the object, a verb without
-// one or a "se" leaves the noun the subject after its verb.
+// one, a "se" or a speaker after a verb of saying leaves the noun the
+// subject after its verb.
 TEST_F(Sentences, ANounAfterTheVerbIsItsObjectOrItsSubject) {
   struct Case {
     const char* es;
@@ -505,10 +506,12 @@ TEST_F(Sentences, ANounAfterTheVerbIsItsObjectOrItsSubject) {
       {"Dio el libro a su hermano.", "He gave the book to his brother."},
       {"Me escribió una carta.", "He wrote me a letter."},
       {"Me contó una historia.", "He told me a story."},
-      {"Te llamó tu madre.", "Your mother called you."},
+      {"Me dijo la verdad.", "He told me the truth."},
       // the subject
+      {"Te llamó tu madre.", "Your mother called you."},
       {"Lo dijo el presidente.", "The president told it."},
       {"Lo compró mi padre.", "My father bought it."},
+      {"La crisis es grave, dijo el presidente.", "The crisis is serious, the president said."},
       {"Llegó el tren.", "The train arrived."},
       {"Ocurrió un accidente.", "An accident happened."},
       {"Vino Juan.", "Juan came."},

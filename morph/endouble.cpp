@@ -1,48 +1,44 @@
 // Whether an English base doubles its last consonant before a vowel
 // suffix (stopped, bigger, upping; not visited, offered). One rule for the
 // English generator, which spells the forms, and the English analysis,
-// which refuses a stem whose form would have been spelt doubled.
+// which refuses a stem whose form would have been spelt doubled; with the
+// letter classes and the word-list test both use.
 #include <cwchar>
 
 #include "base/wstr.h"
 #include "morph/entables.h"
 
-namespace qx::en {
+namespace qx {
 
-namespace {
-
-int vowel_ci(int c) {
+int evowel(int c) {
   c = tuLower(c);
   return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
 }
 
-int consonant_ci(int c) { return qx_iswalpha(c) && !vowel_ci(c); }
+int econsonant(int c) { return qx_iswalpha(c) && !evowel(c); }
 
-bool listed(const wchar_t* const* words, const wchar_t* w) {
+}  // namespace qx
+
+namespace qx::en {
+
+int in_list(const wchar_t* const* words, cst w) {
   for (; **words; ++words)
-    if (!std::wcscmp(*words, w)) return true;
-  return false;
+    if (!std::wcscmp(*words, w)) return 1;
+  return 0;
 }
-
-bool ends_with(const wchar_t* s, size_t n, const wchar_t* e) {
-  size_t m = std::wcslen(e);
-  return n >= m && !std::wcscmp(s + n - m, e);
-}
-
-}  // namespace
 
 bool doublesfinal(const wchar_t* b, bool british) {
-  if (listed(double_words, b)) return true;
-  if (listed(nodouble_words, b)) return false;
+  if (in_list(double_words, b)) return true;
+  if (in_list(nodouble_words, b)) return false;
   size_t n = std::wcslen(b);
   if (n < 2) return false;
   int c1 = tuLower(b[n - 1]), c2 = tuLower(b[n - 2]);
-  if (!consonant_ci(c1) || c1 == 'h' || c1 == 'w' || c1 == 'x' || !vowel_ci(c2)) return false;
+  if (!econsonant(c1) || c1 == 'h' || c1 == 'w' || c1 == 'x' || !evowel(c2)) return false;
   if (n == 2) return true;
-  if (ends_with(b, n, L"er") || ends_with(b, n, L"or") || ends_with(b, n, L"en")) return false;
-  if (!consonant_ci(b[n - 3])) return false;
+  if (stfinal(L"er", b) || stfinal(L"or", b) || stfinal(L"en", b)) return false;
+  if (!econsonant(b[n - 3])) return false;
   if (c1 == 'l' && british) return true;
-  return n < 4 || !vowel_ci(b[n - 4]);
+  return n < 4 || !evowel(b[n - 4]);
 }
 
 bool onesyllable(const wchar_t* b) {
@@ -50,7 +46,7 @@ bool onesyllable(const wchar_t* b) {
   bool in = false;
   for (const wchar_t* p = b; *p; ++p) {
     // y opens a word as a consonant (yell), within it as a vowel (gym).
-    bool v = vowel_ci(*p) && !(p == b && tuLower(*p) == 'y');
+    bool v = evowel(*p) && !(p == b && tuLower(*p) == 'y');
     if (v && !in) ++groups;
     in = v;
   }

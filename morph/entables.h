@@ -5,6 +5,13 @@
 // Both the English generator and the English analysis read them.
 #pragma once
 
+namespace qx {
+
+int evowel(int c);      // a e i o u y
+int econsonant(int c);  // a letter that is not evowel
+
+}  // namespace qx
+
 namespace qx::en {
 
 extern const wchar_t* const irregular_plurals[][2];  // singular, plural
@@ -25,6 +32,9 @@ extern const wchar_t* const ize_exceptions[];
 extern const wchar_t* const izability_exceptions[];
 extern const wchar_t* const izable_exceptions[];
 extern const wchar_t* const an_h_words[];            // h words that take "an"
+
+// Whether w is one of words (a list ended by an empty string).
+int in_list(const wchar_t* const* words, const wchar_t* w);
 
 // Whether base doubles its last consonant before a vowel suffix (stop:
 // stopped; visit, offer: no), by the tables above and the stress rule;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/types.h"
+#include "morph/entables.h"
 #include "transfer/tmodule.h"
 
 namespace qx {
@@ -50,8 +51,6 @@ int virreg(sgh* g, int mode, cst base, unsigned mask, cst* out);
 // Mode 0: the row count of the irregular-plural table. Mode 1: 1 and the
 // plural in *out, or 0.
 int nirregpl(sgh* g, int mode, cst base, cst* out);
-int evowel(int c);      // a e i o u y
-int econsonant(int c);  // a letter that is not evowel
 // The console's "-lacmd" test: argv[2] a base word, argv[3] a form name
 // (vs ved ven ving npl ajer aver ajest avest); prints the form, answers 1.
 int mortest(sgh* g, int argc, cst* argv);

@@ -4,11 +4,10 @@
 #include <cstddef>
 
 #include "base/types.h"
+#include "morph/entables.h"  // in_list
 
 namespace qx::en {
 
-// 1 when w is in the list (ended by an empty string).
-int in_list(const wchar_t* const* words, cst w);
 int ends_in(cst s, cst e);
 // s without its last `drop` characters, then `add`; in stStorage.
 st replace_end(sgh* g, cst s, size_t drop, cst add);

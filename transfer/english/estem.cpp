@@ -11,20 +11,7 @@
 
 namespace qx {
 
-int evowel(int c) {
-  c = tuLower(c);
-  return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
-}
-
-int econsonant(int c) { return qx_iswalpha(c) && !evowel(c); }
-
 namespace en {
-
-int in_list(const wchar_t* const* words, cst w) {
-  for (; **words; ++words)
-    if (!std::wcscmp(*words, w)) return 1;
-  return 0;
-}
 
 int ends_in(cst s, cst e) {
   size_t n = std::wcslen(s), m = std::wcslen(e);

@@ -47,7 +47,9 @@ def main():
         for es, en in groups[g]:
             got = out[k].strip() if k < len(out) else ''
             k += 1
-            if got == en:
+            # " | " parts the English a line accepts: one Spanish form with
+            # two readings, or two standard English forms.
+            if got in en.split(' | '):
                 ok += 1
             else:
                 wrong.append((g, es, en, got))

@@ -530,11 +530,8 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Pedro corre más rápido que yo.",
       "Ana es la más inteligente de la clase.",
       "Cuanto más estudias, más aprendes.",
-      "Madrid es más grande que Sevilla.",
       "Hoy hace más frío que ayer.",
       "Cierra la puerta.",
-      "No me digas.",
-      "Escríbeme pronto.",
       "Pase usted.",
       "Vamos a la playa.",
       "Espera un momento.",
@@ -543,14 +540,12 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Quien mucho abarca poco aprieta.",
       "El lugar donde vivo es tranquilo.",
       "Las personas que conocí eran amables.",
-      "El profesor a quien saludé es nuevo.",
       "María preguntó si había pan.",
       "Ella explicó que el tren había salido.",
       "El ministro anunció que bajarán los impuestos.",
       "\"Sí, lo sé\", dijo Ana.",
       "Afirmó que la economía crecerá.",
       "Pedro me aseguró que vendría.",
-      "Espero que estés bien.",
       "Es posible que llueva.",
       "Me alegro de que estés aquí.",
       "Te pido que me ayudes.",
@@ -567,15 +562,11 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "El vino es muy bueno.",
       "Entre todos lo haremos.",
       "Era de noche cuando llegamos.",
-      "Hablamos de política.",
       "Estoy de acuerdo contigo.",
       "Llegó después de la cena.",
-      "Soñé con mi abuela.",
-      "Se casó con un médico.",
       "Buenos días, señora.",
       "Lo siento mucho.",
       "Por supuesto que sí.",
-      "De repente empezó a llover.",
       "Tal vez venga mañana.",
       "Vale la pena intentarlo.",
       "Al final, todo salió bien.",
@@ -593,10 +584,19 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
     ++per[group];
     std::string es = line.substr(0, tab), want = line.substr(tab + 1), got = translate(es);
     seen.insert(es);
+    // Where Spanish has one form for two readings, or English two standard
+    // forms, the line lists each right English, split by " | ".
+    bool right = false;
+    for (size_t from = 0;;) {
+      size_t bar = want.find(" | ", from);
+      right |= got == want.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+      if (bar == std::string::npos) break;
+      from = bar + 3;
+    }
     if (not_yet.count(es))
-      EXPECT_NE(got, want) << "[" << group << "] " << es << " comes out right now: drop it from the list";
+      EXPECT_FALSE(right) << "[" << group << "] " << es << " comes out right now: drop it from the list";
     else
-      EXPECT_EQ(got, want) << "[" << group << "] " << es;
+      EXPECT_TRUE(right) << "[" << group << "] " << es << "\n  want: " << want << "\n  got:  " << got;
   }
   for (auto& es : not_yet) EXPECT_TRUE(seen.count(es)) << es << " is not in the file";
   EXPECT_GE(per.size(), 8u);

@@ -1,0 +1,42 @@
+// Whole sentences of the kinds news text is made of, through the
+// Spanish-English pipeline: the subject English needs where Spanish has
+// none, the order of English words, the senses news gives its words.
+#ifdef QX_SRC_ES
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/esdata/sentence_session.h"
+
+namespace {
+
+using qx::test::SentenceSession;
+
+class NewsSentences : public SentenceSession {};
+
+struct Case {
+  const char* es;
+  const char* en;
+};
+
+// Impersonal "haber" under a modal, "ir a", an aspect verb or the perfect
+// gives its "there" to the finite verb, which agrees with what there is;
+// no other subject is made up for it.
+TEST_F(NewsSentences, ThereIsRaisedToTheFiniteVerb) {
+  const Case cases[] = {
+      {"Debería haber un acuerdo.", "There should be an agreement."},
+      {"No puede haber problemas.", "There cannot be problems."},
+      {"Tiene que haber una solución.", "There has to be a solution."},
+      {"Va a haber elecciones.", "There are going to be elections."},
+      {"Va a haber un problema.", "There is going to be a problem."},
+      {"Ha habido problemas.", "There have been problems."},
+      {"Había habido un error.", "There had been a mistake."},
+      // a "there" of its own clause stays there
+      {"Habrá problemas.", "There will be problems."},
+      {"Dijo que había problemas.", "He said that there were problems."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
+}  // namespace
+#endif

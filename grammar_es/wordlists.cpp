@@ -15,12 +15,13 @@ const wchar_t* const kAbbrevs[] = {
     L"dec",  L"dept",  L"ej",    L"etc",   L"fig",   L"figs", L"ib",    L"ibid", L"ibim", L"km",
     L"min",  L"mm",    L"p.m",   L"pl",    L"sg",    L"vol",  L"vs",    L"Adm",  L"Apt",  L"Av",
     L"Dept", L"DEPT",  L"Etc",   L"Fig",   L"Figs",  L"O.R.Q", L"II",   L"III",  L"IV",   L"Km",
-    L"M.B.A", L"P.m",  L"P.M",   L"Pl",    L"Prof",  L"Rep",  L"Sg",    L"Vol",
+    L"M.B.A", L"P.m",  L"P.M",   L"Pl",    L"Prof",  L"Rep",  L"Sg",    L"Vol",  L"Inc",
+    L"Corp", L"Ltd",
 };
 
 const wchar_t* const kPrefAbbrevs[] = {
     L"Adm.", L"Apt.", L"Col.", L"Dr.", L"ej.", L"Ej.", L"Sr.", L"Sra.", L"Sres.",
-    L"Sras.", L"Srta.", L"Srtas.", L"Dña.", L"D.", L"Dra.", L"Prof.", L"Inc.", L"aa.",
+    L"Sras.", L"Srta.", L"Srtas.", L"Dña.", L"D.", L"Dra.", L"Prof.", L"aa.",
 };
 
 bool in_list(cst s, size_t n, const wchar_t* const* list, size_t count) {

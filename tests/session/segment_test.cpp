@@ -47,6 +47,7 @@ const EdgeCase kEdges[] = {
     {"etc. before a capital", "", L"Pan, vino, etc. Luego nada.", "Pan , vino , etc. | Luego nada ."},
     {"general abbreviation, one blank", "", L"Ver fig. Tres.", "Ver fig. Tres ."},
     {"general abbreviation, two blanks", "", L"Ver fig.  Tres.", "Ver fig. | Tres ."},
+    {"company titles go on", "", L"Microsoft Corp. y Apple Inc. ganan.", "Microsoft Corp. y Apple Inc. ganan ."},
     {"quoted question goes on", "", L"Dijo \"¿Sí?\" y calló.", "Dijo \\\" ¿ Sí ? \\\" y calló ."},
     {"full stop and closing bracket", "", L"Fin (así.) Otra.", "Fin ( así . ) | Otra ."},
     {"token after glued punctuation begins the next segment", "", L"Fin.&mdash;Otra.", "Fin . | &mdash; Otra ."},

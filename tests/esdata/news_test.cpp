@@ -38,5 +38,20 @@ TEST_F(NewsSentences, ThereIsRaisedToTheFiniteVerb) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// An adjective after a coordination of nouns goes before the last noun,
+// after that noun's article; one of the last noun alone stays with it, and
+// a comma after the adjective stays after the whole coordination.
+TEST_F(NewsSentences, AnAdjectiveAfterACoordinationGoesBeforeTheLastNoun) {
+  const Case cases[] = {
+      {"Había fotos y objetos personales.", "There were photos and personal objects."},
+      {"Compró una mesa y unas sillas nuevas, pero no las usa.",
+       "He bought a table and some new chairs, but does not use them."},
+      {"Llegaron turistas y visitantes extranjeros.", "Tourists and foreign visitors arrived."},
+      {"El robo, la corrupción y el comercio ilegal aumentan.", "The theft, corruption and illegal trade increase."},
+      {"Vinieron la madre y el hijo menor.", "The mother and the younger son came."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 }  // namespace
 #endif

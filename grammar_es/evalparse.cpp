@@ -407,8 +407,25 @@ void verbE(Tp& t) {
   if (posf(g, a, a_adv, a_introadv) && Npuncid(g, a->rb, stok::comma)) t.cost(-1.0);
 }
 
+// A present of the third person singular is also the imperative of "tú"
+// ("cierra la puerta": close the door, or he closes the door). Dropping
+// the subject needs someone spoken of before: where the sentence opens its
+// text and the verb stands first, bare of subject, clitic or adverb, and
+// the sentence ends in "." or "!", nobody is, and it gives an order. The
+// verb is marked vimpr; the transformations keep the verbs that tell
+// (weather, "ser", "estar"). In running text the segment follows others
+// and the statement stays ("Transporta sus tesoros por toda Alemania").
+void text_opening_order(Tp& t) {
+  sgh* g = t.g;
+  phrase* P = t.P;
+  if (g->nsegs > 1 || hid(P) != 1 || P->lmods || t.f(a_vsubj) || isqseg(g)) return;
+  if (lastpunct(g) != stok::dot && lastpunct(g) != stok::exmark) return;
+  if (hasall(g, &P->fea, {a_vimpr2sg, a_vpers3, a_vind, a_vpres})) Addffea(g, &P->fea, a_vimpr);
+}
+
 Verdict verbtop(Tp& t) {
   chkvimpr(t.g, nullptr, t.P);
+  text_opening_order(t);
   for (Verdict (*step)(Tp&) : {verbA, verbB, verbC}) {
     Verdict v = step(t);
     if (v != kOn) return v;

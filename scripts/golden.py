@@ -10,6 +10,7 @@ import argparse
 import os
 import subprocess
 import sys
+import tempfile
 
 
 def main():
@@ -35,11 +36,18 @@ def main():
         groups[group].append((es, en))
     src = [es for g in order for es, _ in groups[g]]
     tool = os.path.join(a.build, 'tools', 'host', 'qxtrans')
-    # One segment a sentence: each line is followed by a blank line, which
-    # ends a segment under spacelinecut; each output block is one line.
-    r = subprocess.run([tool, '-d', 'esen', '-p', os.path.join(a.build, 'data'), '-o', '*spacelinecut=on'],
-                       input=''.join(x + '\n\n' for x in src), capture_output=True, text=True)
-    out = [' '.join(b.split('\n')) for b in r.stdout.split('\n\n')]
+    # One text a sentence, as the golden tests translate them: each is a
+    # file of its own, so none follows another (a sentence that opens its
+    # text reads differently from one in running text).
+    with tempfile.TemporaryDirectory() as tmp:
+        names = []
+        for i, x in enumerate(src):
+            names.append(os.path.join(tmp, '%04d' % i))
+            with open(names[-1], 'w', encoding='utf-8') as f:
+                f.write(x + '\n')
+        r = subprocess.run([tool, '-d', 'esen', '-p', os.path.join(a.build, 'data')] + names,
+                           capture_output=True, text=True)
+    out = r.stdout.split('\n')
     k = total = right = 0
     wrong = []
     for g in order:

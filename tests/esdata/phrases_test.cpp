@@ -250,6 +250,36 @@ TEST_F(Sentences, ThePresentThatIsAnImperative) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// A verb first in the sentence that opens its text, with no subject, clitic
+// or adverb before it, orders where it acts on something at hand or for a
+// short while: nobody has been spoken of that a dropped subject could be.
+// A habit or a trait tells, and so does the same sentence in running text.
+TEST_F(Sentences, AVerbThatOpensItsTextGivesAnOrder) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      // definite, demonstrative or the hearer's own object; a short while
+      {"Apaga la luz.", "Turn off the light."},
+      {"Lee este libro.", "Read this book."},
+      {"Deja eso.", "Leave that."},
+      {"Lava tus manos.", "Wash your hands."},
+      {"Espera un minuto.", "Wait a minute."},
+      // no object, an indefinite one or someone else's, an instrument, an
+      // attribute; a subject before the verb; a question
+      {"Come una manzana.", "He eats an apple."},
+      {"Lee sus libros.", "He reads his books."},
+      {"Toca el piano.", "He plays the piano."},
+      {"Protege la forma de vida.", "He protects the way of life."},
+      {"Juan cierra la puerta.", "Juan closes the door."},
+      {"¿Cierra la puerta?", "Does he close the door?"},
+      // running text: the subject was spoken of before
+      {"Juan vive aquí. Cierra la puerta cada noche.", "Juan lives here. He closes the door every night."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // A clitic of the first or second person that agrees with the finite verb
 // is the subject itself: the verb's reflexive frame reads it ("worry", not
 // "worry you"); where the verb has none, it stays an object.
@@ -531,11 +561,8 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Ana es la más inteligente de la clase.",
       "Cuanto más estudias, más aprendes.",
       "Hoy hace más frío que ayer.",
-      "Cierra la puerta.",
       "Pase usted.",
       "Vamos a la playa.",
-      "Espera un momento.",
-      "Mira esto.",
       "El libro del que te hablé está aquí.",
       "Quien mucho abarca poco aprieta.",
       "El lugar donde vivo es tranquilo.",

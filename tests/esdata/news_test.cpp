@@ -53,5 +53,24 @@ TEST_F(NewsSentences, AnAdjectiveAfterACoordinationGoesBeforeTheLastNoun) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// "hacer", "pasar" and "parecer" without a subject are "it" only where
+// they are impersonal: the weather or a time, something that happens, a
+// thing that seems; with an object of their own, or a person for the
+// predicate, the subject is a person.
+TEST_F(NewsSentences, ImpersonalVerbsAreItOnlyWhenImpersonal) {
+  const Case cases[] = {
+      {"Hace frío.", "It is cold."},
+      {"Hacía calor.", "It was hot."},
+      {"No lo hizo.", "He did not do it."},
+      {"Pasó ayer.", "It happened yesterday."},
+      {"¿Qué pasó?", "What happened?"},
+      {"Pasó dos años allí.", "He spent two years there."},
+      {"Parece difícil.", "It seems difficult."},
+      {"Parece cansado.", "He seems tired."},
+      {"Parece cansada.", "She seems tired."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 }  // namespace
 #endif

@@ -72,5 +72,20 @@ TEST_F(NewsSentences, ImpersonalVerbsAreItOnlyWhenImpersonal) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// A figure that "alrededor de", "en torno a" or "cerca de" approximates,
+// fronted before a verb without a subject, is that verb's subject, and
+// "cerca de" a figure is "close to" it; a place stays an adjunct.
+TEST_F(NewsSentences, AnApproximateFigureIsTheSubject) {
+  const Case cases[] = {
+      {"Alrededor del 34% afirmó que estaba satisfecho.", "Around 34% said that it was satisfied."},
+      {"Alrededor de 200 personas murieron.", "Around 200 people died."},
+      {"En torno al 40% votó.", "Around 40% voted."},
+      {"Cerca de 200 personas murieron.", "Close to 200 people died."},
+      {"Vive cerca de Madrid.", "He lives near Madrid."},
+      {"Cerca de la casa hay un río.", "Near the house there is a river."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 }  // namespace
 #endif

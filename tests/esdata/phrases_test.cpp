@@ -149,6 +149,8 @@ TEST_F(Sentences, TheDroppedSubjectFitsTheVerb) {
       {"Está cansada.", "She is tired."},
       {"Es médica.", "She is a doctor."},
       {"Fue detenida ayer.", "She was arrested yesterday."},
+      {"Fue detenido ayer.", "He was arrested yesterday."},
+      {"Fue secuestrado por la guerrilla.", "He was kidnapped by the guerrilla."},
       {"Fue construida en 1900.", "It was built in 1900."},
       {"Está cerrada.", "It is closed."},
       // the antecedent tells
@@ -322,6 +324,28 @@ TEST_F(Sentences, DoubledDativesThanksAndRanges) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// "se" before a third-person object clitic is the dative "le": on a verb
+// of giving or telling it names the one the thing goes to, unless an "a"
+// phrase names that one; on other verbs it stays reflexive. "decir" with
+// a third-person object and no dative is "say".
+TEST_F(Sentences, SeBeforeAnObjectCliticIsTheDative) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"Se lo ha dado.", "He has given it to him."},
+      {"Se lo regaló.", "He gave it to him."},
+      {"Se las enviaron.", "They sent them to him."},
+      {"Se lo ha dicho.", "He has told him."},
+      {"Se lo explicó a su madre.", "He explained it to his mother."},
+      {"Se lo comió.", "He ate it."},
+      {"Lo dijo ayer.", "He said it yesterday."},
+      {"Me lo dijo.", "He told me."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // A Spanish preposition is the one English uses with the same verb, noun
 // or number: "de" of origin and separation is "from", "por" of a reason or
 // a span of time "for", "hasta" before a number of things "up to", "en"
@@ -460,7 +484,7 @@ TEST_F(Sentences, WhatAComparativeComparesWith) {
   const Case cases[] = {
       {"Juan es más alto que antes.", "Juan is taller than before."},
       {"Juan es tan alto como antes.", "Juan is as tall as before."},
-      {"Lo dijo como siempre ha dicho.", "He told it as he has always said."},
+      {"Lo dijo como siempre ha dicho.", "He said it as he has always said."},
       {"Es peor que nunca.", "It is worse than ever."},
       {"Trabaja más que nadie.", "He works more than anybody."},
       {"Este es mejor que ese.", "This is better than that one."},
@@ -539,7 +563,7 @@ TEST_F(Sentences, ANounAfterTheVerbIsItsObjectOrItsSubject) {
       {"Me dijo la verdad.", "He told me the truth."},
       // the subject
       {"Te llamó tu madre.", "Your mother called you."},
-      {"Lo dijo el presidente.", "The president told it."},
+      {"Lo dijo el presidente.", "The president said it."},
       {"Lo compró mi padre.", "My father bought it."},
       {"La crisis es grave, dijo el presidente.", "The crisis is serious, the president said."},
       {"Llegó el tren.", "The train arrived."},

@@ -410,6 +410,10 @@ TEST_F(Sentences, SensesFollowTheirPhrase) {
       {"La historia de España es larga.", "The history of Spain is long."},
       {"El jefe del grupo habló.", "The group's head spoke."},
       {"Mi jefe es simpático.", "My boss is nice."},
+      // "conocer" in the preterite with a person is to meet them
+      {"Conocí a Juan en Madrid.", "I met Juan in Madrid."},
+      {"Conozco a Juan.", "I know Juan."},
+      {"Conoció la ciudad.", "He knew the city."},
       {"Un gran número de personas vino.", "A large number of people came."},
       {"Fue un gran éxito.", "It was a great success."},
       {"Viven en un campo de refugiados.", "They live in a camp of refugees."},
@@ -493,6 +497,9 @@ TEST_F(Sentences, WhatAComparativeComparesWith) {
       {"Ese es mi coche.", "That is my car."},
       {"Tengo menos libros que tú.", "I have fewer books than you."},
       {"Tengo menos dinero que tú.", "I have less money than you."},
+      // a superlative ranks in a group with "in", and in a stretch of time with "of"
+      {"Es el alumno más alto de la clase.", "He is the tallest pupil in the class."},
+      {"Ana es la más alta de la clase.", "Ana is the tallest in the class."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
@@ -582,7 +589,6 @@ TEST_F(Sentences, ANounAfterTheVerbIsItsObjectOrItsSubject) {
 TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
   const std::set<std::string> not_yet = {
       "Pedro corre más rápido que yo.",
-      "Ana es la más inteligente de la clase.",
       "Cuanto más estudias, más aprendes.",
       "Hoy hace más frío que ayer.",
       "Pase usted.",

@@ -87,5 +87,23 @@ TEST_F(NewsSentences, AnApproximateFigureIsTheSubject) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// "por" after a feeling is "for", after "nominar" "for" what is
+// nominated and "by" who nominates, after "inclinarse" "towards"; "en"
+// after a verb of change before an amount is "by" it, before a place "in".
+TEST_F(NewsSentences, PrepositionsOfFeelingsNominationsAndChange) {
+  const Case cases[] = {
+      {"Siente una gran simpatía por ella.", "He feels a great sympathy for her."},
+      {"Fue nominada por su disco.", "She was nominated for her record."},
+      {"Fue nominada por la academia.", "She was nominated by the academy."},
+      {"Los votantes se inclinaron por el KMT.", "The voters leaned towards the KMT."},
+      {"Inclinó la cabeza.", "He tilted his head."},
+      {"Su popularidad ha aumentado en 20 puntos.", "His popularity has increased by 20 points."},
+      {"La producción cayó en un 5%.", "The production fell by 5%."},
+      {"La economía creció en dos países.", "The economy grew in two countries."},
+      {"Los precios subieron en 2008.", "Prices rose in 2008."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 }  // namespace
 #endif

@@ -60,6 +60,10 @@ int opt_n(Fillctx& c) {
     }
   }
   if (!c.fh(a_le3) && lmodph(c.F, a_nadj, &x) && pos(x) == a_verb) return kReject;
+  // A percentage is the amount of a change only as "un 5%" or "5%": "el
+  // 85%" and "el 62% de los votos" are a part of something, never an adverb.
+  if (c.fh(a_percent) && ((lmodph(c.F, a_ndet, &x) && !citeis(x, L"un")) || hasrmod(c.F, a_nprep)))
+    return kReject;
   if (c.fh(a_advnoun) && !c.fh(a_loc)) {
     if (!c.R && !c.hh(a_vsubj) && !Commafree(g, c.F)) return kReject;
     if (rmodoptph(c.F, a_nnfvp, a_en, nullptr)) return kReject;

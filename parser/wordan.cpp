@@ -125,7 +125,12 @@ void wordanal(sgh* g) {
     if (!t) continue;
     if (t->type == numtok) {
       term* cl = nullptr;
-      addon(g, wordphrase(g, 0, n, n - 1, n, 0, t, t->word, readterm(g, L"(num obj sgpl)"), &cl, 1));
+      // "5%" is a measure as "5 por ciento" is: it can stand alone as the
+      // amount of a change ("cayeron un 5%").
+      size_t len = std::wcslen(t->word);
+      bool pct = len > 1 && t->word[len - 1] == L'%';
+      addon(g, wordphrase(g, 0, n, n - 1, n, 0, t, t->word,
+                          readterm(g, pct ? L"(num obj sgpl meas percent advnoun)" : L"(num obj sgpl)"), &cl, 1));
     } else if (t->type == pntok) {
       markupname(g, n, t, cmorph);
     } else {

@@ -504,6 +504,23 @@ TEST_F(Sentences, WhatAComparativeComparesWith) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// "un 5%" after a verb of change is the amount of the change, as "un 5 por
+// ciento" is; "el 62% de ..." stays a part of something.
+TEST_F(Sentences, APercentageIsTheAmountOfAChange) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"Las ventas cayeron un 5%.", "The sales fell 5%."},
+      {"La producción creció un 20% en marzo.", "The production grew 20% in March."},
+      {"El paro subió un 2%.", "Unemployment rose 2%."},
+      {"Subió los precios.", "He raised prices."},
+      {"El 80% de los votos fue para él.", "80% of the votes was for him."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // "en que" after a time noun is left out; a noun before a weather verb is
 // seldom its subject, and the imperfect of a weather verb is the past
 // progressive; a time clause of a verb in the past is in the past.

@@ -136,6 +136,9 @@ int sccompfun(sgh* g, int side, int punct, slot*, int optat, term*, int, phrase*
     if (Lastw(g, F, L"then")) *cost += 2.0;
   }
   if (optat == a_en) return sat1isfill(a_en, F, nullptr);
+  // "seg\u00fan" takes a clause only of saying that opens with its verb
+  // ("seg\u00fan inform\u00f3 el diario"); before a noun it is the preposition.
+  if (citeis(H, L"seg\u00fan") && (haslmod(F, a_subj) || !(isa(g, F, L"sayv") || c.fh(a_sayv)))) return 0;
   if (optat == a_bfin && firstmod(F, a_subj, &x)) {
     if (pos(x) == a_verb && ph(g, x, a_ving)) {
       *cost += 2.0;

@@ -110,6 +110,10 @@ int right_noun_a(Fill& c) {
       rmodph(z, a_nprep, &w) && rmodoptph(w, a_objprep, a_binf, nullptr))
     *c.cost += 1.0;
   bool say = c.hh(a_sayv), commaH = commabefore(g, c.H);
+  // After "seg\u00fan" or "como" a verb of saying reports the main clause:
+  // the noun after it is its speaker ("seg\u00fan inform\u00f3 el diario").
+  static const wchar_t* const reportconjs[] = {L"seg\u00fan", L"como", L""};
+  if (say && prevwordin(g, c.H, reportconjs) && !hasrmod(c.H, a_obj)) *c.cost -= 2.0;
   if (say && c.fh(a_propn) && isa(g, c.F, L"notfnd")) *c.cost -= 2.5;
   if (isa(g, c.F, L"humind") && commabefore(g, c.F) && rmodoptph(c.H, a_vprep, a_p, nullptr)) return 0;
   if (say && isa(g, c.F, L"st_communication") && commaH) *c.cost -= 10.0;

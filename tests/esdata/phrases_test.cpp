@@ -346,6 +346,31 @@ TEST_F(Sentences, SeBeforeAnObjectCliticIsTheDative) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// "según" and "como" before a verb of saying report the main clause: the
+// noun after that verb is its speaker, and "según" before a noun stays
+// "according to"; "informar" of a thing is "report", of a person "inform";
+// a clause before "hay" stays before "there".
+TEST_F(Sentences, ReportingClausesAndTheirSpeakers) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"Según informó el diario, el gobierno cayó.", "As the newspaper reported, the government fell."},
+      {"El gobierno cayó, según informó el diario.", "The government fell, as the newspaper reported."},
+      {"Según ha informado el diario, el gobierno cayó.", "As the newspaper has reported, the government fell."},
+      {"Como dijo el presidente, habrá elecciones.", "As the president said, there will be elections."},
+      {"Según el diario, el gobierno cayó.", "According to the newspaper, the government fell."},
+      {"Según un portavoz, hay diez vuelos cancelados.", "According to a spokesperson, there are ten cancelled flights."},
+      {"El diario informó que el gobierno cayó.", "The newspaper reported that the government fell."},
+      {"Informó a la policía.", "He informed the police."},
+      {"Nos informó del accidente.", "He informed us of the accident."},
+      {"Cuando llegó, no había nadie.", "When he arrived, there was not anybody."},
+      {"Si llueve, no habrá fiesta.", "If it rains, there will be no party."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // A Spanish preposition is the one English uses with the same verb, noun
 // or number: "de" of origin and separation is "from", "por" of a reason or
 // a span of time "for", "hasta" before a number of things "up to", "en"

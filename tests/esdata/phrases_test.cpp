@@ -530,8 +530,9 @@ TEST_F(Sentences, WhatAComparativeComparesWith) {
 }
 
 // "un 5%" after a verb of change is the amount of the change, as "un 5 por
-// ciento" is; "el 62% de ..." stays a part of something.
-TEST_F(Sentences, APercentageIsTheAmountOfAChange) {
+// ciento" is; "el 62% de ..." stays a part of something. "medio" before a
+// unit with no article is "half a".
+TEST_F(Sentences, AmountsAndMeasures) {
   struct Case {
     const char* es;
     const char* en;
@@ -542,6 +543,10 @@ TEST_F(Sentences, APercentageIsTheAmountOfAChange) {
       {"El paro subió un 2%.", "Unemployment rose 2%."},
       {"Subió los precios.", "He raised prices."},
       {"El 80% de los votos fue para él.", "80% of the votes was for him."},
+      {"Llegó hace media hora.", "He arrived half an hour ago."},
+      {"Bebió medio litro.", "He drank half a litre."},
+      {"La media hora.", "The half hour."},
+      {"Medio mundo lo sabe.", "Half world knows it."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }

@@ -105,5 +105,18 @@ TEST_F(NewsSentences, PrepositionsOfFeelingsNominationsAndChange) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// "pasado" before a day is "last", and "el pasado" the noun is no time of
+// its own that could stand as an adjunct.
+TEST_F(NewsSentences, LastBeforeADay) {
+  const Case cases[] = {
+      {"Llegó el pasado martes.", "He arrived last Tuesday."},
+      {"El pasado martes el Gobierno aprobó la ley.", "Last Tuesday the government approved the law."},
+      {"Llegó el martes pasado.", "He arrived last Tuesday."},
+      {"En el pasado vivía aquí.", "In the past he lived here."},
+      {"El pasado es importante.", "The past is important."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 }  // namespace
 #endif

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "base/atname.h"
+#include "base/atom.h"
 #include "base/feas.h"
 #include "base/list.h"
 #include "base/match.h"
@@ -166,7 +167,13 @@ int source_word(sgh* g, tnode* t, int op, term* a, term** b) {
   if (p < 0 || p > 299) return 0;
   st s = op == OP_tsourceword ? Netword(g, p) : op == OP_tsourcelcword ? Netlcword(g, p)
                                           : op == OP_tsourcecite ? Netcite(g, p) : Netsense(g, p);
-  return term_match(g, S_atomic(g, PR(g), SR(g), s ? s : L"", 1, 0), a, b);
+  if (!s) s = L"";
+  // Atoms are unique by name, so a word spelt otherwise than a plain atom
+  // or string pattern cannot match it: refused without making its term
+  // (long lists of such tests run on every node).
+  if (isatom(a) && std::wcscmp(atint_st(g, a->n), s) != 0) return 0;
+  if (isstring(a) && std::wcscmp(a->s, s) != 0) return 0;
+  return term_match(g, S_atomic(g, PR(g), SR(g), s, 1, 0), a, b);
 }
 
 int punc_node(sgh* g, tnode* t, bool right, term* a) {

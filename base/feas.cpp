@@ -26,7 +26,30 @@ int init_gramtabs(sgh* g) {
   // The part-of-speech atoms test and set their own code in word 0.
   for (int p = 0; p <= kNoPos; ++p) t->ftest[p].w[0] = t->fset[p].w[0] = static_cast<uint32_t>(p);
   g->gtabs = t;
+  seal_feacode(g, -1);
   return 1;
+}
+
+namespace {
+
+GramTabs::OneWord one_word(const feaset& m) {
+  GramTabs::OneWord o{0, 0};
+  for (int i = 0; i < kFeaWords; ++i) {
+    if (!m.w[i]) continue;
+    if (o.word) return GramTabs::OneWord{0, 0};  // spans words
+    o = GramTabs::OneWord{static_cast<uint32_t>(i + 1), m.w[i]};
+  }
+  return o;
+}
+
+}  // namespace
+
+void seal_feacode(sgh* g, int atom) {
+  GramTabs* t = g->gtabs;
+  if (!t) return;
+  if (atom >= 0 && atom < kFeaAtoms) t->ftest1[atom] = one_word(t->ftest[atom]);
+  else if (atom < 0)
+    for (int a = 0; a < kFeaAtoms; ++a) t->ftest1[a] = one_word(t->ftest[a]);
 }
 
 GramTabs* gramtabs(sgh* g) { return g->gtabs; }
@@ -40,6 +63,7 @@ int setfeacode(sgh* g, int atom, const feaset* test, const feaset* set) {
   if (atom < 0 || atom >= kFeaAtoms || !init_gramtabs(g)) return 0;
   g->gtabs->ftest[atom] = *test;
   g->gtabs->fset[atom] = *set;
+  seal_feacode(g, atom);
   return 1;
 }
 

@@ -38,6 +38,12 @@ struct FrameMap;
 // (g->gtabs). Made by init_gramtabs; zero masks mean "no feature".
 struct GramTabs {
   feaset ftest[kFeaAtoms];   // feature test masks by atom
+  // Hasffea's short form of ftest: the one word a mask lies in (plus 1)
+  // and its bits; word 0 (the zero fill) sends the test to the full mask.
+  // seal_feacode keeps it in step with every change of ftest.
+  struct OneWord {
+    uint32_t word, mask;
+  } ftest1[kFeaAtoms];
   feaset fset[kFeaAtoms];    // feature set masks by atom
   list* adjopts[kFeaAtoms];  // adjunct option lists by slot atom
   unsigned adjgen;           // counts Adslot's changes of adjopts
@@ -59,6 +65,9 @@ void free_gramtabs(sgh* g);
 GramTabs* gramtabs(sgh* g);
 // Sets an atom's test and set masks (the grammar's feature codes).
 int setfeacode(sgh* g, int atom, const feaset* test, const feaset* set);
+// Remakes ftest1 from ftest: for one atom, or for all (atom -1) after a
+// grammar wrote its masks into the table directly.
+void seal_feacode(sgh* g, int atom);
 
 void Feacpy(feaset* to, const feaset* from);
 int feasteq(const feaset* a, const feaset* b);
@@ -96,8 +105,12 @@ inline const feaset* fsetmask(sgh* g, int atom) {
 }
 
 // A subset test word by word: the bits must be present, not a field value.
+// Most masks lie in one word, which ftest1 names.
 inline int Hasffea(sgh* g, const feaset* s, int atom) {
-  const feaset* m = ftestmask(g, atom);
+  if (!g->gtabs || atom < 0 || atom >= kFeaAtoms) return 0;
+  const GramTabs::OneWord& o = g->gtabs->ftest1[atom];
+  if (o.word) return (s->w[o.word - 1] & o.mask) == o.mask;
+  const feaset* m = &g->gtabs->ftest[atom];
   for (int i = 0; i < kFeaWords; ++i)
     if (m->w[i] && (s->w[i] & m->w[i]) == m->w[i]) return 1;
   return 0;

@@ -165,6 +165,7 @@ void init_feature_codes(sgh* g) {
   for (const BitRow& r : kBits) each_atom(g, r.names, [&](int a) { t->ftest[a].w[r.word] = r.bit; });
   for (const CompositeRow& r : kComposites) each_atom(g, r.names, [&](int a) { t->ftest[a].w[0] = r.w0; });
   for (int a = 0; a < kFeaAtoms; ++a) t->fset[a] = t->ftest[a];
+  seal_feacode(g, -1);  // the test masks are written
   for (const ImplRow& r : kImplied)
     each_atom(g, r.names, [&](int a) {
       each_atom(g, r.implies, [&](int b) {

@@ -166,6 +166,7 @@ void init_feature_codes(sgh* g) {
     each_atom(g, r.names, [&](int a) { t->ftest[a].w[r.word] = 1u << r.bit; });
   for (const CompositeRow& r : kComposites) each_atom(g, r.name, [&](int a) { t->ftest[a].w[0] = r.w0; });
   for (int a = 0; a < kFeaAtoms; ++a) t->fset[a] = t->ftest[a];
+  seal_feacode(g, -1);  // the test masks are written
   for (const ImplRow& r : kImplications)
     each_atom(g, r.name, [&](int a) {
       each_atom(g, r.implies, [&](int b) {

@@ -103,6 +103,36 @@ TEST(Feas, HasAddDelThroughTheAtomTables) {
   EXPECT_FALSE(Hasffea(s.g, &l, a_le1));
 }
 
+// Hasffea reads a one-word mask through its short form: the answers must
+// be those of the full mask when a mask spans words, moves to another
+// word, or is written into the table directly and sealed.
+TEST(Feas, ShortFormAnswersAsTheFullMask) {
+  FeaSession s;
+  auto full = [&](const feaset& set, int atom) {
+    const feaset* m = ftestmask(s.g, atom);
+    for (int i = 0; i < kFeaWords; ++i)
+      if (m->w[i] && (set.w[i] & m->w[i]) == m->w[i]) return 1;
+    return 0;
+  };
+  const feaset sets[] = {fs(0), fs(0x4010), fs(0, 0x4000), fs(0x4000, 0x4000), fs(0x10, 0x8, 0x10000),
+                         fs(0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF)};
+  auto agree = [&](const char* what, int atom) {
+    for (const feaset& set : sets) EXPECT_EQ(Hasffea(s.g, &set, atom), full(set, atom)) << what;
+  };
+  s.code(a_ri, fs(0x4000, 0x4000));  // either word holds it
+  agree("spans words", a_ri);
+  EXPECT_EQ(Hasffea(s.g, &sets[2], a_ri), 1);
+  s.code(a_sg, fs(0, 0x8));
+  agree("moved to word 1", a_sg);
+  EXPECT_EQ(Hasffea(s.g, &sets[4], a_sg), 1);
+  s.code(a_sg, fs(0));
+  agree("emptied", a_sg);
+  gramtabs(s.g)->ftest[a_pl] = fs(0, 0, 0x10000);
+  seal_feacode(s.g, -1);
+  agree("written and sealed", a_pl);
+  EXPECT_EQ(Hasffea(s.g, &sets[4], a_pl), 1);
+}
+
 TEST(Feas, Agreement) {
   FeaSession s;
   feaset sg = fs(a_noun | 0x10), pl = fs(a_adj | 0x20);

@@ -551,6 +551,26 @@ TEST_F(Sentences, AmountsAndMeasures) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// "work", "school", "bed" take no article where they name what is done
+// there: after a verb of motion's "to" or "from", or after "after".
+TEST_F(Sentences, PlacesOfWhatIsDoneThere) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"Voy al trabajo.", "I am going to work."},
+      {"Los niños van a la escuela.", "The children are going to school."},
+      {"Se fue a la cama.", "He went to bed."},
+      {"Volvió del trabajo.", "He returned from work."},
+      {"Después del trabajo, fuimos al bar.", "After work, we went to the bar."},
+      {"Va a la escuela nueva.", "He is going to the new school."},
+      {"Se refiere al trabajo.", "He refers to the work."},
+      {"Dio el libro a la escuela.", "He gave the book to the school."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // "en que" after a time noun is left out; a noun before a weather verb is
 // seldom its subject, and the imperfect of a weather verb is the past
 // progressive; a time clause of a verb in the past is in the past.

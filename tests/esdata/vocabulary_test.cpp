@@ -31,6 +31,9 @@ TEST_F(Vocabulary, EverydayWordsTakeTheirEverydaySense) {
       {"Mi suegra vive en el ático.", "My mother-in-law lives in the attic."},
       {"Mi cuñada es pelirroja.", "My sister-in-law is red-haired."},
       {"Planché las camisas.", "I ironed the shirts."},
+      // a masculine plural of kin names both sexes
+      {"Mis abuelos viven en el pueblo.", "My grandparents live in the village."},
+      {"Mis suegros y mis nietos.", "My parents-in-law and my grandchildren."},
       // food and cooking
       {"Ella frió los huevos y asó la carne.", "She fried the eggs and roasted the meat."},
       {"La sopa está tibia.", "The soup is lukewarm."},

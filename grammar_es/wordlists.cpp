@@ -84,8 +84,8 @@ const Cntrct2Row cntrct2[] = {{L"", L""}};
 const Cntrct3Row cntrct3[] = {
     {L"al", L"a", L"el"},
     {L"del", L"de", L"el"},
-    {L"conmigo", L"con", L"me"},
-    {L"contigo", L"con", L"te"},
+    {L"conmigo", L"con", L"m\u00ed"},
+    {L"contigo", L"con", L"ti"},
     {L"", L"", L""},
 };
 const Cntrct4Row cntrct4[] = {{L"", L"", L"", L""}};

@@ -91,7 +91,7 @@ TEST(EsWordClass, TitlesAuxiliariesNumbers) {
 TEST(EsWordClass, ContractionTable) {
   struct {
     const wchar_t *word, *first, *second;
-  } want[] = {{L"al", L"a", L"el"}, {L"del", L"de", L"el"}, {L"conmigo", L"con", L"me"}, {L"contigo", L"con", L"te"}};
+  } want[] = {{L"al", L"a", L"el"}, {L"del", L"de", L"el"}, {L"conmigo", L"con", L"m\u00ed"}, {L"contigo", L"con", L"ti"}};
   int n = 0;
   for (const Cntrct3Row* r = cntrct3; r->word[0]; ++r, ++n) {
     ASSERT_LT(n, 4);

@@ -64,7 +64,7 @@ const EdgeCase kEdges[] = {
     {"double slash stays whole", "", L"Ver casa//perro hoy.", "Ver casa//perro hoy ."},
     {"a path stays whole", "", L"Ver /usr/casa hoy.", "Ver /usr/casa hoy ."},
     {"del and al contract", "", L"Del mar al monte.", "de el mar a el monte ."},
-    {"contigo", "", L"Voy contigo.", "Voy con te ."},
+    {"contigo", "", L"Voy contigo.", "Voy con ti ."},
     {"inline bold joined", "", L"La <b>C</b>asa.", "La Casa ."},
     {"inline bold then italics", "", L"La <b>C</b><i>asa</i> roja.", "La <i> Casa </i> roja ."},
     {"bold around a whole word stays", "", L"La <b>casa</b> roja.", "La <b> casa </b> roja ."},

@@ -55,5 +55,6 @@ inline bool hl(const phrase* p, int s) { return p && haslmod(p, s); }
 inline bool hro(const phrase* p, int s, int o) { return p && rmodslotopt(p, s, o); }
 inline bool hlo(const phrase* p, int s, int o) { return p && lmodslotopt(p, s, o); }
 using vf::isa;
+using vf::formmix;
 
 }  // namespace qx::es

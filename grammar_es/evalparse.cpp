@@ -180,7 +180,7 @@ Verdict verbA(Tp& t) {
   phrase* l = L(P, a_lconj);
   phrase* r = R(P, a_rconj);
   if ((isa(g, l, L"st_volition") || isa(g, l, L"sentiment_v")) && Headslotopt(g, l, a_obj, a_binf) &&
-      !hro(l, a_obj, a_binf) && r && (hlo(r, a_subj, a_binf) || (pos(r) == a_verb && isa(g, r, L"nounverb"))))
+      !hro(l, a_obj, a_binf) && r && (hlo(r, a_subj, a_binf) || (pos(r) == a_verb && formmix(g, r, L"nounverb"))))
     return kReject;
   phrase* ob = RO(P, a_obj, a_binf);
   if (isa(g, ob, L"st_volition") || isa(g, ob, L"sentiment_v")) t.cost(-3.0);

@@ -158,7 +158,7 @@ bool noun2(Ev& e) {
   sgh* g = e.g;
   phrase* F = e.F;
   phrase* x = R(F, a_nnfvp);
-  if ((isa(g, x, L"adjnounverb") || isa(g, x, L"adjverb") || isa(g, x, L"nounverb")) && e.comma_after(x))
+  if (formmix(g, x) && e.comma_after(x))
     return false;
   if (!e.f(a_tm) && citelist(L(R(F, a_nrel), a_whadv), whenwherewds)) return false;
   phrase* l = L(F, a_lconj);

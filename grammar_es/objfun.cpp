@@ -217,10 +217,6 @@ int n_pron(Obj& c) {
   return kClose;
 }
 
-bool typed3(sgh* g, const phrase* p) {
-  return isa(g, p, L"adjnounverb") || isa(g, p, L"nounverb") || isa(g, p, L"adjverb");
-}
-
 // Other noun phrases (rules 1-19 of the first group).
 int n_noun(Obj& c) {
   sgh* g = c.g;
@@ -257,7 +253,7 @@ int n_noun(Obj& c) {
     *c.cost -= 5.0;
   if (isa(g, c.F, L"nounadj") && firstrmodin(c.H, a_comp)) *c.cost += 3.0;
   if (hum && citeis(c.H, L"hacer")) *c.cost -= 3.0;
-  if (typed3(g, c.F)) {
+  if (formmix(g, c.F)) {
     bool deep = rmodoptph(c.H, a_obj, a_binf, &x) && rmodoptph(x, a_comp, a_p, &y) &&
                 rmodoptph(y, a_objprep, a_n, &z) && hasrmod(z, a_nrel);
     if (Head2slotopt(g, c.H, a_obj, a_n, a_comp, a_en) && !deep) *c.cost -= 1.0;

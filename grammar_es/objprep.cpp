@@ -60,7 +60,7 @@ int opt_na(Fillctx& c) {
 int opt_nen(Fillctx& c) {
   phrase* x = nullptr;
   if (lmodph(c.F, a_vdet, &x) && citeis(x, L"lo")) *c.cost -= 10.5;
-  if (isa(c.g, c.F, L"adjnounverb") || isa(c.g, c.F, L"adjverb") || isa(c.g, c.F, L"nounverb")) return kReject;
+  if (formmix(c.g, c.F)) return kReject;
   return kAccept;
 }
 

@@ -83,6 +83,12 @@ bool firstrmodin(const phrase* p, int s) { return p && firstslrmod(p, s, nullptr
 
 bool isa(sgh* g, const phrase* p, cst type) { return p && Isa(g, const_cast<phrase*>(p), type); }
 
+bool formmix(sgh* g, const phrase* p, cst type) { return isa(g, p, type) && !hasrmod(p, a_rconj); }
+
+bool formmix(sgh* g, const phrase* p) {
+  return formmix(g, p, L"adjnounverb") || formmix(g, p, L"adjverb") || formmix(g, p, L"nounverb");
+}
+
 bool compound_cite(const phrase* p) {
   for (cst s = cite(p); s && *s; ++s)
     if (*s == L' ' || *s == L'-' || *s == L'/') return true;

@@ -97,6 +97,13 @@ bool firstlmodin(const phrase* p, int s);
 // The right modifier nearest p's head is in slot s.
 bool firstrmodin(const phrase* p, int s);
 bool isa(sgh* g, const phrase* p, cst type);
+// p is of type, one of the analysis's marks of a form read as two or three
+// of noun, verb and adjective ("adjverb", "nounverb", "adjnounverb"), and
+// no coordination: the mark is of one word, which a coordination of words
+// takes from its conjuncts without being such a form.
+bool formmix(sgh* g, const phrase* p, cst type);
+// p is of any of the three.
+bool formmix(sgh* g, const phrase* p);
 // p's citation holds a space, "-" or "/" (a compound or multiword).
 bool compound_cite(const phrase* p);
 // F's right objprep modifier with option wh is a verb whose left subject

@@ -114,7 +114,7 @@ int vadjpfun(sgh* g, int, int punct, slot*, int, term*, int, phrase* F, phrase*,
     *cost -= 2.0;
   else if (punct != kComma)
     return 0;
-  if (isa(g, F, L"adjverb")) return 0;
+  if (formmix(g, F, L"adjverb")) return 0;
   if (haslmod(F, a_lconj) && hasrmod(F, a_rconj)) return 1;
   if (punct == kComma && befpf(g, F, a_noun, a_cn)) return 0;
   if (!has(g, f, a_ri1)) *cost += 1.0;

@@ -462,7 +462,10 @@ list* accent_mended(sgh* g, int pos, cst word) {
 }
 #endif
 
-list* analyse_form(sgh* g, int pos, cst word) {
+namespace {
+
+// The readings of a form as typed, and of its case and accent variants.
+list* readings_of(sgh* g, int pos, cst word) {
   if (!word) return nullptr;
   list* r = morph(g, pos, word);
   int hascap = 0, inner = 0;
@@ -480,6 +483,16 @@ list* analyse_form(sgh* g, int pos, cst word) {
   if (!out && caps) return morph(g, pos, Rdecapitalize(SR(g), word));
 #endif
   return out;
+}
+
+}  // namespace
+
+list* analyse_form(sgh* g, int pos, cst word) {
+  list* r = readings_of(g, pos, word);
+#ifdef QX_SRC_ES
+  if (r && okstor(g)) r = es::mark_pos_homographs(g, r);
+#endif
+  return r;
 }
 
 int addsuplex(sgh* g, cst stem, term* def, int sup1) {

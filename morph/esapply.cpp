@@ -509,6 +509,30 @@ int affixop(sgh* g, int pos, const affix* a, list** rest, st* stem, term** sense
   return s.nominal();
 }
 
+// A form read as two or all three of noun, verb and adjective (limpio,
+// casa, cubierta) carries that mix on each of its readings, so that rules
+// can keep such a form from filling where its other reading fits better.
+list* es::mark_pos_homographs(sgh* g, list* readings) {
+  enum : unsigned { kNoun = 1, kVerb = 2, kAdj = 4 };
+  unsigned seen = 0;
+  for (list* l = readings; l && l->next; l = l->next->next) {
+    bool multi = false;
+    int a = first_atom(static_cast<term*>(l->next->p), &multi);
+    if (multi) continue;
+    if (a == a_n) seen |= kNoun;
+    else if (pos_of(a) == VERB) seen |= kVerb;
+    else if (a == a_adj) seen |= kAdj;
+  }
+  cst mark = seen == (kNoun | kVerb | kAdj) ? L"adjnounverb"
+             : seen == (kAdj | kVerb)       ? L"adjverb"
+             : seen == (kNoun | kVerb)      ? L"nounverb"
+                                            : nullptr;
+  if (!mark) return readings;
+  for (list* l = readings; l && l->next; l = l->next->next)
+    l->next->p = insert_after_head(g, static_cast<term*>(l->next->p), S_t(PR(g), SR(g), mark));
+  return readings;
+}
+
 int inflectelem(sgh* g, term* sense, st* base, const affix** a) {
   static const int kElems[][2] = {{a_ved, 163},  {a_ven, 164},  {a_veden, 165},  {a_ving, 166}, {a_virreg, 167},
                                   {a_vsg, 168},  {a_vpl, 169},  {a_vpers1, 170}, {a_vpers2, 171}, {a_vpers3, 172},

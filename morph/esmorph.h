@@ -60,6 +60,10 @@ void add_vi1_suffs(sgh* g, list*** tail, int clitic, list* affixes, cst r);
 // Appends a candidate (stem in reading order, code's row before affixes).
 void add_cand(sgh* g, list*** tail, st stem, int code, list* affixes, int state);
 
+// Marks each reading of a form read as two or three of noun, verb and
+// adjective ("adjverb", "nounverb", "adjnounverb"); answers readings.
+list* mark_pos_homographs(sgh* g, list* readings);
+
 // ---- Accents ----
 st unacc_stem(sgh* g, cst s, int* changed);
 st checkacca(sgh* g, cst word, int* found);

@@ -5,6 +5,7 @@
 #ifdef QX_SRC_ES
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -60,33 +61,30 @@ std::map<std::string, Row> read_table() {
 }
 
 // The type names of the grammar's type tests: the string arguments of
-// every isa, Isa and Isa0 call in the grammar's sources.
+// every call of isa, Isa, Isa0 and formmix (the marks of a form read as
+// two or three parts of speech) in the grammar's sources.
 std::set<std::string> grammar_types() {
+  static const char* const tests[] = {"isa(", "Isa(", "Isa0(", "formmix("};
   std::set<std::string> out;
   for (auto& e : std::filesystem::directory_iterator(std::string(QX_TEST_DATA) + "/../../grammar_es")) {
     std::ifstream f(e.path());
     std::stringstream ss;
     ss << f.rdbuf();
     const std::string s = ss.str();
-    for (size_t at = 0; (at = s.find("sa", at)) != std::string::npos; at += 2) {
-      size_t b = at >= 1 && (s[at - 1] == 'i' || s[at - 1] == 'I') ? at - 1 : std::string::npos;
-      if (b == std::string::npos || (b > 0 && (std::isalnum(static_cast<unsigned char>(s[b - 1])) || s[b - 1] == '_')))
-        continue;
-      size_t open = at + 2;
-      if (s.compare(open, 2, "0(") == 0) ++open;
-      if (open >= s.size() || s[open] != '(') continue;
-      int depth = 1;
-      size_t i = open + 1;
-      for (; i < s.size() && depth; ++i) {
-        if (s[i] == '(') ++depth;
-        if (s[i] == ')') --depth;
-        if (s.compare(i, 2, "L\"") == 0) {
-          size_t q = s.find('"', i + 2);
-          out.insert(s.substr(i + 2, q - i - 2));
-          i = q;
+    for (const char* name : tests)
+      for (size_t at = 0; (at = s.find(name, at)) != std::string::npos; ++at) {
+        if (at > 0 && (std::isalnum(static_cast<unsigned char>(s[at - 1])) || s[at - 1] == '_')) continue;
+        int depth = 1;
+        for (size_t i = at + std::strlen(name); i < s.size() && depth; ++i) {
+          if (s[i] == '(') ++depth;
+          if (s[i] == ')') --depth;
+          if (s.compare(i, 2, "L\"") == 0) {
+            size_t q = s.find('"', i + 2);
+            out.insert(s.substr(i + 2, q - i - 2));
+            i = q;
+          }
         }
       }
-    }
   }
   return out;
 }
@@ -147,11 +145,11 @@ TEST_F(SemTypes, EveryTypeTheGrammarTestsIsInTheTable) {
 // carries it yet; those are named here, so that one that gains a carrier
 // must leave this list and the table together.
 TEST_F(SemTypes, EveryTypeIsCarriedByAWord) {
-  const std::set<std::string> uncarried = {"a", "adjnounverb", "adjverb", "notleftmod", "nounverb", "st_anim"};
+  const std::set<std::string> uncarried = {"a", "notleftmod", "st_anim"};
   for (auto& [t, r] : read_table()) {
     bool none = r.source == "none";
     EXPECT_EQ(none, uncarried.count(t) == 1) << t << ": source " << r.source;
-    if (none || r.source == "analysis") continue;
+    if (none || r.example == "-") continue;
     EXPECT_TRUE(carries(fromu8(r.example), fromu8(t))) << t << " is not carried by " << r.example;
   }
 }

@@ -4,6 +4,7 @@
 #ifdef QX_SRC_ES
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "base/sexpr.h"
 #include "base/sgh.h"
 #include "base/sgflags.h"
+#include "base/term.h"
 #include "base/wstr.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexset.h"
@@ -31,6 +33,8 @@ const wchar_t* const kFixture[][2] = {
     {L"abastecer", L"v (mor_code 14) (sn abastecer1) (obj n)"},
     {L"autoritario", L"adj (mor_code 501) (sn autoritario1)"},
     {L"calentar", L"v (mor_code 4) (sn calentar1) (obj n)"},
+    {L"cantar", L"v (mor_code 1) (sn cantar1) (obj n)"},
+    {L"canto", L"n (mor_code 909) (sn canto1)"},
     {L"casa", L"n (mor_code 910) (sn casa1)"},
     {L"comer", L"v (mor_code 2) (sn comer1) (obj n)"},
     {L"con", L"prep (sn con1) (objprep n)"},
@@ -43,6 +47,8 @@ const wchar_t* const kFixture[][2] = {
     {L"héroe", L"n (mor_code 909) (sn héroe1)"},
     {L"ir", L"v (mor_code 31) (sn ir1)"},
     {L"libro", L"n (mor_code 909) (sn libro1)"},
+    {L"limpiar", L"v (mor_code 1) (sn limpiar1) (obj n)"},
+    {L"limpio", L"adj (mor_code 501) (sn limpio1)"},
     {L"Madrid", L"propn f (sn madrid1)"},
     {L"muy", L"adv (sn muy1)"},
     {L"nación", L"n (mor_code 922) (sn nación1)"},
@@ -53,6 +59,8 @@ const wchar_t* const kFixture[][2] = {
     {L"soy", L"(vpers1 ser) (mor vpres vind sg)"},
     {L"tener", L"v (mor_code 103) (sn tener1) (obj n)"},
     {L"venir", L"v (mor_code 100) (sn venir1)"},
+    {L"vaciar", L"v (mor_code 93) (sn vaciar1) (obj n)"},
+    {L"vacío", L"adj (mor_code 501) (sn vacío1) < n (mor_code 909) (sn vacío2)"},
     {L"vivir", L"v (mor_code 3) (sn vivir1)"},
 };
 
@@ -119,6 +127,31 @@ class Analysis : public ::testing::Test {
     return o;
   }
 };
+
+// A form read as two or three of noun, verb and adjective carries the mix
+// on every reading; noun and adjective alone are no such mix.
+TEST_F(Analysis, FormsOfSeveralPartsOfSpeechAreMarkedOnEachReading) {
+  const struct {
+    cst form;
+    cst mark;  // null: none
+  } cases[] = {
+      {L"limpio", L"adjverb"},   {L"canto", L"nounverb"}, {L"vacío", L"adjnounverb"},
+      {L"vacía", L"adjverb"},    {L"rápido", nullptr},    {L"casa", nullptr},
+      {L"hablo", nullptr},
+  };
+  for (auto& c : cases) {
+    list* a = cmorph(g, 1, c.form);
+    ASSERT_TRUE(a) << U8(c.form);
+    for (; a && a->next; a = a->next->next) {
+      cst got = nullptr;
+      for (const term* e = static_cast<term*>(a->next->p); ispair(e); e = cdr(e))
+        for (cst m : {L"adjverb", L"nounverb", L"adjnounverb"})
+          if (isstring(car(e)) && !std::wcscmp(car(e)->s, m)) got = m;
+      EXPECT_EQ(U8(got ? got : L"-"), U8(c.mark ? c.mark : L"-"))
+          << U8(c.form) << ": " << U8(Term_st(g, SR(g), static_cast<term*>(a->next->p)));
+    }
+  }
+}
 
 TEST_F(Analysis, CandidatesOfOneStep) {
   auto d = strip(L"dámelo");

@@ -419,6 +419,37 @@ TEST_F(Sentences, VerbsOfAskingAndTellingTakeTheirEnglishFrame) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// "se" and the plural clitics of the subject's person: reciprocal on a
+// plural verb that acts on a person ("each other"), impersonal "one" on a
+// verb in the present with no object that tells no motion or change, and
+// neither on a verb whose reflexive is its own. The subjunctive after
+// "aunque" is "even if" before a future, a conditional or an order, and
+// after "posible" or "probable" an event comes in the future.
+TEST_F(Sentences, ReciprocalImpersonalAndHypotheticalClauses) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"Se odian.", "They hate each other."},
+      {"Se quieren mucho.", "They love each other a lot."},
+      {"Nos queremos.", "We love each other."},
+      {"Se ayudan mucho.", "They help each other a lot."},
+      {"Los quieren mucho.", "They want them a lot."},
+      {"Se quieren ir.", "They want to go."},
+      {"Se trabaja mucho.", "One works a lot."},
+      {"Se come bien aquí.", "One eats well here."},
+      {"Se fue a casa.", "He went home."},
+      {"Se muere.", "He dies."},
+      {"Aunque lloviera, iríamos.", "Even if it rained, we would go."},
+      {"Aunque sea caro, es bueno.", "Although it is expensive, it is good."},
+      {"Es probable que venga mañana.", "It is likely that he will come tomorrow."},
+      {"Es posible que tengas razón.", "It is possible that you are right."},
+      {"Es importante que estudies.", "It is important that you study."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // A Spanish preposition is the one English uses with the same verb, noun
 // or number: "de" of origin and separation is "from", "por" of a reason or
 // a span of time "for", "hasta" before a number of things "up to", "en"
@@ -715,13 +746,9 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "El ministro anunció que bajarán los impuestos.",
       "\"Sí, lo sé\", dijo Ana.",
       "Afirmó que la economía crecerá.",
-      "Es posible que llueva.",
       "Ojalá haga buen tiempo.",
-      "Aunque llueva, iremos.",
       "Busco un piso que tenga terraza.",
       "Me gusta que me llames.",
-      "Se vive bien aquí.",
-      "Juan y María se quieren.",
       "Nos vemos mañana.",
       "Es tan alto como su padre.",
       "Lo haré solo.",

@@ -118,5 +118,19 @@ TEST_F(NewsSentences, LastBeforeADay) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// A person's age: before the noun as a compound adjective, also where the
+// parse gave it to a bare noun after the person's "de"; set off by commas
+// after a person it is the bare number.
+TEST_F(NewsSentences, APersonsAge) {
+  const Case cases[] = {
+      {"Murió un hombre de 40 años.", "A 40-year-old man died."},
+      {"La cantante de jazz de 26 años ganó.", "The 26-year-old jazz singer won."},
+      {"Juan, de 30 años, llegó.", "Juan, 30, arrived."},
+      {"La víctima, de 30 años, murió ayer.", "The victim, 30, died yesterday."},
+      {"El director Pierre Boulez, de 85 años, fue nominado.", "Director Pierre Boulez, 85, was nominated."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 }  // namespace
 #endif

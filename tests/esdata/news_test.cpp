@@ -132,5 +132,21 @@ TEST_F(NewsSentences, APersonsAge) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// A day, or today, right before "por la mañana", "por la tarde" or "por
+// la noche" names that part of the day; one set off by a comma or with a
+// modifier of its own keeps the part apart.
+TEST_F(NewsSentences, APartOfADay) {
+  const Case cases[] = {
+      {"Llegó el miércoles por la noche.", "He arrived on Wednesday night."},
+      {"El jueves por la mañana habló.", "He spoke on Thursday morning."},
+      {"El lunes por la tarde se reunieron.", "They met on Monday afternoon."},
+      {"Hoy por la mañana salió.", "This morning he went out."},
+      {"Hoy por la noche saldrá.", "He will go out tonight."},
+      {"El lunes, por la tarde, se reunieron.", "In the afternoon, they met on Monday."},
+      {"Mañana por la mañana saldrá.", "Tomorrow morning he will go out."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 }  // namespace
 #endif

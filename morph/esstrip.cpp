@@ -6,7 +6,9 @@
 #ifdef QX_SRC_ES
 #include <bitset>
 #include <cwchar>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/list.h"
 #include "base/region.h"
@@ -349,27 +351,56 @@ void Strip::verbs() {
   if (!Rv.empty() && Rv != R) verbs_of(Rv);
 }
 
+namespace {
+
+// One range of a verb step: the endings (add_v_suffs) or the stem
+// changes (add_v_stems) of the codes first to last.
+struct VerbCall {
+  bool stem;
+  int first, last;
+};
+
+// The range calls of the verb step for a word's last letter, in the order
+// of the classes, a range start taken once: they depend on the tables and
+// the letter's kind alone (see may_take), so each kind's list is made once
+// instead of being worked out again for every word.
+const std::vector<VerbCall>& verb_calls(wchar_t L) {
+  static const wchar_t kKinds[] = {0, L'í', L'd', L'z', L'á'};  // 0: any other letter
+  static const auto plans = [] {
+    std::vector<std::vector<VerbCall>> p;
+    for (wchar_t k : kKinds) {
+      std::vector<VerbCall> calls;
+      std::bitset<kAffixRows> done;  // range starts taken already
+      auto take = [&](const CodeRange& r, bool stem) {
+        if (r.first == 0 || r.last == -1 || done[r.first]) return;
+        done[r.first] = true;
+        calls.push_back({stem, r.first, r.last});
+      };
+      auto run = [&](int cls) {
+        take(run_range(cls, /*stem=*/false), false);
+        take(run_range(cls, /*stem=*/true), true);
+      };
+      for (int cls = 4; cls <= 107; ++cls)
+        if (may_take(cls, k)) run(cls);
+      if (k != L'z')
+        for (int cls = 1; cls <= 3; ++cls) run(cls);
+      p.push_back(std::move(calls));
+    }
+    return p;
+  }();
+  for (size_t i = 1; i < std::size(kKinds); ++i)
+    if (L == kKinds[i]) return plans[i];
+  return plans[0];
+}
+
+}  // namespace
+
 void Strip::verbs_of(const wstring& rw) {
   cst r = Mkst(SR(g), rw.c_str());
-  std::bitset<kAffixRows> done;  // range starts run already
-  auto fresh = [&](int first) {
-    if (done[first]) return false;
-    done[first] = true;
-    return true;
-  };
-  auto run = [&](int cls) {
-    const CodeRange& e = run_range(cls, /*stem=*/false);
-    const CodeRange& s = run_range(cls, /*stem=*/true);
-    if (e.first != 0 && e.last != -1 && fresh(e.first)) add_v_suffs(g, &tail, C, A(), r, e.first, e.last);
-    if (s.first != 0 && s.last != -1 && fresh(s.first)) add_v_stems(g, &tail, C, A(), r, s.first, s.last);
-  };
-  for (int cls = 4; cls <= 107; ++cls)
-    if (may_take(cls, L)) run(cls);
-  if (L == L'z') {
-    add_vi1_suffs(g, &tail, C, A(), r);
-    return;
+  for (const VerbCall& c : verb_calls(L)) {
+    if (c.stem) add_v_stems(g, &tail, C, A(), r, c.first, c.last);
+    else add_v_suffs(g, &tail, C, A(), r, c.first, c.last);
   }
-  for (int cls = 1; cls <= 3; ++cls) run(cls);
   add_vi1_suffs(g, &tail, C, A(), r);
 }
 

@@ -13,16 +13,25 @@
 
 namespace qx {
 
+// Keys sorted between two that begin as the word does for some letters
+// begin so too, so each comparison starts past the shorter of the two
+// bounds' common beginnings with the word (the probes are wcscmp's).
 int lx_bsearch(cst w, const wchar_t* const* a, int n) {
   int low = 0, high = n - 1;
+  size_t low_common = 0, high_common = 0;
   while (low <= high) {
     int mid = (low + high) / 2;
-    int c = wcscmp(w, a[mid]);
-    if (c == 0) return mid;
-    if (c < 0)
+    const wchar_t* k = a[mid];
+    size_t i = low_common < high_common ? low_common : high_common;
+    while (w[i] && w[i] == k[i]) ++i;
+    if (w[i] == k[i]) return mid;
+    if (w[i] < k[i]) {
       high = mid - 1;
-    else
+      high_common = i;
+    } else {
       low = mid + 1;
+      low_common = i;
+    }
   }
   return -1;
 }

@@ -1,5 +1,9 @@
 // Lookups: exact, longest-match, case-insensitive; value splitters; values
 // read on demand and deciphered at any offset.
+#include <algorithm>
+#include <cwchar>
+
+#include "lexicon/lexpriv.h"
 #include "tests/lexicon/lextest.h"
 
 namespace qx::test {
@@ -38,6 +42,36 @@ TEST_F(LexRec, ExactLookupIsCaseSensitive) {
   list* ci = cilooklex(g, L"casa", lex, 0);
   EXPECT_EQ(strings(ci), (std::vector<std::string>{"Casa", "n"}));
   freelex(lex);
+}
+
+// The search skips the letters a probe's bounds share with the word: every
+// word over a small alphabet (with a letter above Latin-1 and one no key
+// has) is found where a scan finds it, in key sets that share long
+// beginnings, differ in length only, or hold one key.
+TEST(LexSearch, FindsWhatAScanFinds) {
+  const std::wstring letters = L"ab\u00e1\u0101";
+  std::vector<std::wstring> all = {L""};
+  for (size_t n = 0; n < all.size() && all[n].size() < 4; ++n)
+    for (wchar_t c : letters) all.push_back(all[n] + c);
+  std::vector<std::vector<std::wstring>> sets;
+  for (int step : {1, 2, 3, 5, 7, 11, 64, 1000}) {
+    std::vector<std::wstring> keys;
+    for (size_t i = 1; i < all.size(); i += static_cast<size_t>(step))
+      if (all[i].find(L'\u0101') == std::wstring::npos) keys.push_back(all[i]);
+    sets.push_back(keys);
+  }
+  sets.push_back({L"a", L"aa", L"aaa", L"aaaa"});
+  sets.push_back({L"b"});
+  for (auto& keys : sets) {
+    std::sort(keys.begin(), keys.end(), [](const auto& x, const auto& y) { return std::wcscmp(x.c_str(), y.c_str()) < 0; });
+    std::vector<const wchar_t*> k;
+    for (auto& s : keys) k.push_back(s.c_str());
+    for (const auto& w : all) {
+      auto at = std::find(keys.begin(), keys.end(), w);
+      int want = at == keys.end() ? -1 : static_cast<int>(at - keys.begin());
+      EXPECT_EQ(lx_bsearch(w.c_str(), k.data(), static_cast<int>(k.size())), want) << std::string(w.begin(), w.end());
+    }
+  }
 }
 
 TEST_F(LexRec, Splitters) {

@@ -117,12 +117,21 @@ TEST_F(Sentences, FixedExpressionsComeOutWhole) {
       {"Habló conmigo ayer.", "He spoke with me yesterday."},
       {"No vale la pena.", "It is not worth it."},
       {"Valió la pena.", "It was worth it."},
+      {"No vale la pena hacerlo.", "It is not worth doing."},
+      {"Vale la pena visitar Madrid.", "It is worth visiting Madrid."},
       {"No tengo prisa.", "I am not in a hurry."},
       {"¿No tienes prisa?", "Are you not in a hurry?"},
       {"Todo salió bien.", "Everything went well."},
       {"No salió bien.", "It did not go well."},
       {"El examen salió mal.", "The exam went wrong."},
       {"Salió de casa.", "He left home."},
+      {"Me hizo una pregunta.", "He asked me a question."},
+      {"Hizo una casa.", "He made a house."},
+      {"No prestó atención a la clase.", "He did not pay attention to the class."},
+      {"Me prestó su coche.", "He lent me his car."},
+      {"Me echó una mano.", "He lent me a hand."},
+      {"Echó la pelota.", "He threw the ball."},
+      {"¡Buen provecho!", "Enjoy your meal!"},
       // news and everyday phrases; their head words keep their own readings
       {"Se reunieron a puerta cerrada.", "They met behind closed doors."},
       {"Lo vimos en directo.", "We saw it live."},
@@ -756,7 +765,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "El vino es muy bueno.",
       "Entre todos lo haremos.",
       "Tal vez venga mañana.",
-      "Vale la pena intentarlo.",
   };
   std::ifstream f(std::string(QX_TEST_DATA) + "/esdata/golden_usage_esen.txt", std::ios::binary);
   ASSERT_TRUE(f.good());

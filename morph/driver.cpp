@@ -464,6 +464,22 @@ list* accent_mended(sgh* g, int pos, cst word) {
 
 namespace {
 
+// The readings of r (stem, sense, ...) less the personal pronouns: a word
+// in capitals inside a segment in small letters is an acronym (TI, IT),
+// never a pronoun written large, so its small-letter form's pronoun
+// readings go.
+list* without_pronouns(sgh* g, list* r) {
+  list* head = nullptr;
+  list** tail = &head;
+  for (list* l = r; l && l->next; l = l->next->next) {
+    auto* sense = static_cast<term*>(l->next->p);
+    if (ispair(sense) && ateq(car(sense), a_pron) && amember(a_perspron, sense)) continue;
+    *tail = pair(g, l->s, sense, nullptr);
+    tail = &(*tail)->next->next;
+  }
+  return head;
+}
+
 // The readings of a form as typed, and of its case and accent variants.
 list* readings_of(sgh* g, int pos, cst word) {
   if (!word) return nullptr;
@@ -477,6 +493,7 @@ list* readings_of(sgh* g, int pos, cst word) {
   bool caps = allcaps(word), longw = std::wcslen(word) >= 2;
   list* rd = nullptr;
   if (!(sgflag(g, SG_allcapprop) && caps && !g->ucseg && longw)) rd = morph(g, pos, d);
+  if (caps && longw && !g->ucseg) rd = without_pronouns(g, rd);
   list* out = Conc(PR(g), r, rd);
   if (!r && sgflag(g, SG_allcappropl) && caps && longw && !g->ucseg) out = Conc(PR(g), rd, propmorph(g, pos, word));
 #ifdef QX_SRC_ES

@@ -206,8 +206,8 @@ struct Apply {
 
 int Apply::nominal() {
   if (in(M, {941, 942, 949, 950, 951})) return complete();
-  if (c <= kPluralLast) {
-    const NounEnd& r = noun_adj_ends[c];
+  if (ispluralcode(c)) {
+    const NounEnd& r = *noun_end(c);
     if (M != r.cls && M != r.second) return 0;
     *sense = Aremove(PR(g), a_sg, *sense);
     *sense = Aremove(PR(g), a_m, *sense);
@@ -219,8 +219,8 @@ int Apply::nominal() {
     N = a_pl;
     return complete();
   }
-  if (c >= kGenderFirst && c <= kGenderLast) {
-    const NounEnd& r = noun_adj_ends[c];
+  if (isgendercode(c)) {
+    const NounEnd& r = *noun_end(c);
     if (M != r.cls) return 0;
     if (r.second == 2) {
       add(a_f);
@@ -362,8 +362,8 @@ int Apply::deriv() {
     *sense = insert_after_head(g, *sense, readterm(g, L"(ev 5)"));
     return complete();
   }
-  if (c >= kPrefixFirst && c <= kPrefixLast) {
-    std::wstring p = prefixes[c - kPrefixFirst];
+  if (isprefixcode(c)) {
+    std::wstring p = prefix_text(c);
     if (P != NOMINAL && P != ADJ && !(P == VERB && p != L"ultra")) return 0;
     if ((p == L"pre" && *stem && !std::wcscmp(*stem, L"preferir")) ||
         (p == L"re" && *stem && !std::wcscmp(*stem, L"sultán")))

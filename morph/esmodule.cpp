@@ -61,17 +61,17 @@ const affix* affixspec(int code) {
   static const bool made = [] {
     for (int i = 0; i < kAffixRows; ++i) {
       rows[i].code = i;
-      rows[i].kind = (i >= kPrefixFirst && i <= kPrefixLast) ? 0 : 1;
-      rows[i].text = kEmpty;
+      rows[i].kind = isprefixcode(i) ? 0 : 1;
+      rows[i].text = isprefixcode(i) ? prefix_text(i) : kEmpty;
     }
     rows[0].text = L"s";
     rows[1].text = L"es";
-    for (int i = kPrefixFirst; i <= kPrefixLast; ++i) rows[i].text = prefixes[i - kPrefixFirst];
     rows[kVamonos + 1] = {0, 0, kEmpty};
     return true;
   }();
   (void)made;
-  bool valid = (code >= 0 && code <= kVamonos) || (code >= kMoreVerbFirst && code <= kMoreVerbLast);
+  bool valid = (code >= 0 && code <= kVamonos) || (code >= kMoreVerbFirst && code <= kMoreVerbLast) ||
+               (noun_end(code) && noun_end(code)->end > 0) || isprefixcode(code);
   return valid ? &rows[code] : nullptr;
 }
 
@@ -146,7 +146,8 @@ int isderiv(const affix* a) { return a && isderivcode(a->code); }
 st affst(sgh* g, const affix* a) {
   if (!a) return nullptr;
   int c = a->code, row = -1;
-  if (c >= 0 && c <= kGenderLast) row = noun_adj_ends[c].end;
+  if (isprefixcode(c)) return Mkst(SR(g), prefix_text(c));
+  if (const NounEnd* n = noun_end(c)) row = n->end;
   else if (c >= kGerund && c <= kPartLast) row = ppart_ends[c - kGerund];
   else if (isverbcode(c)) row = verb_ends[c - kVerbFirst].end;
   else if (isclitic(c)) row = cl_ends[c - kCliticFirst].end;
@@ -159,8 +160,8 @@ st affst(sgh* g, const affix* a) {
 
 int isprefix(cst word) {
   if (!word) return 0;
-  for (cst p : prefixes)
-    if (std::wcscmp(p, word) == 0) return 1;
+  for (int i = 0; i < kPrefixCount; ++i)
+    if (std::wcscmp(prefixes[i], word) == 0) return 1;
   return 0;
 }
 

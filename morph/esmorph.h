@@ -18,14 +18,40 @@ inline constexpr int kDerivFirst = 1448, kPrefixFirst = 1466, kPrefixLast = 1509
 inline constexpr int kConsigo = 1511, kVamonos = 1512;
 // The further verb ending codes, past the others: classes whose forms the
 // first block has no room for. Code 1513 ends the first table.
-inline constexpr int kMoreVerbFirst = 1514, kMoreVerbLast = 1813, kAffixRows = kMoreVerbLast + 1;
+inline constexpr int kMoreVerbFirst = 1514, kMoreVerbLast = 1813;
+// The further noun and adjective endings (plural forms, then singular
+// ones) and the further prefixes, past the further verb codes, for the
+// endings and prefixes the first blocks have no room for. No file stores
+// an affix code: the blocks may grow.
+inline constexpr int kMorePluralFirst = 1814, kMorePluralLast = kMorePluralFirst + kMoreNounRows - 1;
+inline constexpr int kMoreGenderFirst = kMorePluralLast + 1, kMoreGenderLast = kMoreGenderFirst + kMoreNounRows - 1;
+inline constexpr int kMorePrefixFirst = kMoreGenderLast + 1, kMorePrefixLast = kMorePrefixFirst + kMorePrefixRows - 1;
+inline constexpr int kAffixRows = kMorePrefixLast + 1;
 inline bool isclitic(int c) { return c >= kCliticFirst && c <= kCliticLast; }
 inline bool isverbcode(int c) { return (c >= kVerbFirst && c <= kVerbLast) || (c >= kMoreVerbFirst && c <= kMoreVerbLast); }
 inline bool isstemcode(int c) { return c >= kStemFirst && c <= kVerbLast; }
-inline bool isderivcode(int c) { return c >= kDerivFirst && c <= kMente; }
-inline bool isprefixcode(int c) { return c >= kPrefixFirst && c <= kPrefixLast; }
+inline bool isprefixcode(int c) {
+  return (c >= kPrefixFirst && c <= kPrefixLast) || (c >= kMorePrefixFirst && c < kMorePrefixFirst + kPrefixCount - 44);
+}
+inline bool isderivcode(int c) { return (c >= kDerivFirst && c <= kMente) || isprefixcode(c); }
+// Plural and singular noun and adjective ending codes, of either block.
+inline bool ispluralcode(int c) { return (c >= 0 && c <= kPluralLast) || (c >= kMorePluralFirst && c <= kMorePluralLast); }
+inline bool isgendercode(int c) {
+  return (c >= kGenderFirst && c <= kGenderLast) || (c >= kMoreGenderFirst && c <= kMoreGenderLast);
+}
+// The ending row of a noun or adjective code, or null; a further row
+// with no ending (end 0) is unused.
+inline const NounEnd* noun_end(int c) {
+  if (c >= 0 && c <= kGenderLast) return &noun_adj_ends[c];
+  if (c >= kMorePluralFirst && c <= kMoreGenderLast) return &more_noun_ends[c - kMorePluralFirst];
+  return nullptr;
+}
+// The code of prefix i of the table (reading order), and the text of a
+// prefix code.
+inline int prefix_code(int i) { return i < 44 ? kPrefixFirst + i : kMorePrefixFirst + i - 44; }
+inline cst prefix_text(int c) { return prefixes[c <= kPrefixLast ? c - kPrefixFirst : c - kMorePrefixFirst + 44]; }
 
-// The static affix row of a code (0-1512, 1514-1813); null outside.
+// The static affix row of a code (0-1512, 1514 on); null outside.
 const affix* affixspec(int code);
 // The finst row of an ending (reversed) and its length.
 inline const FinstRow& ending(int row) { return finst[row]; }

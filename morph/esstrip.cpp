@@ -200,41 +200,53 @@ void Strip::clitics() {
 
 void Strip::nouns() {
   wstring Fw = F();
-  if (L == L's')
-    for (int c = 0; c <= kPluralLast; ++c) {
-      const NounEnd& r = noun_adj_ends[c];
-      if (n > size_t(elen(r.end)) && rends(r.end))
+  auto plural = [&](int first, int last) {
+    for (int c = first; c <= last; ++c) {
+      const NounEnd& r = *noun_end(c);
+      if (r.end > 0 && n > size_t(elen(r.end)) && rends(r.end))
         add(Fw.substr(0, Fw.size() - elen(r.end)) + reversed(r.repl), c, 1);
     }
+  };
+  auto singular = [&](int first, int last) {
+    for (int c = first; c <= last; ++c) {
+      const NounEnd& r = *noun_end(c);
+      if (n > size_t(r.repllen) && elen(r.end) > 0 && rends(r.end) && R.size() >= size_t(elen(r.end)))
+        add(Fw.substr(0, Fw.size() - elen(r.end)) + reversed(r.repl), c, 1);
+    }
+  };
+  if (L == L's') plural(0, kPluralLast), plural(kMorePluralFirst, kMorePluralLast);
   if (!std::wcschr(L"saonz", L) || among(W, {L"ordena", L"Ordena", L"Aquello", L"aquello"})) return;
-  for (int c = kGenderFirst; c <= kGenderLast; ++c) {
-    const NounEnd& r = noun_adj_ends[c];
-    if (n > size_t(r.repllen) && elen(r.end) > 0 && rends(r.end) && R.size() >= size_t(elen(r.end)))
-      add(Fw.substr(0, Fw.size() - elen(r.end)) + reversed(r.repl), c, 1);
-  }
+  singular(kGenderFirst, kGenderLast);
+  singular(kMoreGenderFirst, kMoreGenderLast);
 }
 
 void Strip::prefixes_step() {
-  // The fixed peeling order (not the code order) and each prefix's mask.
+  // The fixed peeling order (not the code order) and each prefix's mask;
+  // each prefix peels from what the ones before it left, so a longer
+  // prefix stands before a shorter one it begins with (bio before bi, non
+  // before no, proto before pro), or it would never peel.
   static const struct { const wchar_t* p; int mask, state; } kOrder[] = {
       {L"anti", 0x220, 0x220}, {L"ante", 0x220, 0x220}, {L"archi", 0x220, 0x220}, {L"auto", 0x220, 0x220},
-      {L"bi", 0x220, 0x220},   {L"contra", 0x200, 0x20}, {L"co", 0x110, 0x20},   {L"ciber", 0x200, 0x20},
-      {L"des", 0x200, 0x20},   {L"es", 0x200, 0x20},     {L"extra", 0x200, 0x20}, {L"ex", 0x200, 0x20},
-      {L"hiper", 0x200, 0x20}, {L"hidro", 0x200, 0x20},  {L"hipo", 0x200, 0x20}, {L"inter", 0x200, 0x20},
-      {L"in", 0x200, 0x20},    {L"macro", 0x200, 0x20},  {L"mega", 0x200, 0x20}, {L"micro", 0x200, 0x20},
-      {L"mini", 0x200, 0x20},  {L"mi", 0x200, 0x20},     {L"mono", 0x200, 0x20}, {L"multi", 0x200, 0x20},
-      {L"neo", 0x200, 0x20},   {L"no", 0x200, 0x20},     {L"non", 0x200, 0x20},  {L"pan", 0x200, 0x20},
-      {L"pre", 0x200, 0x20},   {L"pro", 0x24, 0x48},     {L"poli", 0x200, 0x20}, {L"post", 0x200, 0x20},
-      {L"pseudo", 0x200, 0x20}, {L"pluri", 0x200, 0x20}, {L"proto", 0x200, 0x20}, {L"retro", 0x200, 0x20},
-      {L"re", 0x200, 0x20},    {L"semi", 0x200, 0x20},   {L"super", 0x200, 0x20}, {L"socio", 0x200, 0x20},
-      {L"spacio", 0x200, 0x20}, {L"sub", 0x200, 0x20},   {L"trans", 0x200, 0x20}, {L"ultra", 0x200, 0x20}};
-  static_assert(sizeof(kOrder) / sizeof(kOrder[0]) == 44);
+      {L"bio", 0x200, 0x20}, {L"bi", 0x220, 0x220}, {L"contra", 0x200, 0x20}, {L"co", 0x110, 0x20},
+      {L"ciber", 0x200, 0x20}, {L"des", 0x200, 0x20}, {L"es", 0x200, 0x20}, {L"extra", 0x200, 0x20},
+      {L"ex", 0x200, 0x20}, {L"hiper", 0x200, 0x20}, {L"hidro", 0x200, 0x20}, {L"hipo", 0x200, 0x20},
+      {L"infra", 0x200, 0x20}, {L"inter", 0x200, 0x20}, {L"in", 0x200, 0x20}, {L"macro", 0x200, 0x20},
+      {L"mega", 0x200, 0x20}, {L"micro", 0x200, 0x20}, {L"mini", 0x200, 0x20}, {L"mi", 0x200, 0x20},
+      {L"mono", 0x200, 0x20}, {L"multi", 0x200, 0x20}, {L"neo", 0x200, 0x20}, {L"non", 0x200, 0x20},
+      {L"no", 0x200, 0x20}, {L"pan", 0x200, 0x20}, {L"pre", 0x200, 0x20}, {L"proto", 0x200, 0x20},
+      {L"pro", 0x24, 0x48}, {L"poli", 0x200, 0x20}, {L"post", 0x200, 0x20}, {L"pseudo", 0x200, 0x20},
+      {L"pluri", 0x200, 0x20}, {L"retro", 0x200, 0x20}, {L"re", 0x200, 0x20}, {L"semi", 0x200, 0x20},
+      {L"super", 0x200, 0x20}, {L"socio", 0x200, 0x20}, {L"spacio", 0x200, 0x20}, {L"sub", 0x200, 0x20},
+      {L"trans", 0x200, 0x20}, {L"ultra", 0x200, 0x20}, {L"vice", 0x200, 0x20}, {L"sobre", 0x200, 0x20},
+      {L"pos", 0x200, 0x20}, {L"seudo", 0x200, 0x20}, {L"eco", 0x200, 0x20}, {L"euro", 0x200, 0x20}};
   wstring x = W;
   for (auto& e : kOrder) {
     if (!begins(x, e.p) || !(w->state & e.mask)) continue;
     if (!std::wcscmp(e.p, L"pre") && x == L"prefiero") continue;
-    int code = kPrefixFirst;
-    while (std::wcscmp(prefixes[code - kPrefixFirst], e.p)) ++code;
+    int i = 0;
+    while (i < kPrefixCount && std::wcscmp(prefixes[i], e.p)) ++i;
+    if (i == kPrefixCount) continue;  // a prefix the tables do not hold
+    int code = prefix_code(i);
     x = x.substr(std::wcslen(e.p));
     if (!x.empty() && x[0] == L'-') x = x.substr(1);
     add(x, code, e.state);

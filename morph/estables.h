@@ -25,6 +25,10 @@ struct NounEnd {
   int second;         // nouns: a second class; adjectives: gender 1 m, 2 f, 3 both
 };
 extern const NounEnd noun_adj_ends[141];
+// The further endings: plural codes from 1814, then as many singular
+// codes; kMoreNounRows of each.
+inline constexpr int kMoreNounRows = 40;
+extern const NounEnd more_noun_ends[2 * kMoreNounRows];
 
 extern const int ppart_ends[20];  // finst rows of codes 140-159
 
@@ -47,7 +51,12 @@ extern const ClEnd cl_ends[76];
 extern const wchar_t* const cl_str[32];
 
 extern const int deriv_ends[63];         // finst rows of codes 1448-1510
-extern const wchar_t* const prefixes[44];  // codes 1466-1509, reading order
+// The prefixes in reading order: the first 44 have the codes 1466-1509,
+// the further ones (at most kMorePrefixRows) codes past the further
+// noun endings.
+inline constexpr int kMorePrefixRows = 40;
+extern const wchar_t* const prefixes[];
+extern const int kPrefixCount;
 
 // Verb classes 0-107.
 struct CodeRange {

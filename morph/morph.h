@@ -12,7 +12,7 @@ namespace qx {
 
 struct lexicon;
 
-// An affix the module can peel: its code (Spanish: 0-1512), kind (1 suffix,
+// An affix the module can peel: its code (Spanish: see esmorph.h), kind (1 suffix,
 // 0 prefix) and text (may be null). Candidates point at static rows.
 struct affix {
   int32_t code;

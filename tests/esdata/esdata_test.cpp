@@ -318,7 +318,7 @@ const Form kForms[] = {
     {"continua", "continuo", "f sg"},      // not the accent-restored verb
     {"alimentaria", "alimentario", "f sg"},
     {"ejecutiva", "ejecutivo", "f sg"},    // people in -o that take -a
-    {"investigadoras", "investigadora", "f pl"},
+    {"investigadoras", "investigador", "(mor_code 955) f pl"},  // one entry, four forms
     {"opera", "operar", "vfin"},           // restored to ópera, and still a verb
     {"ópera", "ópera", "(sn ópera1)"},
     {"opera", "ópera", "(sn ópera1)"},

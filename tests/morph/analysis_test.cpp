@@ -54,10 +54,12 @@ const wchar_t* const kFixture[][2] = {
     {L"nación", L"n (mor_code 922) (sn nación1)"},
     {L"niño", L"n (mor_code 952) (sn niño1)"},
     {L"pensar", L"v (mor_code 4) (sn pensar1) (obj n)"},
+    {L"pintor", L"n (mor_code 955) (sn pintor1) h"},
     {L"rápido", L"adj (mor_code 501) (sn rápido1) < n (mor_code 952) (sn rápido2)"},
     {L"ser", L"v (mor_code 30) (sn ser1)"},
     {L"soy", L"(vpers1 ser) (mor vpres vind sg)"},
     {L"tener", L"v (mor_code 103) (sn tener1) (obj n)"},
+    {L"ti", L"pron perspron h objpprn pers2 sg m f (sn tú1)"},
     {L"venir", L"v (mor_code 100) (sn venir1)"},
     {L"vaciar", L"v (mor_code 93) (sn vaciar1) (obj n)"},
     {L"vacío", L"adj (mor_code 501) (sn vacío1) < n (mor_code 909) (sn vacío2)"},
@@ -308,6 +310,37 @@ TEST_F(Analysis, ReadingsOverTheFixture) {
   EXPECT_TRUE(analyse(L"zzxq").empty());
 }
 
+// A person in -or has four forms by one entry (class 955), the class the
+// Spanish generator writes them by.
+TEST_F(Analysis, PersonsInOrHaveFourForms) {
+  const struct {
+    const wchar_t* word;
+    const char* reading;
+  } kCases[] = {
+      {L"pintor", "pintor  (n (mor_code 955) (sn pintor1) h m sg)"},
+      {L"pintora", "pintor  (n (mor_code 955) (sn pintor1) h sg f)"},
+      {L"pintores", "pintor  (n (mor_code 955) (sn pintor1) h m pl)"},
+      {L"pintoras", "pintor  (n (mor_code 955) (sn pintor1) h f pl)"},
+  };
+  for (auto& c : kCases) EXPECT_EQ(analyse(c.word), std::vector<std::string>{c.reading}) << U8(c.word);
+  // The -ora endings of the class are no other noun's: casa takes none.
+  EXPECT_TRUE(analyse(L"casora").empty());
+}
+
+// Every prefix of the table peels off a word it begins: a longer prefix
+// is tried before a shorter one it begins with (non before no), which
+// would leave it nothing to match.
+TEST_F(Analysis, EveryPrefixPeels) {
+  for (int i = 0; i < es::kPrefixCount; ++i) {
+    std::wstring p = es::prefixes[i];
+    std::string want = "casa: " + std::to_string(es::prefix_code(i)) + " #";
+    bool found = false;
+    for (auto& c : strip((p + L"casa").c_str()))
+      found = found || c.rfind(want, 0) == 0;
+    EXPECT_TRUE(found) << U8(p.c_str()) << "casa: " << join(strip((p + L"casa").c_str()));
+  }
+}
+
 // A prefixed verb with an enclitic: the clitic comes off first, then the
 // prefix, then the verb ending; the pronoun is the one the verb form takes.
 TEST_F(Analysis, PrefixedVerbsWithClitics) {
@@ -384,8 +417,18 @@ TEST_F(Analysis, CaseVariantsAndFallbacks) {
   flag(SG_allcappropl, 1);
   EXPECT_EQ(analyse(L"CASA"), (std::vector<std::string>{casa, "CASA  (propn)"}));
   EXPECT_EQ(analyse(L"ONU"), (std::vector<std::string>{"ONU  (propn)"}));
+  EXPECT_EQ(analyse(L"TI"), (std::vector<std::string>{"TI  (propn)"}));  // an acronym, not the pronoun
   EXPECT_TRUE(analyse(L"Onu").empty());
   flag(SG_allcappropl, 0);
+  // A word in capitals is no personal pronoun (TI, the acronym), save in
+  // a segment all in capitals.
+  EXPECT_TRUE(analyse(L"TI").empty());
+  const std::string ti = "ti  (pron perspron h objpprn pers2 sg m f (sn tú1))";
+  EXPECT_EQ(analyse(L"ti"), std::vector<std::string>{ti});
+  EXPECT_EQ(analyse(L"Ti"), std::vector<std::string>{ti});
+  g->ucseg = 1;
+  EXPECT_EQ(analyse(L"TI"), std::vector<std::string>{ti});
+  g->ucseg = 0;
   // An all-capitals word without a reading is retried with one capital.
   EXPECT_EQ(analyse(L"MADRID"), (std::vector<std::string>{"Madrid  (propn f (sn madrid1))"}));
 }

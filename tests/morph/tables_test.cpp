@@ -196,7 +196,16 @@ TEST_F(ModuleTest, AffixDisplayAndTests) {
   EXPECT_EQ(affixspec(1510)->kind, 1);
   EXPECT_EQ(affixspec(1513), nullptr);
   EXPECT_EQ(affixspec(1514)->code, 1514);  // the further verb codes
-  EXPECT_EQ(affixspec(1814), nullptr);
+  // The further noun endings and prefixes: a row with no ending is no code.
+  EXPECT_EQ(std::wstring(affst(g, affixspec(kMorePluralFirst + 1))), L"oras");
+  EXPECT_EQ(std::wstring(affst(g, affixspec(kMoreGenderFirst))), L"ora");
+  EXPECT_EQ(affixspec(kMorePluralLast), nullptr);
+  EXPECT_EQ(affixspec(kMoreGenderLast), nullptr);
+  EXPECT_EQ(std::wstring(affst(g, affixspec(prefix_code(44)))), L"vice");
+  EXPECT_EQ(affixspec(prefix_code(44))->kind, 0);
+  EXPECT_TRUE(isderivcode(prefix_code(kPrefixCount - 1)));
+  EXPECT_EQ(affixspec(prefix_code(kPrefixCount)), nullptr);
+  EXPECT_EQ(affixspec(kAffixRows), nullptr);
 
   EXPECT_EQ(allderiv(nullptr), 1);
   EXPECT_EQ(allinfl(nullptr), 1);
@@ -210,6 +219,7 @@ TEST_F(ModuleTest, AffixDisplayAndTests) {
   EXPECT_EQ(sgorplnoun(nullptr), 1);
 
   EXPECT_EQ(isprefix(L"pre"), 1);
+  EXPECT_EQ(isprefix(L"vice"), 1);
   EXPECT_EQ(isprefix(L"Pre"), 0);
   EXPECT_EQ(isprefix(L"prefijo"), 0);
   EXPECT_EQ(issuffix(L"mente"), 0);

@@ -2,6 +2,7 @@
 // source of static arrays, checking them on the way: a table that breaks a
 // rule stops the build with a message naming the file and line.
 // Usage: qxmorphc DATADIR OUTFILE
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -127,6 +128,11 @@ struct Borrow { int stem, end, inf; };
 
 Finst finst;
 NounRow nouns[141];
+// The further noun and adjective endings, codes 1814 on: kMoreNoun plural
+// codes, then as many singular ones (their constants in morph/estables.h).
+constexpr int kMoreNoun = 40, kMoreNounFirst = 1814;
+NounRow more_nouns[2 * kMoreNoun];
+constexpr int kMorePrefixes = 40;
 int ppart[20];
 VerbRow verbs[kVerbRows];  // code - 176
 vector<ClRow> clitics;
@@ -210,16 +216,29 @@ void load_nouns(const string& dir) {
   bool ok;
   auto lines = read_lines(dir + "/nouns.txt", ok);
   if (!ok) fail("nouns.txt", 0, "cannot open");
+  // Codes 0 to 139 in order, then further codes in increasing order: the
+  // plural ones first, then the singular ones.
   int next = 0;
+  const int more_last = kMoreNounFirst + 2 * kMoreNoun - 1;
   for (auto& l : lines) {
     if (l.words.size() != 5) { fail("nouns.txt", l.no, "expected: code ending replacement class second"); continue; }
     int c = num(l.words[0], "nouns.txt", l.no);
-    if (c != next || c > 139) { fail("nouns.txt", l.no, "codes must run 0 to 139 in order"); continue; }
-    ++next;
-    nouns[c] = {finst.find(utf8(l.words[1]), "nouns.txt", l.no), dash(l.words[2]), num(l.words[3], "nouns.txt", l.no),
+    NounRow row{finst.find(utf8(l.words[1]), "nouns.txt", l.no), dash(l.words[2]), num(l.words[3], "nouns.txt", l.no),
                 num(l.words[4], "nouns.txt", l.no)};
+    if (next < 140) {
+      if (c != next) { fail("nouns.txt", l.no, "codes must run 0 to 139 in order"); continue; }
+      nouns[c] = row;
+      next = c + 1;
+    } else if (c >= std::max(next, kMoreNounFirst) && c <= more_last) {
+      if (row.end == 0) { fail("nouns.txt", l.no, "a further code needs an ending"); continue; }
+      more_nouns[c - kMoreNounFirst] = row;
+      next = c + 1;
+    } else {
+      fail("nouns.txt", l.no, "after 139, codes must rise from " + std::to_string(kMoreNounFirst) + " to " +
+                                  std::to_string(more_last));
+    }
   }
-  if (next != 140) fail("nouns.txt", 0, "must hold the codes 0 to 139");
+  if (next < 140) fail("nouns.txt", 0, "must hold the codes 0 to 139");
 }
 
 void load_affixes(const string& dir) {
@@ -252,8 +271,10 @@ void load_affixes(const string& dir) {
     } else if (k == "deriv" || k == "prefix") {
       for (size_t i = 1; i < l.words.size(); ++i) {
         u32string w = utf8(l.words[i]);
-        finst.find(w, F, l.no);
-        derivs.push_back(w);
+        // A prefix after "mente" is a further one, with a code past the
+        // first block's and no row in finst.
+        bool further = k == "prefix" && derivs.size() >= 63;
+        if (!further) finst.find(w, F, l.no), derivs.push_back(w);
         if (k == "prefix") prefixes.push_back(w);
       }
     } else {
@@ -264,7 +285,11 @@ void load_affixes(const string& dir) {
   if (clitics.size() != 76) fail(F, 0, "needs 76 enclitic rows");
   if (seen.size() != 32) fail(F, 0, "needs the pronoun descriptions 0 to 31");
   if (derivs.size() != 63) fail(F, 0, "needs 63 derivational endings");
-  if (prefixes.size() != 44) fail(F, 0, "needs 44 prefixes");
+  if (prefixes.size() < 44 || prefixes.size() > 44 + kMorePrefixes)
+    fail(F, 0, "needs 44 prefixes before \"mente\" and at most " + std::to_string(kMorePrefixes) + " after it");
+  for (size_t i = 0; i < prefixes.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (prefixes[i] == prefixes[j]) fail(F, 0, "prefix \"" + narrow(prefixes[i]) + "\" twice");
   if (derivs.size() == 63 && (derivs[18] != U"anti" || derivs[62] != U"mente"))
     fail(F, 0, "derivational endings: 18 suffixes, the 44 prefixes, then \"mente\"");
 }
@@ -415,6 +440,12 @@ void write(const string& out) {
     o << "  {" << nouns[i].end << ", " << lit(rev(nouns[i].repl)) << ", " << nouns[i].repl.size() << ", "
       << nouns[i].cls << ", " << nouns[i].second << "},\n";
   o << "  {0, L\"\", 0, 0, 0},\n};\n\n";
+  // The compiler's block sizes are the engine's.
+  o << "static_assert(kMoreNounRows == " << kMoreNoun << " && kMorePrefixRows == " << kMorePrefixes << ");\n";
+  o << "const NounEnd more_noun_ends[2 * kMoreNounRows] = {\n";
+  for (auto& r : more_nouns)
+    o << "  {" << r.end << ", " << lit(rev(r.repl)) << ", " << r.repl.size() << ", " << r.cls << ", " << r.second << "},\n";
+  o << "};\n\n";
 
   o << "const int ppart_ends[20] = {";
   for (int i = 0; i < 20; ++i) o << ppart[i] << (i < 19 ? ", " : "};\n\n");
@@ -429,9 +460,9 @@ void write(const string& out) {
   for (auto& s : clstr) o << "  " << lit(s) << ",\n";
   o << "};\n\nconst int deriv_ends[63] = {";
   for (size_t i = 0; i < derivs.size(); ++i) o << finst.index[derivs[i]] << (i + 1 < derivs.size() ? ", " : "};\n\n");
-  o << "const wchar_t* const prefixes[44] = {\n";
+  o << "const wchar_t* const prefixes[] = {\n";
   for (auto& p : prefixes) o << "  " << lit(p) << ",\n";
-  o << "};\n\n";
+  o << "};\nconst int kPrefixCount = " << prefixes.size() << ";\n\n";
 
   o << "const int base_vclass[108] = {";
   for (int c = 0; c < 108; ++c) o << conj_of(classes[c].inf) << (c < 107 ? ", " : "};\n");

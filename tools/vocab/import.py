@@ -727,6 +727,8 @@ def main():
             tags = {t for _, ts in fl for t in ts}
             if 'm' in tags and 'f' in tags and 952 in ok:
                 ok = [952]
+            elif 'm' in tags and 'f' in tags and 955 in ok:
+                ok = [955]  # a person in -or: pintor, pintora
             elif 'm' in tags and 'f' in tags and len(own) == 1:
                 # presidente/presidenta: the lemma's own gender only
                 g1 = own.pop()

@@ -51,6 +51,9 @@ constexpr PrefixRow kPrefixes[] = {
     {L"pseudo", L"pseudo", N | A},    {L"re", L"re", N | V},          {L"retro", L"retro", N | A},
     {L"semi", L"semi", N | A},        {L"socio", L"socio", N | A},    {L"sub", L"sub", N | A},
     {L"super", L"super", N | A},      {L"trans", L"trans", N | A},    {L"ultra", L"ultra", N | A},
+    {L"vice", L"vice-", N},           {L"sobre", L"over", N | A},     {L"infra", L"under", N | V | A},
+    {L"pos", L"post", N | A},         {L"seudo", L"pseudo", N | A},   {L"bio", L"bio", N | A},
+    {L"eco", L"eco", N | A},          {L"euro", L"euro", N | A},
 };
 
 enum class Ending { none, very, ly, base };

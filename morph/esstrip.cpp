@@ -200,10 +200,13 @@ void Strip::clitics() {
 
 void Strip::nouns() {
   wstring Fw = F();
+  // An ending may be the whole word when it gives back a stem of its own
+  // (órdenes: orden).
   auto plural = [&](int first, int last) {
     for (int c = first; c <= last; ++c) {
       const NounEnd& r = *noun_end(c);
-      if (r.end > 0 && n > size_t(elen(r.end)) && rends(r.end))
+      bool room = n > size_t(elen(r.end)) || (n == size_t(elen(r.end)) && r.repllen > 1);
+      if (r.end > 0 && room && rends(r.end))
         add(Fw.substr(0, Fw.size() - elen(r.end)) + reversed(r.repl), c, 1);
     }
   };

@@ -53,6 +53,7 @@ const wchar_t* const kFixture[][2] = {
     {L"muy", L"adv (sn muy1)"},
     {L"nación", L"n (mor_code 922) (sn nación1)"},
     {L"niño", L"n (mor_code 952) (sn niño1)"},
+    {L"orden", L"n (mor_code 936) (sn orden1)"},
     {L"pensar", L"v (mor_code 4) (sn pensar1) (obj n)"},
     {L"pintor", L"n (mor_code 955) (sn pintor1) h"},
     {L"rápido", L"adj (mor_code 501) (sn rápido1) < n (mor_code 952) (sn rápido2)"},
@@ -273,6 +274,8 @@ TEST_F(Analysis, ReadingsOverTheFixture) {
   EXPECT_EQ(analyse(L"rápidamente"),
             (std::vector<std::string>{"rápido+  (adv (sn (sfx rápido1 mente)) st_manner)"}));
   EXPECT_EQ(analyse(L"naciones"), (std::vector<std::string>{"nación  (n (mor_code 922) (sn nación1) f pl)"}));
+  // A plural ending that is the whole word (its stress moves to the start).
+  EXPECT_EQ(analyse(L"órdenes"), (std::vector<std::string>{"orden  (n (mor_code 936) (sn orden1) f pl)"}));
   EXPECT_EQ(analyse(L"vámonos"),
             (std::vector<std::string>{"ir  (v (mor_code 31) (sn ir1) vfin vimpr1pl (enclitic nosotros (pron perspron h "
                                       "(sn nosotros1) def dat pers1 pl f m)))"}));

@@ -22,6 +22,7 @@ namespace qx {
 void ph_append(sgh* g, PhList* l, phrase* p) {
   *l->tail = Mklist(PR(g), p, nullptr);
   l->tail = &(*l->tail)->next;
+  ++l->changes;
 }
 
 void chart_remove(sgh* g, int rb, list** link) {
@@ -29,6 +30,7 @@ void chart_remove(sgh* g, int rb, list** link) {
   list* gone = *link;
   *link = gone->next;
   if (c->phs[rb].tail == &gone->next) c->phs[rb].tail = link;
+  ++c->phs[rb].changes;
 }
 
 namespace {
@@ -64,14 +66,23 @@ bool type_after(sgh* g, int a, int b, int type) {
 
 // The phrases of a list as they stand now: combination appends to the
 // list of the new phrase's right boundary only, but a phrase that covers
-// no word (lb = rb) would otherwise see its own results.
+// no word (lb = rb) would otherwise see its own results. A snapshot is
+// never written after it is made, so one taken since the list's last
+// change serves again.
 int snapshot(sgh* g, int b, phrase*** out) {
-  PChart* c = pchart(g);
+  PhList& pl = pchart(g)->phs[b];
+  if (pl.snap && pl.snapat == pl.changes) {
+    *out = pl.snap;
+    return pl.nsnap;
+  }
   int n = 0;
-  for (list* l = c->phs[b].head; l; l = l->next) ++n;
+  for (list* l = pl.head; l; l = l->next) ++n;
   auto** v = static_cast<phrase**>(balloc(PR(g), sizeof(phrase*) * static_cast<size_t>(n ? n : 1), alignof(phrase*)));
   int i = 0;
-  for (list* l = c->phs[b].head; l && i < n; l = l->next) v[i++] = phof(l);
+  for (list* l = pl.head; l && i < n; l = l->next) v[i++] = phof(l);
+  pl.snap = v;
+  pl.nsnap = i;
+  pl.snapat = pl.changes;
   *out = v;
   return i;
 }

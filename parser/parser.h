@@ -150,6 +150,13 @@ void set_adjslots(sgh* g, int pos, const int* slots);
 struct PhList {
   list* head;
   list** tail;
+  // Counts the changes of the list; the last snapshot taken of it and the
+  // count it was taken at (combination asks for the same list many times
+  // between changes).
+  unsigned changes = 0;
+  unsigned snapat = 0;
+  phrase** snap = nullptr;
+  int nsnap = 0;
 };
 
 // What the session tells the parser about the segment it hands over.

@@ -384,6 +384,20 @@ void verbE(Tp& t) {
   if (citeis(P, L"creer") && ph(g, R(o, a_objprep), a_wh)) t.cost(-1.0);
   if (citeis(P, L"crear")) t.exc = 1;
   if (posf(g, R(RO(P, a_obj, a_binf), a_iobj), a_noun, a_reflprn)) t.cost(-2.0);
+  // An infinitive's first- or second-person clitic of the finite verb's own
+  // person is its subject's: the reflexive frame reads it ("quiero
+  // levantarme", "suelo acostarme"), never another person's ("quiero verte").
+  phrase* inf = RO(P, a_obj, a_binf) ? RO(P, a_obj, a_binf) : RO(P, a_comp, a_binf) ? RO(P, a_comp, a_binf)
+                                                                                  : RO(P, a_auxcomp, a_binf);
+  if (phrase* x = inf; x && t.f(a_vfin)) {
+    phrase* c = R(x, a_obj) ? R(x, a_obj) : L(x, a_obj);
+    bool rflx = hro(x, a_obj, a_rflx) || hlo(x, a_obj, a_rflx);
+    if (c && rflx && (ph(g, c, a_pers1) || ph(g, c, a_pers2))) {
+      bool num = ph(g, c, a_sg) ? t.f(a_vsg) && !t.f(a_vpl) : t.f(a_vpl) && !t.f(a_vsg);
+      bool pers = ph(g, c, a_pers1) ? t.f(a_vpers1) && !t.f(a_vpers2) : t.f(a_vpers2) && !t.f(a_vpers1);
+      t.cost(num && pers && !t.f(a_vpers3) ? -1.0 : 1.0);
+    }
+  }
   bool xb = hro(P, a_auxcomp, a_binf);
   if ((citelist(P, kModalLike) && xb && hlo(P, a_obj, a_n)) || (citelist(P, allowrclitic) && xb && hlo(P, a_iobj, a_n)))
     t.exc = 1;

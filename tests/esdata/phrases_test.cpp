@@ -332,6 +332,13 @@ TEST_F(Sentences, ACliticOfTheSubjectsPersonIsReflexive) {
       {"¿Cómo te llamas?", "What is your name?"},
       {"Te veo.", "I see you."},
       {"Os veo mañana.", "I see you tomorrow."},
+      // an infinitive's clitic of the finite verb's person
+      {"Quiero levantarme temprano.", "I want to get up early."},
+      {"Suelo acostarme tarde.", "I usually go to bed late."},
+      {"No debes preocuparte.", "You must not worry."},
+      {"Quiero verte.", "I want to see you."},
+      // a reflexive sense whose preposition is left out
+      {"Nos reímos mucho.", "We laughed a lot."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }

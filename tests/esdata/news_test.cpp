@@ -148,5 +148,18 @@ TEST_F(NewsSentences, APartOfADay) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// The head of a national government is its prime minister; the
+// president of a government named after it keeps the words.
+TEST_F(NewsSentences, ThePresidentOfTheGovernment) {
+  const Case cases[] = {
+      {"El presidente del Gobierno habló ayer.", "The prime minister spoke yesterday."},
+      {"La presidenta del Gobierno llegó.", "The prime minister arrived."},
+      {"El presidente del Gobierno, Mariano Rajoy, habló.", "The prime minister, Mariano Rajoy, spoke."},
+      {"El presidente del Gobierno de Navarra habló.", "The president of the government of Navarra spoke."},
+      {"El presidente de la comisión habló.", "The president of the commission spoke."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 }  // namespace
 #endif

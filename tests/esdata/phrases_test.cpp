@@ -233,7 +233,8 @@ TEST_F(Sentences, ArticleAndQueAfterAPrepositionAreOneRelative) {
 // A quotation mark or a bracket comes back once, around what it enclosed,
 // whatever punctuation or words the transfer put among the enclosed words;
 // a closing quote whose quotation opened in an earlier segment closes
-// after the words before it.
+// after the words before it; a comma after a verb whose object clitic
+// English puts after it follows the clitic.
 TEST_F(Sentences, QuotationMarksComeBackOnceAroundWhatTheyEnclosed) {
   struct Case {
     const char* es;
@@ -251,6 +252,11 @@ TEST_F(Sentences, QuotationMarksComeBackOnceAroundWhatTheyEnclosed) {
       {"La reunión (en Madrid, el lunes) fue larga.", "The meeting (in Madrid, on Monday) was long."},
       {"Dice: \"La casa es grande; el perro es malo\".", "He says: \"The house is big; the dog is bad\"."},
       {"Eso es bueno\".", "That is good\"."},
+      // an object clitic the verb now precedes keeps the comma after it
+      {"\"Sí, lo haré\", dijo Ana.", "\"Yes, I will do it\", said Ana."},
+      {"\"No lo sé\", dijo Ana.", "\"I do not know\", said Ana."},
+      {"Si lo hace, necesitará ayuda.", "If he does it, he will need help."},
+      {"Para entenderlo, hay que leerlo.", "To understand it, we have to read it."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
@@ -760,7 +766,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "El lugar donde vivo es tranquilo.",
       "Las personas que conocí eran amables.",
       "El ministro anunció que bajarán los impuestos.",
-      "\"Sí, lo sé\", dijo Ana.",
       "Afirmó que la economía crecerá.",
       "Ojalá haga buen tiempo.",
       "Busco un piso que tenga terraza.",

@@ -623,6 +623,12 @@ TEST_F(Sentences, WhatAComparativeComparesWith) {
       {"Ese es mi coche.", "That is my car."},
       {"Tengo menos libros que tú.", "I have fewer books than you."},
       {"Tengo menos dinero que tú.", "I have less money than you."},
+      // "más" before an adverb of the verb compares the adverb: -er where
+      // English takes it, "more" before the rest
+      {"Corre más rápido que Juan.", "He runs faster than Juan."},
+      {"Trabaja más duro que nunca.", "He works harder than ever."},
+      {"Llega más pronto.", "He arrives sooner."},
+      {"Come más despacio.", "He eats more slowly."},
       // a superlative ranks in a group with "in", and in a stretch of time with "of"
       {"Es el alumno más alto de la clase.", "He is the tallest pupil in the class."},
       {"Ana es la más alta de la clase.", "Ana is the tallest in the class."},
@@ -756,7 +762,6 @@ TEST_F(Sentences, ANounAfterTheVerbIsItsObjectOrItsSubject) {
 // list.
 TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
   const std::set<std::string> not_yet = {
-      "Pedro corre más rápido que yo.",
       "Cuanto más estudias, más aprendes.",
       "Hoy hace más frío que ayer.",
       "Pase usted.",

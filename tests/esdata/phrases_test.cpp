@@ -695,6 +695,10 @@ TEST_F(Sentences, TimesAndTheWeather) {
       {"Llovió ayer.", "It rained yesterday."},
       {"Cuando llegamos, estaba cerrado.", "When we arrived, it was closed."},
       {"Cuando llegamos, comemos.", "When we arrive, we eat."},
+      // "hacer" with a compared weather word says what the weather is like
+      {"Hace menos frío que ayer.", "It is less cold than yesterday."},
+      {"Mañana hará más frío.", "Tomorrow it will be colder."},
+      {"Aquí hace más frío.", "Here it is colder."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
@@ -763,7 +767,6 @@ TEST_F(Sentences, ANounAfterTheVerbIsItsObjectOrItsSubject) {
 TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
   const std::set<std::string> not_yet = {
       "Cuanto más estudias, más aprendes.",
-      "Hoy hace más frío que ayer.",
       "Pase usted.",
       "Vamos a la playa.",
       "El libro del que te hablé está aquí.",

@@ -23,7 +23,8 @@ class Sentences : public SentenceSession {};
 // Words that carry a semantic type keep their plain readings: the dative
 // of a verb whose "se" is a dative stays a dative when it is not "se"; an
 // adverb of time before "hace" belongs to the verb, and one after the
-// preposition stays there.
+// preposition stays there; a multiword whose words also read apart is
+// the adverb after its verb and gives way to its words where they fit.
 TEST_F(Sentences, TypedWordsKeepTheirReadings) {
   struct Case {
     const char* es;
@@ -36,6 +37,8 @@ TEST_F(Sentences, TypedWordsKeepTheirReadings) {
       {"Ayer hizo calor.", "Yesterday it was hot."},
       {"Llegó hace dos años.", "He arrived two years ago."},
       {"Lo vi hace poco.", "I saw it recently."},
+      {"Lo rompí sin querer.", "I broke it unintentionally."},
+      {"Lo dijo sin querer ofender.", "He said it without wanting to offend."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }

@@ -161,5 +161,18 @@ TEST_F(NewsSentences, ThePresidentOfTheGovernment) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// "por" with a bare unit of time after an amount, or with a bare person
+// after a noun of things, is "per"; a time with its article is not.
+TEST_F(NewsSentences, PerAUnit) {
+  const Case cases[] = {
+      {"Gana 2.000 euros por mes.", "He earns 2,000 euros per month."},
+      {"Pagó 5 euros por hora.", "He paid 5 euros per hour."},
+      {"La renta por habitante es baja.", "The income per inhabitant is low."},
+      {"Trabajó dos años por la noche.", "He worked two years at night."},
+      {"Lucha por la libertad.", "He fights for freedom."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 }  // namespace
 #endif

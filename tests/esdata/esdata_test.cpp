@@ -315,6 +315,10 @@ const Form kForms[] = {
     {"tambien", "también", "(sn también1)"},
     {"paises", "país", "pl"},
     {"comunes", "común", "pl"},            // an irregular plural
+    {"razones", "razón", "pl"},
+    {"atreve", "atrever", "(sn atreverse1)"},  // a pronominal verb is keyed by its infinitive
+    {"hiela", "helar", "(mor_code 4) vfin"},
+    {"aíslan", "aislar", "(mor_code 95) vfin"},
     {"continua", "continuo", "f sg"},      // not the accent-restored verb
     {"alimentaria", "alimentario", "f sg"},
     {"ejecutiva", "ejecutivo", "f sg"},    // people in -o that take -a

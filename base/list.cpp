@@ -277,6 +277,7 @@ namespace {
 struct ExactKey {
   static unsigned hash(cst s) { return strhash(s); }
   static int eq(cst s, cst row) { return *s == *row ? std::wcscmp(s, row) : 1; }
+  static int fold(wchar_t c) { return c; }
 };
 
 }  // namespace

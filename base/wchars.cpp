@@ -384,6 +384,7 @@ struct FoldKey {
     return strhash(s, [](wchar_t c) { return Ltlower(c); });
   }
   static int eq(cst s, cst row) { return Ltlower(*row) == Ltlower(*s) ? lccmp(s, row) : 1; }
+  static int fold(wchar_t c) { return Ltlower(c); }
 };
 
 }  // namespace

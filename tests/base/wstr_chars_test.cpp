@@ -256,9 +256,12 @@ TEST_F(WcharsTest, CaseInsensitiveComparisons) {
 // any case, also for another list made later at the same address.
 TEST_F(WcharsTest, LmemstarLongListsAnswerAsAScan) {
   const wchar_t* words[] = {L"casa", L"árbol", L"perro", L"gato", L"niño", L"mesa", L"silla", L"libro",
-                            L"agua", L"fuego", L"tierra", L"aire", L"sol", L"luna", L"mar", L"zorro"};
+                            L"agua", L"fuego", L"tierra", L"aire", L"sol", L"luna", L"mar", L"zorro",
+                            L"y", L"él"};
+  // One-letter rows and probes, and capitals, meet the rows' first two letters.
   const wchar_t* probes[] = {L"CASA", L"Árbol", L"ÁRBOL", L"arbol", L"cas", L"casas", L"", L"Zorro",
-                             L"NIÑO", L"nino", L"sol", L"soles", L"x", L"luna", L"mes"};
+                             L"NIÑO", L"nino", L"sol", L"soles", L"x", L"luna", L"mes", L"Y", L"yo",
+                             L"ÉL", L"é", L"el"};
   auto scan = [](cst s, const std::vector<const wchar_t*>& a) {
     for (const wchar_t* w : a)
       if (*w && lccmp(s, w) == 0) return 1;
@@ -266,7 +269,7 @@ TEST_F(WcharsTest, LmemstarLongListsAnswerAsAScan) {
   };
   std::vector<const wchar_t*> list;
   list.reserve(std::size(words) + 1);
-  for (size_t start : {0, 5, 14}) {  // the same buffer each time
+  for (size_t start : {0, 5, 14, 16}) {  // the same buffer each time
     list.assign(std::begin(words) + static_cast<long>(start), std::end(words));
     list.push_back(L"");
     for (const wchar_t* p : probes)

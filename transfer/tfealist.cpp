@@ -1,5 +1,8 @@
 // Feature lists of target nodes: finding, making, sharing and dropping
 // (attribute . value) pairs, and the final order of every node's list.
+#include <array>
+#include <iterator>
+
 #include "base/sgh.h"
 #include "base/term.h"
 #include "transfer/tfeas.h"
@@ -79,24 +82,46 @@ constexpr int kOrder[] = {tf_POS,    tf_SSlot,  tf_IsZero,   tf_IsCoord, tf_Tens
                           tf_Cap_z,  tf_Paradigm};
 static_assert(sizeof(kOrder) / sizeof(kOrder[0]) == 30);
 
-bool ordered(int attr) {
-  for (int a : kOrder)
-    if (a == attr) return true;
-  return false;
+constexpr int kMaxOrdered = [] {
+  int m = 0;
+  for (int a : kOrder) m = a > m ? a : m;
+  return m;
+}();
+
+// Each ordered attribute's place in kOrder, from 1; 0 for the others.
+constexpr auto kRank = [] {
+  std::array<unsigned char, kMaxOrdered + 1> r{};
+  for (size_t i = 0; i < std::size(kOrder); ++i) r[static_cast<size_t>(kOrder[i])] = static_cast<unsigned char>(i + 1);
+  return r;
+}();
+static_assert([] {
+  for (size_t i = 0; i < std::size(kOrder); ++i)
+    if (kOrder[i] < 0 || kRank[static_cast<size_t>(kOrder[i])] != i + 1) return false;  // a repeated attribute
+  return true;
+}());
+
+int rank_of(const term* e) {
+  if (!isitpair(e) || e->n < 0 || e->n > kMaxOrdered) return 0;
+  return kRank[static_cast<size_t>(e->n)];
 }
 
+// The first pair of each ordered attribute in kOrder's order, then the
+// rest in the reverse of their previous order; one pass finds the pairs,
+// and the cells are made in the order they always were.
 term* sorted(sgh* g, term* feas) {
+  term* first[std::size(kOrder)] = {};
+  for (term* l = feas; ispair(l); l = l->cdr)
+    if (int k = rank_of(l->car); k && !first[k - 1]) first[k - 1] = l->car;
   term* out = nullptr;
   term** tail = &out;
-  for (int a : kOrder)
-    if (term* p = get_fea(feas, a)) {
+  for (term* p : first)
+    if (p) {
       *tail = Cons(PR(g), p, nullptr);
       tail = &(*tail)->cdr;
     }
-  // The rest in the reverse of their previous order.
   term* rest = nullptr;
   for (term* l = feas; ispair(l); l = l->cdr)
-    if (!isitpair(l->car) || !ordered(l->car->n)) rest = Cons(PR(g), l->car, rest);
+    if (!rank_of(l->car)) rest = Cons(PR(g), l->car, rest);
   *tail = rest;
   return out;
 }

@@ -395,6 +395,18 @@ void gen_n(sgh*, int cls, entry* r, const entry* src) {
     fill(r, src, 'n', cls, gender, pl ? 'p' : 's');
     return;
   }
+  // A word stressed on a last syllable in -s takes -es and loses its
+  // written accent (autobús, autobuses), whatever its class says.
+  if (pl && (cls == 909 || cls == 910)) {
+    size_t n = std::strlen(src->lemma);
+    unsigned char v = n >= 2 && src->lemma[n - 1] == 's' ? static_cast<unsigned char>(src->lemma[n - 2]) : 0;
+    if (v == 0xE1 || v == 0xE9 || v == 0xED || v == 0xF3 || v == 0xFA) {
+      set_text(r->form, src->lemma);
+      default_plural(r->form);
+      fill(r, src, 'n', cls, gender, 'p');
+      return;
+    }
+  }
   for (const Noun2& row : kNoun2) {
     if (cls < row.lo || cls > row.hi) continue;
     if (!pl) {

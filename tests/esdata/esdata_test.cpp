@@ -254,6 +254,8 @@ const Form kForms[] = {
     {"libros", "libro", "(mor_code 909) m pl"},
     {"naciones", "nación", "(mor_code 922) f pl"},
     {"países", "país", "(mor_code 911) m pl"},
+    {"autobuses", "autobús", "(mor_code 909) m pl"},
+    {"adioses", "adiós", "(mor_code 929) m pl"},
     {"luces", "luz", "(mor_code 914) f pl"},
     {"niñas", "niño", "(mor_code 952) pl f"},
     {"estudiantes", "estudiante", "(mor_code 953) pl"},

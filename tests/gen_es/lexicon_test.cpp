@@ -254,6 +254,8 @@ TEST(SpanishBuiltLexicon, LemmasAcrossTheClasses) {
       {"avi\xF3n", 'n', {"avi\xF3n", "aviones"}},
       {"acci\xF3n", 'n', {"acci\xF3n", "acciones"}},
       {"inter\xE9s", 'n', {"inter\xE9s", "intereses"}},
+      {"autob\xFAs", 'n', {"autob\xFAs", "autobuses"}},
+      {"adi\xF3s", 'n', {"adi\xF3s", "adioses"}},
       {"an\xE1lisis", 'n', {"an\xE1lisis", "an\xE1lisis"}},
       {"crisis", 'n', {"crisis", "crisis"}},
       {"examen", 'n', {"examen", "ex\xE1menes"}},

@@ -58,6 +58,9 @@ TEST(SpanishWords, Nouns) {
       {"examen", 'n', 935, "mp", "ex\xE1menes"},
       {"casa", 'n', 910, "fp", "casas"},
       {"libro", 'n', 909, "mp", "libros"},
+      // an -s stressed on the last syllable takes -es, without its accent
+      {"autob\xFAs", 'n', 909, "mp", "autobuses"},
+      {"men\xFA", 'n', 909, "mp", "men\xFAs"},
       {"motor", 'n', 911, "mp", "motores"},
       {"flor", 'n', 912, "fp", "flores"},
       {"cami\xF3n", 'n', 921, "mp", "camiones"},

@@ -424,7 +424,8 @@ TEST_F(Sentences, ReportingClausesAndTheirSpeakers) {
 // its reflexive is "ask", "salir" of a vehicle "leave", "asegurar" to a
 // person or of a clause "assure", of a thing "ensure", "alegrarse" "be
 // glad"; "pedir" a person with a subjunctive clause is "ask" the person
-// "to" do it, and a thing stays "ask for".
+// "to" do it, and a thing stays "ask for"; "bajar" something is "lower"
+// it, and a way down or nothing "go down".
 TEST_F(Sentences, VerbsOfAskingAndTellingTakeTheirEnglishFrame) {
   struct Case {
     const char* es;
@@ -440,6 +441,9 @@ TEST_F(Sentences, VerbsOfAskingAndTellingTakeTheirEnglishFrame) {
       {"La noticia me alegró.", "The news cheered me."},
       {"Le pedí que viniera.", "I asked him to come."},
       {"Pidió un café.", "He asked for a coffee."},
+      {"El gobierno bajará los impuestos.", "The government will lower taxes."},
+      {"Los precios bajaron.", "Prices went down."},
+      {"Bajó la escalera.", "He went down the stairs."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }

@@ -174,5 +174,18 @@ TEST_F(NewsSentences, PerAUnit) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// "resultar" with an adjective is "be" where it has a subject or a clause
+// that the adjective speaks of, whose "it" stands for the clause; with a
+// clause alone it is "it turns out".
+TEST_F(NewsSentences, ResultarWithAnAdjectiveOrAClause) {
+  const Case cases[] = {
+      {"El viaje resultó caro.", "The journey was expensive."},
+      {"Resulta interesante que el país crezca.", "It is interesting that the country grows."},
+      {"Resultó sorprendente que no vinieran.", "It was surprising that they did not come."},
+      {"Resultó que no vinieron.", "It turned out that they did not come."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 }  // namespace
 #endif

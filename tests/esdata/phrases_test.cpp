@@ -320,6 +320,10 @@ TEST_F(Sentences, AVerbThatOpensItsTextGivesAnOrder) {
       {"¿Cierra la puerta?", "Does he close the door?"},
       // running text: the subject was spoken of before
       {"Juan vive aquí. Cierra la puerta cada noche.", "Juan lives here. He closes the door every night."},
+      // the imperative of "usted" leaves its addressee out; the indicative keeps it
+      {"Abra usted la puerta.", "Open the door."},
+      {"Usted abre la puerta.", "You open the door."},
+      {"Si usted quiere, venga mañana.", "If you want, come tomorrow."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }

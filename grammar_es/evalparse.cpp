@@ -297,6 +297,12 @@ void frontpp(Tp& t) {
 }
 
 // Rules 43 to 47: "comer", perfect and motion readings, feature tidying, mood.
+// A left adverb of doubt: "quizá", "quizás", "acaso", "tal vez".
+bool doubtadv(const phrase* P) {
+  return lmodsense(P, a_vadv, L"tal_vez1") || lmodcite(P, a_vadv, L"quiz\u00e1") ||
+         lmodcite(P, a_vadv, L"quiz\u00e1s") || lmodcite(P, a_vadv, L"acaso");
+}
+
 void verbD(Tp& t) {
   sgh* g = t.g;
   phrase* P = t.P;
@@ -316,12 +322,23 @@ void verbD(Tp& t) {
     del(g, pf, {a_vpers1, a_vpast, a_vpres, a_vind});
   if (hasall(g, pf, {a_vpers1, a_vimpr3sg, a_vind, a_vpast})) del(g, pf, {a_vimpr3sg, a_vpres});
   if (hasall(g, pf, {a_vsubj, a_vpers3, a_vpres, a_vind, a_vpast})) Delffea(g, pf, a_vpres);
+  // An adverb of doubt before the form of the present subjunctive that is
+  // also the imperative of "usted" makes it a statement ("tal vez venga":
+  // "maybe he will come"), never an order.
+  if (doubtadv(P) && hasall(g, pf, {a_vimpr3sg, a_vpers1, a_vpers3})) {
+    Delffea(g, pf, a_vimpr3sg);
+    Addffea(g, pf, a_vsbjnc);
+  }
+  if (doubtadv(P) && hasall(g, pf, {a_vimpr3pl, a_vpers3})) {
+    Delffea(g, pf, a_vimpr3pl);
+    Addffea(g, pf, a_vsbjnc);
+  }
   if (!t.f(a_vsbjnc)) {
     t.mood = 1;
     phrase* c = L(P, a_comp) ? L(P, a_comp) : R(P, a_comp);
     if (citeis(P, L"vengar") && ph(g, R(c, a_objprep), a_advnoun)) t.cost(2.0);
   } else {
-    t.mood = t.f(a_vimpr3sg) ? 1 : !t.f(a_vpers3);
+    t.mood = t.f(a_vimpr3sg) || doubtadv(P) ? 1 : !t.f(a_vpers3);
     if (hasall(g, pf, {a_vpers1, a_vimperf, a_vfut, a_vind, a_vsbjnc}))
       del(g, pf, {a_vpers1, a_vimperf, a_vimperf1, a_vsbjnc});
     if (hasall(g, pf, {a_vpers2, a_vimperf, a_vfut, a_vind, a_vsbjnc})) del(g, pf, {a_vimperf, a_vimperf1, a_vsbjnc});

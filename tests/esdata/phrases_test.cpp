@@ -76,6 +76,12 @@ TEST_F(Sentences, FixedExpressionsComeOutWhole) {
       {"Como mucho, llegaremos a las diez.", "At most, we will arrive at ten."},
       {"Fuimos a pie.", "We went on foot."},
       {"A lo mejor llueve mañana.", "Maybe it rains tomorrow."},
+      // a subjunctive after an adverb of doubt states, and a time to come
+      // makes it the future
+      {"Quizás vengan mañana.", "Perhaps they will come tomorrow."},
+      {"Tal vez tenga razón.", "Maybe he is right."},
+      {"Tal vez lo sepan.", "Maybe they know it."},
+      {"Venga mañana.", "Come tomorrow."},
       {"De lo contrario se callan.", "Otherwise they keep quiet."},
       {"Por el contrario, subió.", "On the contrary, he rose."},
       {"Llovió, por lo que no salimos.", "It rained, so we did not go out."},
@@ -795,7 +801,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Solo tengo un hermano.",
       "El vino es muy bueno.",
       "Entre todos lo haremos.",
-      "Tal vez venga mañana.",
   };
   std::ifstream f(std::string(QX_TEST_DATA) + "/esdata/golden_usage_esen.txt", std::ios::binary);
   ASSERT_TRUE(f.good());

@@ -145,7 +145,7 @@ TEST_F(SemTypes, EveryTypeTheGrammarTestsIsInTheTable) {
 // carries it yet; those are named here, so that one that gains a carrier
 // must leave this list and the table together.
 TEST_F(SemTypes, EveryTypeIsCarriedByAWord) {
-  const std::set<std::string> uncarried = {"a", "st_anim"};
+  const std::set<std::string> uncarried = {"st_anim"};
   for (auto& [t, r] : read_table()) {
     bool none = r.source == "none";
     EXPECT_EQ(none, uncarried.count(t) == 1) << t << ": source " << r.source;

@@ -187,5 +187,17 @@ TEST_F(NewsSentences, ResultarWithAnAdjectiveOrAClause) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// A modal over "ser" with a thing for predicate has "it" for its dropped
+// subject; a person, or an adjective, leaves the choice to the verb.
+TEST_F(NewsSentences, AModalOverSerWithAThing) {
+  const Case cases[] = {
+      {"Puede ser casualidad.", "It can be chance."},
+      {"Debe ser un error.", "It must be a mistake."},
+      {"No puede ser verdad.", "It cannot be true."},
+      {"Podría ser el fin.", "It could be the end."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 }  // namespace
 #endif

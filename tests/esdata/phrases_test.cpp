@@ -463,7 +463,8 @@ TEST_F(Sentences, VerbsOfAskingAndTellingTakeTheirEnglishFrame) {
 // verb in the present with no object that tells no motion or change, and
 // neither on a verb whose reflexive is its own. The subjunctive after
 // "aunque" is "even if" before a future, a conditional or an order, and
-// after "posible" or "probable" an event comes in the future.
+// after "posible" or "probable" an event comes in the future; after
+// "ojalá" a verb is a wish.
 TEST_F(Sentences, ReciprocalImpersonalAndHypotheticalClauses) {
   struct Case {
     const char* es;
@@ -485,6 +486,11 @@ TEST_F(Sentences, ReciprocalImpersonalAndHypotheticalClauses) {
       {"Es probable que venga mañana.", "It is likely that he will come tomorrow."},
       {"Es posible que tengas razón.", "It is possible that you are right."},
       {"Es importante que estudies.", "It is important that you study."},
+      // after "ojalá" the form of an order of "usted" is a wish
+      {"Ojalá venga.", "Hopefully he comes."},
+      {"Ojalá vengan.", "Hopefully they come."},
+      {"Ojalá tengas razón.", "Hopefully you are right."},
+      {"Venga aquí.", "Come here."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }

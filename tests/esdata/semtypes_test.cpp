@@ -141,15 +141,17 @@ TEST_F(SemTypes, EveryTypeTheGrammarTestsIsInTheTable) {
   for (auto& [t, r] : rows) EXPECT_TRUE(types.count(t)) << t << " is in semtypes.txt and tested by no rule";
 }
 
-// Each type is carried by its example word, unless the table says no word
-// carries it yet; those are named here, so that one that gains a carrier
-// must leave this list and the table together.
+// Each type is carried by its example word: every type the grammar tests
+// names a word, from the core, the ontology or the bulk, or a reading the
+// analysis marks; only notfnd, which the multiword builder gives to words
+// no lexicon has, names none.
 TEST_F(SemTypes, EveryTypeIsCarriedByAWord) {
-  const std::set<std::string> uncarried = {"st_anim"};
   for (auto& [t, r] : read_table()) {
-    bool none = r.source == "none";
-    EXPECT_EQ(none, uncarried.count(t) == 1) << t << ": source " << r.source;
-    if (none || r.example == "-") continue;
+    EXPECT_NE(r.source, "none") << t << " is carried by no word";
+    if (r.example == "-") {
+      EXPECT_EQ(t, "notfnd") << t << " names no word";
+      continue;
+    }
     EXPECT_TRUE(carries(fromu8(r.example), fromu8(t))) << t << " is not carried by " << r.example;
   }
 }

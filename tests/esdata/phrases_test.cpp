@@ -61,6 +61,8 @@ TEST_F(Sentences, FixedExpressionsComeOutWhole) {
       {"Abre la ventana, por favor.", "Open the window, please."},
       {"Lo siento.", "I am sorry."},
       {"Lo siento muchísimo.", "I am very sorry."},
+      {"Perdón.", "Sorry."},
+      {"Perdón, no te vi.", "Sorry, I did not see you."},
       {"Gracias por la cena.", "Thanks for dinner."},
       {"Buenas tardes, señor.", "Good afternoon, sir."},
       {"Señora, siéntese.", "Madam, sit down."},

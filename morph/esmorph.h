@@ -73,6 +73,12 @@ cst get_vend(int code);
 // of another (ver by those of prever) makes the same candidates from them,
 // so one run of each start serves every class that shares it.
 const CodeRange& run_range(int cls, bool stem);
+// The skip tables' buckets of a reversed word's first letter (v_bucket,
+// below v_buckets()); whether add_v_stems (stem) or add_v_suffs over codes
+// first to last can add a candidate for a word of that bucket at all.
+int v_buckets();
+int v_bucket(wchar_t c);
+bool v_range_may_add(bool stem, int first, int last, int bucket);
 int end_ch(int code, int* ecode, int* icode);
 int end_has_stem_chng(int code);
 int stem_has_end_chng(int code);

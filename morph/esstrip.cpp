@@ -375,12 +375,15 @@ struct VerbCall {
   int first, last;
 };
 
-// The range calls of the verb step for a word's last letter, in the order
-// of the classes, a range start taken once: they depend on the tables and
-// the letter's kind alone (see may_take), so each kind's list is made once
-// instead of being worked out again for every word.
-const std::vector<VerbCall>& verb_calls(wchar_t L) {
+// The range calls of the verb step for a word's last letter L, in the
+// order of the classes, a range start taken once, and of those the ones
+// that can add a candidate for a reversed word beginning with r0: they
+// depend on the tables, the letter's kind (see may_take) and r0's bucket
+// alone, so each list is made once instead of being worked out again for
+// every word.
+const std::vector<VerbCall>& verb_calls(wchar_t L, wchar_t r0) {
   static const wchar_t kKinds[] = {0, L'í', L'd', L'z', L'á'};  // 0: any other letter
+  static const int nb = v_buckets();
   static const auto plans = [] {
     std::vector<std::vector<VerbCall>> p;
     for (wchar_t k : kKinds) {
@@ -399,20 +402,26 @@ const std::vector<VerbCall>& verb_calls(wchar_t L) {
         if (may_take(cls, k)) run(cls);
       if (k != L'z')
         for (int cls = 1; cls <= 3; ++cls) run(cls);
-      p.push_back(std::move(calls));
+      for (int b = 0; b < nb; ++b) {
+        std::vector<VerbCall> live;
+        for (const VerbCall& c : calls)
+          if (v_range_may_add(c.stem, c.first, c.last, b)) live.push_back(c);
+        p.push_back(std::move(live));
+      }
     }
     return p;
   }();
+  size_t kind = 0;
   for (size_t i = 1; i < std::size(kKinds); ++i)
-    if (L == kKinds[i]) return plans[i];
-  return plans[0];
+    if (L == kKinds[i]) kind = i;
+  return plans[kind * static_cast<size_t>(nb) + static_cast<size_t>(v_bucket(r0))];
 }
 
 }  // namespace
 
 void Strip::verbs_of(const wstring& rw) {
   cst r = Mkst(SR(g), rw.c_str());
-  for (const VerbCall& c : verb_calls(L)) {
+  for (const VerbCall& c : verb_calls(L, r[0])) {
     if (c.stem) add_v_stems(g, &tail, C, A(), r, c.first, c.last);
     else add_v_suffs(g, &tail, C, A(), r, c.first, c.last);
   }

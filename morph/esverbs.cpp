@@ -135,6 +135,24 @@ const CodeRange& run_range(int cls, bool stem) {
 
 cst get_vend(int code) { return isverbcode(code) ? codeindex().vend[code] : nullptr; }
 
+int v_buckets() {
+  const CodeSkip& sk = codeskip();
+  return sk.ok ? sk.nbuckets : 1;
+}
+
+int v_bucket(wchar_t c) {
+  const CodeSkip& sk = codeskip();
+  return sk.ok ? sk.bucket(c) : 0;
+}
+
+bool v_range_may_add(bool stem, int first, int last, int bucket) {
+  const CodeSkip& sk = codeskip();
+  if (!stem && !get_vend(first)) return false;
+  if (!sk.ok || first < kVerbFirst || last > kVerbLast) return true;  // the plain scans
+  if (stem) return !get_vend(first) || sk.stem[bucket][first] <= last;
+  return sk.sfx[bucket][first] <= last;
+}
+
 int end_ch(int code, int* ecode, int* icode) {
   const StemNEnd* s = isverbcode(code) ? codeindex().borrow[code] : nullptr;
   if (!s) return 0;

@@ -683,6 +683,26 @@ TEST_F(Sentences, AmountsAndMeasures) {
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }
 
+// An infinitive that is a question takes "to" after its question word; a
+// finite one keeps its subject. "hacer" of "qué" is "do", and a question
+// of "do" takes "do" as any other.
+TEST_F(Sentences, QuestionsOfWhatToDo) {
+  struct Case {
+    const char* es;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"No sé qué hacer.", "I do not know what to do."},
+      {"No sabe dónde ir.", "He does not know where to go."},
+      {"No sé qué hará.", "I do not know what he will do."},
+      {"No sé dónde está.", "I do not know where it is."},
+      {"¿Qué haces?", "What do you do?"},
+      {"¿Qué hiciste ayer?", "What did you do yesterday?"},
+      {"Hizo una mesa.", "He made a table."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
+}
+
 // "work", "school", "bed" take no article where they name what is done
 // there: after a verb of motion's "to" or "from", or after "after".
 TEST_F(Sentences, PlacesOfWhatIsDoneThere) {

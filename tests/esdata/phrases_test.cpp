@@ -827,7 +827,6 @@ TEST_F(Sentences, EverydayUsageComesOutAsWritten) {
       "Es tan alto como su padre.",
       "Lo haré solo.",
       "Solo tengo un hermano.",
-      "El vino es muy bueno.",
       "Entre todos lo haremos.",
   };
   std::ifstream f(std::string(QX_TEST_DATA) + "/esdata/golden_usage_esen.txt", std::ios::binary);

@@ -31,6 +31,7 @@ const wchar_t* const kFixture[][2] = {
     {L"abierto", L"(ven abrir)"},
     {L"abrir", L"v (mor_code 21) (sn abrir1) (obj n)"},
     {L"abastecer", L"v (mor_code 14) (sn abastecer1) (obj n)"},
+    {L"alcalde", L"n (mor_code 957) (sn alcalde1) h"},
     {L"autoritario", L"adj (mor_code 501) (sn autoritario1)"},
     {L"calentar", L"v (mor_code 4) (sn calentar1) (obj n)"},
     {L"cantar", L"v (mor_code 1) (sn cantar1) (obj n)"},
@@ -46,6 +47,7 @@ const wchar_t* const kFixture[][2] = {
     {L"hablar", L"v (mor_code 1) (sn hablar1) (obj n)"},
     {L"héroe", L"n (mor_code 909) (sn héroe1)"},
     {L"ir", L"v (mor_code 31) (sn ir1)"},
+    {L"jefe", L"n (mor_code 965) (sn jefe1) h"},
     {L"libro", L"n (mor_code 909) (sn libro1)"},
     {L"limpiar", L"v (mor_code 1) (sn limpiar1) (obj n)"},
     {L"limpio", L"adj (mor_code 501) (sn limpio1)"},
@@ -56,6 +58,7 @@ const wchar_t* const kFixture[][2] = {
     {L"orden", L"n (mor_code 936) (sn orden1)"},
     {L"pensar", L"v (mor_code 4) (sn pensar1) (obj n)"},
     {L"pintor", L"n (mor_code 955) (sn pintor1) h"},
+    {L"poeta", L"n (mor_code 959) (sn poeta1) h"},
     {L"rápido", L"adj (mor_code 501) (sn rápido1) < n (mor_code 952) (sn rápido2)"},
     {L"ser", L"v (mor_code 30) (sn ser1)"},
     {L"soy", L"(vpers1 ser) (mor vpres vind sg)"},
@@ -313,9 +316,10 @@ TEST_F(Analysis, ReadingsOverTheFixture) {
   EXPECT_TRUE(analyse(L"zzxq").empty());
 }
 
-// A person in -or has four forms by one entry (class 955), the class the
-// Spanish generator writes them by.
-TEST_F(Analysis, PersonsInOrHaveFourForms) {
+// A person of either sex has four forms by one entry (pintor 955, jefe
+// 965, alcalde 957, poeta 959), the classes the Spanish generator writes
+// them by.
+TEST_F(Analysis, PersonsHaveFourForms) {
   const struct {
     const wchar_t* word;
     const char* reading;
@@ -324,6 +328,13 @@ TEST_F(Analysis, PersonsInOrHaveFourForms) {
       {L"pintora", "pintor  (n (mor_code 955) (sn pintor1) h sg f)"},
       {L"pintores", "pintor  (n (mor_code 955) (sn pintor1) h m pl)"},
       {L"pintoras", "pintor  (n (mor_code 955) (sn pintor1) h f pl)"},
+      {L"jefa", "jefe  (n (mor_code 965) (sn jefe1) h sg f)"},
+      {L"jefes", "jefe  (n (mor_code 965) (sn jefe1) h m pl)"},
+      {L"jefas", "jefe  (n (mor_code 965) (sn jefe1) h f pl)"},
+      {L"alcaldes", "alcalde  (n (mor_code 957) (sn alcalde1) h m pl)"},
+      {L"alcaldesas", "alcalde  (n (mor_code 957) (sn alcalde1) h f pl)"},
+      {L"poetisa", "poeta  (n (mor_code 959) (sn poeta1) h sg f)"},
+      {L"poetisas", "poeta  (n (mor_code 959) (sn poeta1) h f pl)"},
   };
   for (auto& c : kCases) EXPECT_EQ(analyse(c.word), std::vector<std::string>{c.reading}) << U8(c.word);
   // The -ora endings of the class are no other noun's: casa takes none.

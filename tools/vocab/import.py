@@ -725,10 +725,17 @@ def main():
         if pos == 'n':
             own = {t for s, ts in fl if s == lemma for t in ts} & {'m', 'f', 'mf'}
             tags = {t for _, ts in fl for t in ts}
-            if 'm' in tags and 'f' in tags and 952 in ok:
-                ok = [952]
-            elif 'm' in tags and 'f' in tags and 955 in ok:
-                ok = [955]  # a person in -or: pintor, pintora
+            # A person with four forms: niño niña, pintor pintora, jefe
+            # jefa, alcalde alcaldesa, poeta poetisa, héroe heroína.
+            # The lemma has the class's masculine ending and the dictionary
+            # its feminine (coma, of either gender, is no jefe nor poeta).
+            ends = {952: ('o', 'a'), 955: ('or', 'ora'), 965: ('e', 'a'), 957: ('e', 'esa'),
+                    959: ('a', 'isa'), 961: ('e', 'ina')}
+            have = {s for s, _ in fl}
+            four = [c for c, (m, f) in ends.items()
+                    if c in ok and lemma.endswith(m) and lemma[:len(lemma) - len(m)] + f in have]
+            if 'm' in tags and 'f' in tags and four:
+                ok = four[:1]
             elif 'm' in tags and 'f' in tags and len(own) == 1:
                 # presidente/presidenta: the lemma's own gender only
                 g1 = own.pop()

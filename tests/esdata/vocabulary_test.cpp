@@ -31,6 +31,9 @@ TEST_F(Vocabulary, EverydayWordsTakeTheirEverydaySense) {
       {"Mi suegra vive en el ático.", "My mother-in-law lives in the attic."},
       {"Mi cuñada es pelirroja.", "My sister-in-law is red-haired."},
       {"Planché las camisas.", "I ironed the shirts."},
+      // "tarde" as the bare predicate of "ser" is the hour, not the afternoon
+      {"Ya es muy tarde.", "It is already very late."},
+      {"Era una tarde fría.", "It was a cold afternoon."},
       // a masculine plural of kin names both sexes
       {"Mis abuelos viven en el pueblo.", "My grandparents live in the village."},
       {"Mis suegros y mis nietos.", "My parents-in-law and my grandchildren."},

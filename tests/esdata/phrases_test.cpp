@@ -360,6 +360,10 @@ TEST_F(Sentences, ACliticOfTheSubjectsPersonIsReflexive) {
       {"Quiero verte.", "I want to see you."},
       // a reflexive sense whose preposition is left out
       {"Nos reímos mucho.", "We laughed a lot."},
+      // a plain object of the subject's own person is the subject itself
+      {"Me ducho por la mañana.", "I shower in the morning."},
+      {"Me veo en el espejo.", "I see myself in the mirror."},
+      {"Me prometió que me llamaría.", "He promised me that he would call me."},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.es), c.en) << c.es;
 }

@@ -31,6 +31,9 @@ TEST_F(Vocabulary, EverydayWordsTakeTheirEverydaySense) {
       {"Mi suegra vive en el ático.", "My mother-in-law lives in the attic."},
       {"Mi cuñada es pelirroja.", "My sister-in-law is red-haired."},
       {"Planché las camisas.", "I ironed the shirts."},
+      // "gracias" is thanks, never graces; "gracia" alone stays grace
+      {"Gracias, señora.", "Thanks, madam."},
+      {"Tiene mucha gracia.", "He has a lot of grace."},
       // "tarde" as the bare predicate of "ser" is the hour, not the afternoon
       {"Ya es muy tarde.", "It is already very late."},
       {"Era una tarde fría.", "It was a cold afternoon."},

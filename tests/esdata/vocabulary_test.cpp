@@ -31,6 +31,8 @@ TEST_F(Vocabulary, EverydayWordsTakeTheirEverydaySense) {
       {"Mi suegra vive en el ático.", "My mother-in-law lives in the attic."},
       {"Mi cuñada es pelirroja.", "My sister-in-law is red-haired."},
       {"Planché las camisas.", "I ironed the shirts."},
+      // an adverb set off by a comma at the start stays first
+      {"Además, llegó tarde.", "Also, he arrived late."},
       // "gracias" is thanks, never graces; "gracia" alone stays grace
       {"Gracias, señora.", "Thanks, madam."},
       {"Tiene mucha gracia.", "He has a lot of grace."},

@@ -33,6 +33,9 @@ TEST_F(Vocabulary, EverydayWordsTakeTheirEverydaySense) {
       {"Planché las camisas.", "I ironed the shirts."},
       // an adverb set off by a comma at the start stays first
       {"Además, llegó tarde.", "Also, he arrived late."},
+      // "also" goes after "be", an auxiliary or a modal, as "not" does
+      {"El coche también es rojo.", "The car is also red."},
+      {"También puede venir.", "He can also come."},
       // "gracias" is thanks, never graces; "gracia" alone stays grace
       {"Gracias, señora.", "Thanks, madam."},
       {"Tiene mucha gracia.", "He has a lot of grace."},

@@ -399,8 +399,7 @@ void gen_n(sgh*, int cls, entry* r, const entry* src) {
   // written accent (autobús, autobuses), whatever its class says.
   if (pl && (cls == 909 || cls == 910)) {
     size_t n = std::strlen(src->lemma);
-    unsigned char v = n >= 2 && src->lemma[n - 1] == 's' ? static_cast<unsigned char>(src->lemma[n - 2]) : 0;
-    if (v == 0xE1 || v == 0xE9 || v == 0xED || v == 0xF3 || v == 0xFA) {
+    if (n >= 2 && src->lemma[n - 1] == 's' && unaccent(static_cast<unsigned char>(src->lemma[n - 2]))) {
       set_text(r->form, src->lemma);
       default_plural(r->form);
       fill(r, src, 'n', cls, gender, 'p');

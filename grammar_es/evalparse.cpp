@@ -325,11 +325,12 @@ void verbD(Tp& t) {
   // An adverb of doubt before the form of the present subjunctive that is
   // also the imperative of "usted" makes it a statement ("tal vez venga":
   // "maybe he will come"), never an order.
-  if (doubtadv(P) && hasall(g, pf, {a_vimpr3sg, a_vpers1, a_vpers3})) {
+  bool doubt = doubtadv(P);
+  if (doubt && hasall(g, pf, {a_vimpr3sg, a_vpers1, a_vpers3})) {
     Delffea(g, pf, a_vimpr3sg);
     Addffea(g, pf, a_vsbjnc);
   }
-  if (doubtadv(P) && hasall(g, pf, {a_vimpr3pl, a_vpers3})) {
+  if (doubt && hasall(g, pf, {a_vimpr3pl, a_vpers3})) {
     Delffea(g, pf, a_vimpr3pl);
     Addffea(g, pf, a_vsbjnc);
   }
@@ -338,7 +339,7 @@ void verbD(Tp& t) {
     phrase* c = L(P, a_comp) ? L(P, a_comp) : R(P, a_comp);
     if (citeis(P, L"vengar") && ph(g, R(c, a_objprep), a_advnoun)) t.cost(2.0);
   } else {
-    t.mood = t.f(a_vimpr3sg) || doubtadv(P) ? 1 : !t.f(a_vpers3);
+    t.mood = t.f(a_vimpr3sg) || doubt ? 1 : !t.f(a_vpers3);
     if (hasall(g, pf, {a_vpers1, a_vimperf, a_vfut, a_vind, a_vsbjnc}))
       del(g, pf, {a_vpers1, a_vimperf, a_vimperf1, a_vsbjnc});
     if (hasall(g, pf, {a_vpers2, a_vimperf, a_vfut, a_vind, a_vsbjnc})) del(g, pf, {a_vimperf, a_vimperf1, a_vsbjnc});
@@ -404,8 +405,9 @@ void verbE(Tp& t) {
   // An infinitive's first- or second-person clitic of the finite verb's own
   // person is its subject's: the reflexive frame reads it ("quiero
   // levantarme", "suelo acostarme"), never another person's ("quiero verte").
-  phrase* inf = RO(P, a_obj, a_binf) ? RO(P, a_obj, a_binf) : RO(P, a_comp, a_binf) ? RO(P, a_comp, a_binf)
-                                                                                  : RO(P, a_auxcomp, a_binf);
+  phrase* inf = RO(P, a_obj, a_binf);
+  if (!inf) inf = RO(P, a_comp, a_binf);
+  if (!inf) inf = RO(P, a_auxcomp, a_binf);
   if (phrase* x = inf; x && t.f(a_vfin)) {
     phrase* c = R(x, a_obj) ? R(x, a_obj) : L(x, a_obj);
     bool rflx = hro(x, a_obj, a_rflx) || hlo(x, a_obj, a_rflx);

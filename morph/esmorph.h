@@ -30,8 +30,11 @@ inline constexpr int kAffixRows = kMorePrefixLast + 1;
 inline bool isclitic(int c) { return c >= kCliticFirst && c <= kCliticLast; }
 inline bool isverbcode(int c) { return (c >= kVerbFirst && c <= kVerbLast) || (c >= kMoreVerbFirst && c <= kMoreVerbLast); }
 inline bool isstemcode(int c) { return c >= kStemFirst && c <= kVerbLast; }
+// The prefixes of the first block (codes kPrefixFirst to kPrefixLast).
+inline constexpr int kFirstPrefixes = kPrefixLast - kPrefixFirst + 1;
 inline bool isprefixcode(int c) {
-  return (c >= kPrefixFirst && c <= kPrefixLast) || (c >= kMorePrefixFirst && c < kMorePrefixFirst + kPrefixCount - 44);
+  return (c >= kPrefixFirst && c <= kPrefixLast) ||
+         (c >= kMorePrefixFirst && c < kMorePrefixFirst + kPrefixCount - kFirstPrefixes);
 }
 inline bool isderivcode(int c) { return (c >= kDerivFirst && c <= kMente) || isprefixcode(c); }
 // Plural and singular noun and adjective ending codes, of either block.
@@ -48,8 +51,10 @@ inline const NounEnd* noun_end(int c) {
 }
 // The code of prefix i of the table (reading order), and the text of a
 // prefix code.
-inline int prefix_code(int i) { return i < 44 ? kPrefixFirst + i : kMorePrefixFirst + i - 44; }
-inline cst prefix_text(int c) { return prefixes[c <= kPrefixLast ? c - kPrefixFirst : c - kMorePrefixFirst + 44]; }
+inline int prefix_code(int i) { return i < kFirstPrefixes ? kPrefixFirst + i : kMorePrefixFirst + i - kFirstPrefixes; }
+inline cst prefix_text(int c) {
+  return prefixes[c <= kPrefixLast ? c - kPrefixFirst : c - kMorePrefixFirst + kFirstPrefixes];
+}
 
 // The static affix row of a code (0-1512, 1514 on); null outside.
 const affix* affixspec(int code);

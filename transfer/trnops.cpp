@@ -165,7 +165,7 @@ int phrase_punc(sgh* g, tnode* t, bool right, int field, term* a) {
 int source_word(sgh* g, tnode* t, int op, term* a, term** b) {
   int p = t->position;
   if (p < 0 || p > 299) return 0;
-  st s = op == OP_tsourceword ? Netword(g, p) : op == OP_tsourcelcword ? Netlcword(g, p)
+  cst s = op == OP_tsourceword ? Netword(g, p) : op == OP_tsourcelcword ? Netlcword(g, p)
                                           : op == OP_tsourcecite ? Netcite(g, p) : Netsense(g, p);
   if (!s) s = L"";
   // Atoms are unique by name, so a word spelt otherwise than a plain atom

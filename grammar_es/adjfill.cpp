@@ -34,7 +34,7 @@ void mark_degree(sgh* g, const feaset* f, feaset* h) {
 // word; 0 rejects.
 int compar_de(sgh* g, phrase* F, phrase* H, int pre, double* cost) {
   phrase* x = nullptr;
-  bool comp = lmodph(H, pre, &x) ? citelist(x, compwds) || citelist(H, compwds) : citelist(H, compwds);
+  bool comp = lmodph(H, pre, &x) ? citelist<compwds>(x) || citelist<compwds>(H) : citelist<compwds>(H);
   if (!comp) return 0;
   *cost -= 1.0;
   if (!Satisfied(g, F)) return 0;
@@ -45,10 +45,10 @@ int compar_de(sgh* g, phrase* F, phrase* H, int pre, double* cost) {
 // Rules 2-3 of adjprefun option qual and av; 0 rejects, 2 accepts at once.
 int adjpre_av(Fillctx& c) {
   sgh* g = c.g;
-  if ((isa(g, c.F, L"sepmw") || isa(g, c.F, L"tmadv")) && citelist(c.F, hacerwds) && befpf(g, c.F, a_verb, a_vfin) &&
+  if ((isa(g, c.F, L"sepmw") || isa(g, c.F, L"tmadv")) && citelist<hacerwds>(c.F) && befpf(g, c.F, a_verb, a_vfin) &&
       prevwordin(g, c.F, vbprepwds))
     return 0;
-  if (!c.R && citelist(c.F, pradjadvqtwds) && !eslotopt(c.H, a_obj, a_n)) return 2;
+  if (!c.R && citelist<pradjadvqtwds>(c.F) && !eslotopt(c.H, a_obj, a_n)) return 2;
   if (Headpos(g, c.F, a_adj) || Headpos(g, c.F, a_qual) || Headpos(g, c.F, a_prep)) return 0;
   if (c.fh(a_cord) && Lbpos(g, c.F, a_adj)) return 0;
   if (c.fh(a_badadjmod)) *c.cost += 2.0;
@@ -58,7 +58,7 @@ int adjpre_av(Fillctx& c) {
 int adjpre_qual(Fillctx& c) {
   sgh* g = c.g;
   if (c.fh(a_c) && !c.hh(a_compar)) return 0;
-  if (citelist(c.F, compwds) && Headpos(g, c.H, a_adj)) *c.cost -= 1.0;
+  if (citelist<compwds>(c.F) && Headpos(g, c.H, a_adj)) *c.cost -= 1.0;
   if (c.fh(a_compar) && c.hh(a_nocompare)) return 0;
   if (c.fh(a_badattrib) && !c.hh(a_compar)) Addffea(g, c.h, a_noattrib);
   if (c.fh(a_soqual)) {
@@ -101,7 +101,7 @@ int anoun_plain(Fillctx& c) {
 int compar_tail(phrase* F, phrase* H, bool test, int pre, double* cost) {
   if (!test) return 0;
   cst fc = cite(F);
-  if (fc && *fc && !lmodin(H, pre, asmuchwds) && !citelist(H, asmuchwds)) return 0;
+  if (fc && *fc && !lmodin(H, pre, asmuchwds) && !citelist<asmuchwds>(H)) return 0;
   *cost -= 1.0;
   return 1;
 }
@@ -151,12 +151,12 @@ int acomparfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F, 
                phrase**, list**, list**, list**, list**, double* cost, double*) {
   if (punct != 0) return 0;
   if (!has(g, h, a_ri1)) *cost -= 1.0;
-  if (lmodin(H, a_adjpre, asmuchwds) && (citelist(F, compwds) || citeis(F, L"como")) && has(g, h, a_compar))
+  if (lmodin(H, a_adjpre, asmuchwds) && (citelist<compwds>(F) || citeis(F, L"como")) && has(g, h, a_compar))
     *cost -= 0.5;
   bool test = false;
   if (optat == a_sc) {
     if (!satorfill(F)) return 0;
-    if (has(g, f, a_thansc) && (citelist(H, compwds) || lmodin(H, a_adjpre, compwds) || has(g, h, a_compar)))
+    if (has(g, f, a_thansc) && (citelist<compwds>(H) || lmodin(H, a_adjpre, compwds) || has(g, h, a_compar)))
       return 1;
     test = has(g, f, a_assc);
   } else if (optat == a_p && citeis(F, L"de")) {
@@ -222,7 +222,7 @@ int advprefun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F, p
   } else if (has(g, f, a_superl)) {
     Addffea(g, h, a_superl);
   }
-  if (!citelist(F, notwds) && !citeis(F, L"the")) *cost -= 1.0;
+  if (!citelist<notwds>(F) && !citeis(F, L"the")) *cost -= 1.0;
   return punct == 0 && Satisfied(g, F);
 }
 
@@ -233,7 +233,7 @@ int advinffun(sgh* g, int, int punct, slot*, int, term*, int, phrase* F, phrase*
 
 int avsothatfun(sgh* g, int, int punct, slot*, int, term*, int, phrase* F, phrase* H, feaset*, feaset*, phrase**,
                 list**, list**, list**, list**, double*, double*) {
-  if (punct != 0 || !(citelist(H, asmuchwds) || lmodin(H, a_advpre, asmuchwds))) return 0;
+  if (punct != 0 || !(citelist<asmuchwds>(H) || lmodin(H, a_advpre, asmuchwds))) return 0;
   return Satisfied(g, F);
 }
 
@@ -246,7 +246,7 @@ int avcomparfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F,
   if (optat == a_sc) {
     if (!satorfill(F)) return 0;
     if (has(g, f, a_thansc)) {
-      if (citelist(H, compwds)) {
+      if (citelist<compwds>(H)) {
         cst w = F->lb >= 1 ? lcword(g, F->lb) : nullptr;
         if (w && lmemstar(w, compwds)) *cost -= 1.0;
         return 1;

@@ -91,7 +91,7 @@ int thirdagr(sgh* g, phrase* s, const feaset* sf, const feaset* vw, feaset* vf) 
   phrase* l = nullptr;
   bool ok = (has(g, sf, a_sg) && has(g, vw, a_vsg)) || (has(g, sf, a_pl) && has(g, vw, a_vpl)) ||
             Isa0(g, s, L"collectn") ||
-            (rmodph(s, a_ncompar, &c) && firstlmod(s, &l) && citelist(l, asmuchwds));
+            (rmodph(s, a_ncompar, &c) && firstlmod(s, &l) && citelist<asmuchwds>(l));
   if (!ok) return 0;
   del(g, vf, {a_vpers1, a_vpers2});
   return 1;
@@ -99,7 +99,7 @@ int thirdagr(sgh* g, phrase* s, const feaset* sf, const feaset* vw, feaset* vf) 
 
 // Rules 2 to 4 of the noun and pronoun cases: 1, 0 or -1 (undecided).
 int specialagr(sgh* g, phrase* s, const feaset* sf, const feaset* vw, const feaset* vf) {
-  if (citelist(s, indirwhwds) && has(g, vw, a_vpl) && has(g, sf, a_sg)) return 0;
+  if (citelist<indirwhwds>(s) && has(g, vw, a_vpl) && has(g, sf, a_sg)) return 0;
   if (hasall(g, vw, {a_vpers1, a_vpl}) && Posfea(g, s, a_noun, a_cn) && has(g, sf, a_pl) && Isa(g, s, L"humind") &&
       !has(g, vf, a_vimpr1pl))
     return 1;
@@ -114,7 +114,7 @@ int subjvagr(sgh* g, phrase* s, feaset* sf, feaset* vf) {
   const feaset vw = *vf;
   phrase* x = nullptr;
   phrase* y = nullptr;
-  if (citelist(s, kCollective) && rmodoptph(s, a_nobj, a_n, &x) && rmodoptph(x, a_objprep, a_n, &y))
+  if (citelist<kCollective>(s) && rmodoptph(s, a_nobj, a_n, &x) && rmodoptph(x, a_objprep, a_n, &y))
     return subjvagr(g, y, &y->fea, vf);
   int r = specialagr(g, s, sf, &vw, vf);
   if (r >= 0) return r;
@@ -223,7 +223,7 @@ int checkasthan(sgh* g, const feaset* f, const feaset*, phrase*, phrase* h) {
     for (const list* l = side; l; l = l->next) {
       auto* m = static_cast<const mod*>(l->p);
       if (m->slotat != a_vadv && m->slotat != a_pred) continue;
-      if ((has(g, f, a_thansc) && citelist(m->ph, compwds)) || (has(g, f, a_assc) && citelist(m->ph, asmuchwds)) ||
+      if ((has(g, f, a_thansc) && citelist<compwds>(m->ph)) || (has(g, f, a_assc) && citelist<asmuchwds>(m->ph)) ||
           has(g, &m->fea, a_compar))
         return 1;
     }

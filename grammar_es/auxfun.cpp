@@ -12,7 +12,7 @@ using namespace vf;
 
 namespace {
 
-bool isnot(const phrase* x) { return citeis(x, L"no") || citelist(x, notwds); }
+bool isnot(const phrase* x) { return citeis(x, L"no") || citelist<notwds>(x); }
 
 // Rule 4 of option ena; 0 rejects.
 int aux_ena(sgh* g, phrase* F, phrase* H, feaset* h, double* cost) {
@@ -52,8 +52,8 @@ int auxcompfun(sgh* g, int side, int punct, slot* sl, int optat, term*, int, phr
     if (!(optat == a_ena && eobslot(F, a_obj))) *cost -= 1.0;
   }
   if (optat == a_binf) {
-    bool fin = citelist(H, finaux) && !has(g, h, a_vsubj) && R;
-    if (fin && citelist(F, be2wds)) *cost -= 1.0;
+    bool fin = citelist<finaux>(H) && !has(g, h, a_vsubj) && R;
+    if (fin && citelist<be2wds>(F)) *cost -= 1.0;
     if (fin && lmodoptcite(H, a_vdat, a_n, L"se")) *cost -= 3.2;
   } else if (optat == a_ena) {
     if (!aux_ena(g, F, H, h, cost)) return 0;

@@ -73,7 +73,7 @@ int subconj_right(Fillctx& c) {
     return 0;
   Addffea(g, c.h, c.F->rb - c.F->lb > 5 ? a_ri3 : a_ri1);
   if (c.P == kComma && c.F->rb < g->chart.nwords && !Npuncid(g, c.F->rb, kComma)) *c.cost += 1.0;
-  if (citelist(c.F, badprepwds)) *c.cost -= 0.5;
+  if (citelist<badprepwds>(c.F)) *c.cost -= 0.5;
   return 1;
 }
 

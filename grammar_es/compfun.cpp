@@ -93,8 +93,8 @@ int prep_p(Comp& c) {
   }
   if (citeis(c.H, L"creer") && rmodoptph(c.H, a_obj, a_n, nullptr) && !c.fh(a_vind) && !c.fh(a_vimpr2sg))
     *c.cost += 1.0;
-  if (citeis(c.H, L"ir") && !citelist(c.F, motionpwds) && rmodoptph(c.H, a_comp, a_a, nullptr)) *c.cost += 5.0;
-  if (isa(g, c.H, L"motion_v") && citelist(c.F, motionpwds) && rmodoptph(c.F, a_objprep, a_n, &x) &&
+  if (citeis(c.H, L"ir") && !citelist<motionpwds>(c.F) && rmodoptph(c.H, a_comp, a_a, nullptr)) *c.cost += 5.0;
+  if (isa(g, c.H, L"motion_v") && citelist<motionpwds>(c.F) && rmodoptph(c.F, a_objprep, a_n, &x) &&
       isa(g, x, L"st_place"))
     *c.cost -= 10.0;
   return kClose;
@@ -147,7 +147,7 @@ int opt_a(Comp& c) {
     if (isa(g, c.H, L"prefacomp")) {
       if (rmodph(x, a_ncompar, &y) && rmodoptph(y, a_sccomp, a_binf, nullptr)) *c.cost += 2.0;
       phrase* d = nullptr;
-      if ((lmodph(x, a_ndet, &d) && citelist(d, indefdet)) || !haslmod(x, a_ndet)) *c.cost += 2.0;
+      if ((lmodph(x, a_ndet, &d) && citelist<indefdet>(d)) || !haslmod(x, a_ndet)) *c.cost += 2.0;
     } else {
       *c.cost += 2.0;
     }

@@ -57,7 +57,7 @@ int iobj_p(sgh* g, bool R, phrase* F, phrase* H, feaset* h, double* cost) {
   bool hasx = rmodoptph(F, a_objprep, a_n, &x);
   if (hasx) {
     bool xh = ph(g, x, a_h);
-    if (citeis(H, L"ir") && citelist(F, motionpwds) && rmodoptph(H, a_comp, a_a, nullptr)) *cost += 2.0;
+    if (citeis(H, L"ir") && citelist<motionpwds>(F) && rmodoptph(H, a_comp, a_a, nullptr)) *cost += 2.0;
     int ka = wafter(g, H);
     if (Head2slotopt(g, H, a_obj, a_binf, a_iobj, a_n) && xh && rmodoptph(H, a_obj, a_binf, nullptr) && ka &&
         Wordpos(g, ka, a_verb))
@@ -155,7 +155,7 @@ int vdatfun(sgh* g, int, int punct, slot*, int, term*, int, phrase* F, phrase* H
       (wordis(g, ka, L"si") || wordis(g, ka, L"cu\u00e1les") || wordis(g, ka, L"cu\u00e1l")))
     *cost += 2.0;
   if (citeis(F, L"s\u00ed")) return 0;
-  bool allow = citelist(H, allowrclitic);
+  bool allow = citelist<allowrclitic>(H);
   if (citeis(F, L"se")) {
     if (citeis(H, L"ser") && has(g, h, a_vpast)) *cost += 1.0;
     if (allow && !Rbnextpos(g, H, a_verb) && !Rbnextpos(g, H, a_noun) && has(g, h, a_vpers3)) *cost -= 1.0;

@@ -102,7 +102,7 @@ bool endsin(cst w, cst tail) {
   return a >= b && std::wcscmp(w + a - b, tail) == 0;
 }
 
-bool notcoord(const phrase* v) { return v && hl(v, a_lconj) && hr(v, a_rconj) && !citelist(v, coordwds); }
+bool notcoord(const phrase* v) { return v && hl(v, a_lconj) && hr(v, a_rconj) && !citelist<coordwds>(v); }
 
 // A sentence-final object without determiner after a subordinate "el" subject.
 bool barefinal(sgh* g, const phrase* r) {
@@ -125,7 +125,7 @@ bool badverb(Tp& t) {
   if (pl1 && ac && lastslrmod(ac, a_subj, &x) && ph(g, x, a_pers3) && ph(g, x, a_pl)) return true;
   if (notcoord(L(P, a_vsubconj))) return true;
   phrase* a1 = R1S(P, a_auxcomp);
-  if (citelist(a1, coordwds) && ph(g, a1, a_vinf) && hr(P, a_subj)) return true;
+  if (citelist<coordwds>(a1) && ph(g, a1, a_vinf) && hr(P, a_subj)) return true;
   phrase* ax = R(P, a_auxcomp);
   if (L(ax, a_lconj) && ph(g, R(ax, a_rconj), a_vinf) && R(R(R(L(ax, a_lconj), a_pred), a_aobj), a_objprep))
     return true;
@@ -156,7 +156,7 @@ Verdict verbA(Tp& t) {
   sgh* g = t.g;
   phrase* P = t.P;
   feaset* pf = &P->fea;
-  if (citelist(P, kConjHeads) && hid(P) < 3 && !t.f(a_vind)) {
+  if (citelist<kConjHeads>(P) && hid(P) < 3 && !t.f(a_vind)) {
     del(g, pf, {a_vimpr1pl, a_vsbjnc, a_vfin});
     Addffea(g, pf, a_vinf);
   }
@@ -226,7 +226,7 @@ Verdict verbB(Tp& t) {
   if (lastpunct(g) == stok::qmark) Addffea(g, &P->fea, a_q);
   phrase* xb = RO(P, a_auxcomp, a_binf);
   phrase* s = nullptr;
-  if (t.f(a_q) && citelist(P, kModalLike) && hro(R(xb, a_pred), a_aobj, a_binf) && lastslrmod(P, a_subj, &s))
+  if (t.f(a_q) && citelist<kModalLike>(P) && hro(R(xb, a_pred), a_aobj, a_binf) && lastslrmod(P, a_subj, &s))
     return kReject;
   // The say-verb inversion (dijo Juan): the subject's third test is taken
   // to be that it is a noun phrase. With the object left empty only a
@@ -368,9 +368,9 @@ void verbF(Tp& t) {
     t.cost(5.0);
   } else if (t.f(a_ving) && hro(P, a_obj, a_fin)) {
     t.cost(1.0);
-  } else if (citelist(P, ambnounvbs) && hlo(P, a_iobj, a_n) && hro(P, a_obj, a_wh)) {
+  } else if (citelist<ambnounvbs>(P) && hlo(P, a_iobj, a_n) && hro(P, a_obj, a_wh)) {
     t.cost(-0.5);
-  } else if (citelist(P, ambnounvbs) && t.f(a_vsg) && hro(P, a_obj, a_wh)) {
+  } else if (citelist<ambnounvbs>(P) && t.f(a_vsg) && hro(P, a_obj, a_wh)) {
     t.cost(-1.0);
   }
 }
@@ -418,9 +418,9 @@ void verbE(Tp& t) {
     }
   }
   bool xb = hro(P, a_auxcomp, a_binf);
-  if ((citelist(P, kModalLike) && xb && hlo(P, a_obj, a_n)) || (citelist(P, allowrclitic) && xb && hlo(P, a_iobj, a_n)))
+  if ((citelist<kModalLike>(P) && xb && hlo(P, a_obj, a_n)) || (citelist<allowrclitic>(P) && xb && hlo(P, a_iobj, a_n)))
     t.exc = 1;
-  if (citelist(P, vbprepwds) && citein(P, {L"parar", L"parir"}) && t.f(a_vpers3) && !t.f(a_vsubj)) t.cost(1.0);
+  if (citelist<vbprepwds>(P) && citein(P, {L"parar", L"parir"}) && t.f(a_vpers3) && !t.f(a_vsubj)) t.cost(1.0);
   if (t.f(a_vfin) && !hasany(g, pf, {a_vinf, a_vpers1, a_vpers2, a_vpers3})) {
     Delffea(g, pf, a_vfin);
     Addffea(g, pf, a_vinf);
@@ -432,8 +432,8 @@ void verbE(Tp& t) {
   verbF(t);
   nounish(t);
   if (citeis(P, L"ser") && eslot(P, a_pred)) t.cost(2.0);
-  if (hid(P) == 1 && citelist(P, coordwds) && (t.f(a_vsg) || t.f(a_vpl))) t.cost(-0.5);
-  if (senseis(P, L"be_perf") && hro(P, a_auxcomp, a_ena) && citelist(R(L(P, a_subj), a_nobj), vbprepwds))
+  if (hid(P) == 1 && citelist<coordwds>(P) && (t.f(a_vsg) || t.f(a_vpl))) t.cost(-0.5);
+  if (senseis(P, L"be_perf") && hro(P, a_auxcomp, a_ena) && citelist<vbprepwds>(R(L(P, a_subj), a_nobj)))
     t.cost(-3.0);
   if (lastpunct(g) == stok::qmark && pchart(g) && pchart(g)->firstpunct == stok::iqmark) Addffea(g, pf, a_q);
   phrase* a = L1S(P, a_vadv);

@@ -96,7 +96,7 @@ Verdict verb1(Ev& e) {
 void verb2(Ev& e) {
   sgh* g = e.g;
   phrase* F = e.F;
-  bool rcl = citelist(F, allowrclitic);
+  bool rcl = citelist<allowrclitic>(F);
   phrase* x = RO(F, a_auxcomp, a_binf);
   if (rcl && isa(g, x, L"pron_v") && Headslotopt(g, x, a_obj, a_n) && !hro(x, a_obj, a_n) && hlo(F, a_obj, a_n))
     e.c -= 1.0;
@@ -137,7 +137,7 @@ bool verb3(Ev& e) {
   phrase* only = nullptr;
   if (eslotopt(F, a_obj, a_n) && hro(F, a_comp, a_n) && e.flag) {
     e.c += 0.2;
-  } else if ((citeis(F, L"ser") || citelist(F, be2wds)) && hid(F) < nwords(g) &&
+  } else if ((citeis(F, L"ser") || citelist<be2wds>(F)) && hid(F) < nwords(g) &&
              (!e.f(a_ri1) || onlyrmod(F, a_vadv, &only))) {
     e.c += 0.5;
     if (Wordpos(g, rb + 1, a_adj) || Wordpf(g, rb + 1, a_verb, a_ven)) e.c += 1.0;
@@ -160,7 +160,7 @@ bool noun2(Ev& e) {
   phrase* x = R(F, a_nnfvp);
   if (formmix(g, x) && e.comma_after(x))
     return false;
-  if (!e.f(a_tm) && citelist(L(R(F, a_nrel), a_whadv), whenwherewds)) return false;
+  if (!e.f(a_tm) && citelist<whenwherewds>(L(R(F, a_nrel), a_whadv))) return false;
   phrase* l = L(F, a_lconj);
   phrase* r = R(F, a_rconj);
   if (e.slot == a_objprep && l && r && ph(g, l, a_cn) && !ph(g, l, a_h)) {
@@ -287,7 +287,7 @@ bool verb4(Ev& e) {
   if (e.f(a_ven) && e.f(a_vpass) && hr(so, a_rconj) && hl(so, a_lconj)) e.c -= 5.0;
   int hb = F->head ? F->head->lb : 0;
   phrase* x = RO(F, a_auxcomp, a_binf);
-  if (citelist(F, allowrclitic) && hb > 0 && Wordpf(g, hb, a_noun, a_acc) && x) {
+  if (citelist<allowrclitic>(F) && hb > 0 && Wordpf(g, hb, a_noun, a_acc) && x) {
     if (!hr(x, a_obj) && e.hf) Addffea(g, e.hf, a_vobjc);
     if (hr(x, a_iobj)) e.c -= 1.0;
   }

@@ -205,7 +205,7 @@ bool whslot(sgh* g, phrase* f, phrase* h, const feaset* ff, feaset* hf, int* slo
       if (has(g, ff, a_ri1)) return false;
       if (has(g, hf, a_comcord) && !Hasrealconj(g, h) && has(g, hf, a_vfin)) return false;
       if (citein(f, {L"cuándo", L"dónde", L"cómo"})) *c -= 1.0;
-      if (citelist(f, whenwherewds)) *c -= 2.0;
+      if (citelist<whenwherewds>(f)) *c -= 2.0;
       else if (citein(f, {L"however", L"wherever"})) Addffea(g, hf, a_whever);
       *slotat = a_whadv;
       *optat = a_av;

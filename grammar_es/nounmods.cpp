@@ -28,7 +28,7 @@ int nadj_left_a(Fillctx& c) {
   sgh* g = c.g;
   phrase *x = nullptr, *y = nullptr;
   if (aftpf(g, c.F, a_noun, a_cn) && c.fh(a_indef)) *c.cost -= 3.5;
-  if (citelist(c.H, nounadjwds) && citelist(c.F, nounadjwds)) *c.cost += 3.5;
+  if (citelist<nounadjwds>(c.H) && citelist<nounadjwds>(c.F)) *c.cost += 3.5;
   if ((isa(g, c.H, L"hlanguage") || isa(g, c.H, L"st_people")) && detbefore(g, c.F)) *c.cost += 4.0;
   if (befpf(g, c.F, a_det, a_def) && isa(g, c.F, L"st_attribute")) *c.cost -= 3.0;
   if (isa(g, c.H, L"notfnd") && aftpf(g, c.F, a_noun, a_propn) && c.fh(a_indef)) return kAccept;
@@ -38,17 +38,17 @@ int nadj_left_a(Fillctx& c) {
     if (isa(g, c.F, L"place1") && !citeis(c.F, L"otro")) *c.cost -= 5.0;
   }
   if (firstmod(c.H, a_nadj, &x) && Posfea(g, x, a_noun, a_num)) *c.cost += 1.0;
-  bool amb = citelist(c.F, ambnounvbs);
+  bool amb = citelist<ambnounvbs>(c.F);
   if (amb && (!Headpos(g, c.H, a_noun) || c.hh(a_advnoun))) *c.cost += 3.0;
   if (c.fh(a_detadj)) *c.cost -= 3.0;
-  if (isa(g, c.H, L"nounadj") && citelist(c.F, adjbeforenouns)) *c.cost -= 7.0;
+  if (isa(g, c.H, L"nounadj") && citelist<adjbeforenouns>(c.F)) *c.cost -= 7.0;
   // "otro" after a determiner stands before its noun ("la otra casa").
-  else if (citelist(c.F, adjbeforenouns) && wbefore(g, c.F) && Wordpos(g, wbefore(g, c.F), a_det)) *c.cost -= 2.0;
+  else if (citelist<adjbeforenouns>(c.F) && wbefore(g, c.F) && Wordpos(g, wbefore(g, c.F), a_det)) *c.cost -= 2.0;
   if (amb && c.hh(a_propn))
     *c.cost += 1.0;
   else if (Headpos(g, c.F, a_verb))
     *c.cost += 1.0;
-  else if (ndetagr(g, c.F, c.H, c.f, c.h) && citelist(c.F, adjlikedets))
+  else if (ndetagr(g, c.F, c.H, c.f, c.h) && citelist<adjlikedets>(c.F))
     *c.cost -= 0.2;
   if (rmodph(c.F, a_aprep, &x) && rmodph(x, a_objprep, &y) && ph(g, y, a_glom) && ph(g, y, a_tm)) *c.cost += 1.0;
   return kGo;
@@ -115,7 +115,7 @@ int gap_ok(int optat, phrase* F) {
 int nadj_both(Fillctx& c) {
   sgh* g = c.g;
   int kb = wbefore(g, c.F), ka = wafter(g, c.F);
-  if (citelist(c.F, nounadjwds) && ph(g, c.H, a_glom) && ph(g, c.H, a_tm)) return kAccept;
+  if (citelist<nounadjwds>(c.F) && ph(g, c.H, a_glom) && ph(g, c.H, a_tm)) return kAccept;
   if (ph(g, c.H, a_cn) && ka && Wordpos(g, ka, a_prep) && citeis(c.F, L"solar")) *c.cost -= 2.0;
   if (befpf(g, c.F, a_verb, a_vfin) && aftpf(g, c.F, a_verb, a_vfin) &&
       (isa(g, c.F, L"adjadv") || c.fh(a_compar) || c.fh(a_possadj)))
@@ -215,9 +215,9 @@ int nnoun_coord(Fillctx& c) {
 // H or one of its left ndet, nadv, nadj modifiers is a comparison word.
 bool comparison_word(const phrase* H) {
   phrase* x = nullptr;
-  if (citelist(H, compwds)) return true;
+  if (citelist<compwds>(H)) return true;
   for (int s : {a_ndet, a_nadv, a_nadj})
-    if (lmodph(H, s, &x) && citelist(x, compwds)) return true;
+    if (lmodph(H, s, &x) && citelist<compwds>(x)) return true;
   return false;
 }
 
@@ -311,7 +311,7 @@ int ncomparfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F, 
   if (rmodoptph(F, a_sccomp, a_p, nullptr)) *cost -= 1.0;
   phrase* d = nullptr;
   if (optat == a_p && citeis(F, L"de")) {
-    bool comp = lmodph(H, a_ndet, &d) ? citelist(d, compwds) || citelist(H, compwds) : citelist(H, compwds);
+    bool comp = lmodph(H, a_ndet, &d) ? citelist<compwds>(d) || citelist<compwds>(H) : citelist<compwds>(H);
     if (!comp) return 0;
     *cost -= 1.0;
     if (!Satisfied(g, F)) return 0;
@@ -334,7 +334,7 @@ int ncomparfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F, 
   }
   if (!test) return 0;
   cst fc = cite(F);
-  if (fc && *fc && !(firstlmod(H, &d) && citelist(d, asmuchwds)) && !citelist(H, asmuchwds)) return 0;
+  if (fc && *fc && !(firstlmod(H, &d) && citelist<asmuchwds>(d)) && !citelist<asmuchwds>(H)) return 0;
   *cost -= 1.0;
   return 1;
 }

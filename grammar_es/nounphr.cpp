@@ -158,11 +158,11 @@ int nadv_av(Fillctx& c) {
   } else if (citeis(c.F, L"both")) {
     if (!c.hh(a_pl)) return 0;
     Delffea(g, c.h, a_sg);
-  } else if (citelist(c.F, asmuchwds) && lmodoptph(c.H, a_ndet, a_dt, nullptr)) {
+  } else if (citelist<asmuchwds>(c.F) && lmodoptph(c.H, a_ndet, a_dt, nullptr)) {
     *c.cost -= 0.5;
   } else if (c.fh(a_tmadv) && c.hh(a_tm)) {
     *c.cost -= 1.0;
-  } else if (c.hh(a_le3) && citelist(c.F, compwds)) {
+  } else if (c.hh(a_le3) && citelist<compwds>(c.F)) {
     *c.cost -= 1.0;
   } else {
     if (ka && Wordpos(g, ka, a_adj)) return 0;
@@ -197,7 +197,7 @@ int nobj_prep(Fillctx& c) {
   phrase *N = nullptr, *Y = nullptr, *x = nullptr;
   bool cnbefore = befpf(g, c.F, a_noun, a_cn), obj = hasrmod(c.F, a_objprep);
   if (citeis(c.F, L"sobre") && obj && cnbefore) *c.cost -= 4.0;
-  if (citelist(c.F, vbprepwds) && obj && cnbefore) *c.cost -= 2.0;
+  if (citelist<vbprepwds>(c.F) && obj && cnbefore) *c.cost -= 2.0;
   if (citeis(c.F, L"de") && rmodoptph(c.H, a_nnfvp, a_en, nullptr) && rmodph(c.H, a_nnfvp, &N) &&
       rmodph(N, a_vprep, &Y) && rmodoptph(Y, a_objprep, a_n, nullptr))
     *c.cost += 1.0;
@@ -235,7 +235,7 @@ int nprepfun(sgh* g, int side, int punct, slot*, int optat, term*, int, phrase* 
   if (c.fh(a_asprep) && aftpf(g, F, a_noun, a_pron) && cnbefore) *cost -= 1.0;
   if (citeis(F, L"a") && isa(g, H, L"bodypart")) *cost += 1.0;
   if (c.R) {
-    if (citelist(F, badprepwds) && rmodoptph(F, a_objprep, a_n, nullptr)) *cost += 1.0;
+    if (citelist<badprepwds>(F) && rmodoptph(F, a_objprep, a_n, nullptr)) *cost += 1.0;
     if (citeis(F, L"a") && lmodoptcite(H, a_ndet, a_dt, L"m\u00e1s")) *cost += 1.0;
   }
   if (citeis(F, L"como") && c.fh(a_asprep) && cnbefore && obj) {
@@ -245,7 +245,7 @@ int nprepfun(sgh* g, int side, int punct, slot*, int optat, term*, int, phrase* 
   if (rmodoptph(F, a_objprep, a_binf, &x) && ph(g, x, a_vinf) && Lmodfea(g, x, a_lconj, a_vfin)) *cost += 100.0;
   if (c.R && citeis(F, L"entre") && cnbefore) *cost -= 7.0;
   nprep_object(c);
-  if (citeis(F, L"de") && firstlmod(H, &x) && citelist(x, compwds)) *cost += 1.0;
+  if (citeis(F, L"de") && firstlmod(H, &x) && citelist<compwds>(x)) *cost += 1.0;
   return Esatisfied(g, F);
 }
 

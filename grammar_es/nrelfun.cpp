@@ -31,7 +31,7 @@ bool human(Fillctx& c) { return c.hh(a_h) || isa(c.g, c.H, L"humind"); }
 int relword(Fillctx& c, phrase* R) {
   sgh* g = c.g;
   phrase *d = nullptr, *q = nullptr;
-  if (firstmod(R, a_ndet, &d) && ph(g, d, a_wh) && !citelist(d, whosewds)) return kReject;
+  if (firstmod(R, a_ndet, &d) && ph(g, d, a_wh) && !citelist<whosewds>(d)) return kReject;
   if (posf(g, R, a_noun, a_cn) && c.P == 0 && !ph(g, R, a_le1) && !c.hh(a_ri1) && !c.hh(a_pl)) {
     *c.cost += 3.0;
     return kGo;
@@ -52,7 +52,7 @@ int relative(Fillctx& c) {
     *c.cost += 1.0;
     return kGo;
   }
-  bool finaux_inf = citelist(c.F, finaux) && rmodoptph(c.F, a_auxcomp, a_binf, &a) && isa(g, a, L"nhuman_object");
+  bool finaux_inf = citelist<finaux>(c.F) && rmodoptph(c.F, a_auxcomp, a_binf, &a) && isa(g, a, L"nhuman_object");
   if (!human(c) && lmodph(c.F, a_subj, &x)) {
     if (citeis(x, L"que") && finaux_inf) *c.cost += 1.0;
     return kGo;
@@ -84,7 +84,7 @@ int opt_fin(Fillctx& c) {
   }
   if (c.R && (c.fh(a_vind) || c.fh(a_vsbjnc)) && lmodoptcite(c.F, a_vadv, a_av, L"cuando")) *c.cost += 2.0;
   if (rmodph(c.H, a_nadj, &A) && lmodph(A, a_adjpre, &p)) {
-    if (citelist(p, superlwds))
+    if (citelist<superlwds>(p))
       *c.cost -= 2.0;
     else if (c.fh(a_vsbjnc) && !c.fh(a_vind) && citein(p, {L"m\u00e1s", L"mais", L"pi\u00f9"}))
       *c.cost -= 4.5;
@@ -98,7 +98,7 @@ int opt_fin(Fillctx& c) {
   if (c.hh(a_pron)) {
     if (c.hh(a_perspron))
       *c.cost += 1.0;
-    else if (citelist(c.H, asmuchwds))
+    else if (citelist<asmuchwds>(c.H))
       return kReject;
   }
   if (citeis(c.F, L"be") && !c.fh(a_ri1)) *c.cost -= 4.0;
@@ -109,7 +109,7 @@ int opt_bfin(Fillctx& c) {
   sgh* g = c.g;
   phrase *d = nullptr, *s = nullptr, *x = nullptr;
   if (c.P != 0) return kReject;
-  if (c.R && c.hh(a_advnoun) && lmodph(c.H, a_ndet, &d) && citelist(d, indefdet)) *c.cost += 1.0;
+  if (c.R && c.hh(a_advnoun) && lmodph(c.H, a_ndet, &d) && citelist<indefdet>(d)) *c.cost += 1.0;
   if (c.hh(a_tma) && !c.hh(a_pron)) return kReject;
   if (!firstmod(c.F, a_subj, &s) || pos(s) != a_noun) return kReject;
   if (Lbpf(g, c.F, a_noun, a_tm)) return kReject;
@@ -156,7 +156,7 @@ int nrelfun(sgh* g, int side, int punct, slot*, int optat, term*, int, phrase* F
   } else if (optat == a_bfin) {
     r = opt_bfin(c);
   } else if (optat == a_binf) {
-    if (citelist(H, compwds) && rmodoptph(H, a_nadj, a_a, nullptr)) r = kReject;
+    if (citelist<compwds>(H) && rmodoptph(H, a_nadj, a_a, nullptr)) r = kReject;
   } else if (optat == a_thatc) {
     if (c.hh(a_tma) && !c.hh(a_pron)) r = kReject;
     *cost += punct != 0 ? 0.0 : -1.0;

@@ -86,7 +86,7 @@ int opt_fin(Obj& c) {
 int opt_thatc(Obj& c) {
   sgh* g = c.g;
   phrase* x = nullptr;
-  if (citelist(c.H, sbjncvbs) && rmodoptph(c.F, a_thatcomp, a_bfin, &x)) {
+  if (citelist<sbjncvbs>(c.H) && rmodoptph(c.F, a_thatcomp, a_bfin, &x)) {
     if (citeis(x, L"creer")) *c.cost -= 1.0;
     if (ph(g, x, a_vsbjnc)) {
       *c.cost -= 3.0;
@@ -97,7 +97,7 @@ int opt_thatc(Obj& c) {
   if (Headslotopt(g, c.H, a_obj, a_wh) && citeis(c.F, L"que") && c.hh(a_thatcpref)) *c.cost -= 1.0;
   if (c.hh(a_sayv) && citeis(c.F, L"que")) *c.cost -= 2.0;
   if (c.P == kComma) *c.cost += 1.0;
-  if (citeis(c.F, L"que") && citelist(c.H, sayvbs)) *c.cost -= 1.0;
+  if (citeis(c.F, L"que") && citelist<sayvbs>(c.H)) *c.cost -= 1.0;
   if (!c.hh(a_ri1)) *c.cost -= 1.0;
   return kClose;
 }
@@ -160,7 +160,7 @@ int opt_a(Obj& c) {
   phrase *x = nullptr, *y = nullptr;
   if (!citeis(c.F, L"a") || !rmodph(c.F, a_objprep, &x)) return kReject;
   if (pos(x) == a_verb) {
-    if (!(firstlmod(x, &y) && citelist(y, relwhowds))) return kReject;
+    if (!(firstlmod(x, &y) && citelist<relwhowds>(y))) return kReject;
   } else if (pos(x) != a_noun) {
     return kReject;
   } else {
@@ -177,10 +177,10 @@ int opt_a(Obj& c) {
     if (objn && isa(g, c.H, L"human_object") && xh && befpf(g, c.F, a_verb, a_vinf)) *c.cost -= 4.0;
     if (Head2slotopt(g, c.H, a_obj, a_n, a_iobj, a_n) && xh && !ph(g, x, a_perspron) && !vprep) *c.cost -= 0.5;
     if (Head2slotopt(g, c.H, a_iobj, a_n, a_obj, a_binf) && xh && !ph(g, x, a_perspron) && !vprep) *c.cost += 1.0;
-    if (objn && citelist(x, hpronwds)) return kAccept;
+    if (objn && citelist<hpronwds>(x)) return kAccept;
     if (objn && ph(g, x, a_tm) && ph(g, x, a_advnoun)) return kReject;
     if (ph(g, x, a_cn) || ph(g, x, a_pron)) {
-      if (!(xh || isa(g, x, L"a") || isa(g, x, L"st_animal") || citelist(x, indefprons))) return kReject;
+      if (!(xh || isa(g, x, L"a") || isa(g, x, L"st_animal") || citelist<indefprons>(x))) return kReject;
     } else {
       if (!ph(g, x, a_propn)) return kReject;
       if (c.hh(a_sayv)) *c.cost += 1.0;
@@ -195,7 +195,7 @@ int n_pron(Obj& c) {
   sgh* g = c.g;
   if (!c.fh(a_acc)) return kReject;
   if (isa(g, c.H, L"human_agent") && isa(g, c.H, L"bodypartdat_v")) return kReject;
-  if (isa(g, c.H, L"human_goal") && isa(g, c.H, L"nhuman_object") && !c.R && citelist(c.F, properspronwds) &&
+  if (isa(g, c.H, L"human_goal") && isa(g, c.H, L"nhuman_object") && !c.R && citelist<properspronwds>(c.F) &&
       !citein(c.F, {L"lo", L"los", L"la", L"las"}))
     *c.cost += 1.0;
   if (citeis(c.F, L"le") && frslot(c.H, a_iobj)) return kReject;
@@ -233,8 +233,8 @@ int n_noun(Obj& c) {
   if (haberex && citein(c.F, {L"ni", L"o", L"\u00f3", L"y", L"u", L"tanto", L"como"}) && haslmod(c.F, a_lconj) &&
       hasrmod(c.F, a_rconj))
     *c.cost -= 5.0;
-  if (citelist(c.F, asmuchwds) && rmodoptph(c.F, a_nprep, a_p, nullptr)) return kReject;
-  if (citeis(c.H, L"creer") && lmodoptph(c.H, a_vadv, a_av, &x) && citelist(x, notwds)) *c.cost -= 1.5;
+  if (citelist<asmuchwds>(c.F) && rmodoptph(c.F, a_nprep, a_p, nullptr)) return kReject;
+  if (citeis(c.H, L"creer") && lmodoptph(c.H, a_vadv, a_av, &x) && citelist<notwds>(x)) *c.cost -= 1.5;
   if (citeis(c.H, L"dar") && isa(g, c.F, L"st_clothes")) *c.cost -= 1.0;
   if (c.R && isa(g, c.F, L"bodypart") && Headslotopt(g, c.H, a_obj, a_n) && isa(g, c.H, L"human_agent") &&
       !c.hh(a_vsubj) && isa(g, c.H, L"bodypartdat_v"))
@@ -246,7 +246,7 @@ int n_noun(Obj& c) {
   if (lmodoptcite(c.F, a_ndet, a_dt, L"m\u00e1s") && c.fh(a_sg) && hasrmod(c.F, a_ncompar)) *c.cost += 1.0;
   if (citeis(c.F, L"m\u00e1s") && c.fh(a_sg) && hasrmod(c.F, a_ncompar) && rmodoptph(c.F, a_nadj, a_a, nullptr))
     *c.cost += 1.0;
-  if (citelist(c.F, nounadvwds) && !lmodoptph(c.F, a_ndet, a_dt, nullptr))
+  if (citelist<nounadvwds>(c.F) && !lmodoptph(c.F, a_ndet, a_dt, nullptr))
     *c.cost += 1.0;
   else if (c.R && eobslot(c.H, a_obj) && Head2slotopt(g, c.H, a_obj, a_n, a_iobj, a_n) &&
            lmodoptcite(c.H, a_vdat, a_n, L"se") && !ph(g, c.F, a_h) && eslotopt(c.H, a_iobj, a_n))
@@ -266,7 +266,7 @@ int n_noun(Obj& c) {
 int n_both_a(Obj& c) {
   sgh* g = c.g;
   phrase* x = nullptr;
-  if (citelist(c.H, obliobjvbs) && !c.hh(a_vsubj) && lmodoptph(c.H, a_vdat, a_n, nullptr) &&
+  if (citelist<obliobjvbs>(c.H) && !c.hh(a_vsubj) && lmodoptph(c.H, a_vdat, a_n, nullptr) &&
       Headslotopt(g, c.H, a_iobj, a_n))
     *c.cost += 0.5;
   if (c.R) {
@@ -274,7 +274,7 @@ int n_both_a(Obj& c) {
          lmodoptph(c.H, a_comp, a_p, nullptr)) &&
         !c.hh(a_vsubj) && isa(g, c.H, L"inchoa_causative"))
       *c.cost += 5.0;
-    if (citelist(c.H, sayvbs) && (isa(g, c.F, L"humancoll") || c.fh(a_glom))) return kReject;
+    if (citelist<sayvbs>(c.H) && (isa(g, c.F, L"humancoll") || c.fh(a_glom))) return kReject;
     if (Prevslotopt(g, c.F, a_objprep, a_n) && rmodoptph(c.H, a_auxcomp, a_ena, nullptr)) *c.cost += 1.0;
     if (lastslrmod(c.F, a_nadj, &x) && pos(x) == a_adj &&
         Head2slotopt(g, c.H, a_obj, a_n, a_comp, a_a) && !Rbnextpos(g, c.F, a_adj))
@@ -296,7 +296,7 @@ int n_both_a(Obj& c) {
     Addffea(g, c.h, a_vobjc);
   }
   if (citeis(c.H, L"hacer")) {
-    if (lmodph(c.H, a_vadv, &x) && citelist(x, vbprepwds)) *c.cost -= 2.0;
+    if (lmodph(c.H, a_vadv, &x) && citelist<vbprepwds>(x)) *c.cost -= 2.0;
     if (haslmod(c.F, a_nadj)) *c.cost -= 0.5;
   }
   phrase* y = nullptr;
@@ -343,7 +343,7 @@ int n_both_b(Obj& c) {
   sgh* g = c.g;
   phrase *x = nullptr, *y = nullptr;
   if (c.fh(a_advnoun) && c.R) {
-    if (lmodph(c.F, a_nadj, &x) && Posfea(g, x, a_noun, a_num) && !citelist(c.F, advnounwds)) *c.cost += 2.0;
+    if (lmodph(c.F, a_nadj, &x) && Posfea(g, x, a_noun, a_num) && !citelist<advnounwds>(c.F)) *c.cost += 2.0;
     if (!c.fh(a_tmdetr) && !c.fh(a_way)) {
       if (c.fh(a_loc) || (c.fh(a_pron) && !c.oblig)) {
         st nx = nullptr;

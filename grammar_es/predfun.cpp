@@ -32,9 +32,9 @@ int pred_n(Pred& c) {
   phrase *x = nullptr, *y = nullptr;
   bool adjread = Headpos(g, c.F, a_adj), nopred = Headpf(g, c.F, a_adj, a_nopred);
   bool a = (!adjread || nopred) && !Headpf(g, c.F, a_verb, a_ven);
-  bool b = c.fh(a_le1) && !(onlylmod(c.F, a_ndet, &x) && citelist(x, compwds));
+  bool b = c.fh(a_le1) && !(onlylmod(c.F, a_ndet, &x) && citelist<compwds>(x));
   if (!a && !b) *c.cost += 0.5;
-  if (c.fh(a_propn) && c.R && citelist(c.H, predlikevbs)) *c.cost += 1.0;
+  if (c.fh(a_propn) && c.R && citelist<predlikevbs>(c.H)) *c.cost += 1.0;
   if (citeis(c.F, L"que") && prevwordin(g, c.F, sayvbs)) *c.cost += 1.5;
   if (firstmod(c.F, a_nadj, &x) && Headslotopt(g, x, a_aobj, a_thatc)) *c.cost += 0.5;
   if (Head2slotopt(g, c.H, a_obj, a_binf, a_subj, a_n)) *c.cost += 5.0;
@@ -43,11 +43,11 @@ int pred_n(Pred& c) {
   // with ("soy yo", "¿es usted médico?"), not its predicate.
   if (c.fh(a_perspron) && citeis(c.H, L"ser")) *c.cost += 1.0;
   if (!c.fh(a_le1) && Headpf(g, c.F, a_verb, a_ving)) return kReject;
-  if (citelist(c.F, nadvtmwds) && !lmodoptph(c.F, a_ndet, a_dt, nullptr)) return kReject;  // the adverb
+  if (citelist<nadvtmwds>(c.F) && !lmodoptph(c.F, a_ndet, a_dt, nullptr)) return kReject;  // the adverb
   if (c.P != 0 && Puncfree(g, c.F) && Lpuncfree(g, c.H, c.F)) *c.cost += 1.0;
   bool adv = Headpos(g, c.F, a_adv);
   if (!firstlmodin(c.F, a_nadj)) {
-    if (citelist(c.F, compwds))
+    if (citelist<compwds>(c.F))
       *c.cost += 5.0;
     else if (firstmod(c.F, a_lconj, &y) && firstmod(y, a_nadj, &x) && offers_objcomp_n(g, x))
       *c.cost += 3.0;
@@ -78,8 +78,8 @@ int agree(Pred& c, feaset* a, int w) {
 int pred_en(Pred& c) {
   sgh* g = c.g;
   phrase *x = nullptr, *y = nullptr;
-  bool be2 = citelist(c.H, be2wds);
-  if (be2 && !eprepopt(c.F, L"por") && !citelist(c.F, motionvbs)) *c.cost -= 2.0;
+  bool be2 = citelist<be2wds>(c.H);
+  if (be2 && !eprepopt(c.F, L"por") && !citelist<motionvbs>(c.F)) *c.cost -= 2.0;
   if (citeis(c.H, L"ser")) {
     bool ven = Headpf(g, c.F, a_verb, a_ven);
     if (c.R) {
@@ -89,7 +89,7 @@ int pred_en(Pred& c) {
     }
     phrase *fx = nullptr, *fy = nullptr;
     if (lmodph(c.F, a_lconj, &x) && rmodph(c.F, a_rconj, &y) && ph(g, x, a_ven) && ph(g, y, a_ven) &&
-        firstrmod(x, &fx) && firstrmod(y, &fy) && citelist(fx, motionpwds) && citelist(fy, motionpwds))
+        firstrmod(x, &fx) && firstrmod(y, &fy) && citelist<motionpwds>(fx) && citelist<motionpwds>(fy))
       *c.cost -= 2.0;
   }
   if (Headfsat(g, c.F, kPosMask | fsetmask(g, a_nopred)->w[0], a_adj) && !hascomprmod(c.F) && !c.hh(a_ving))
@@ -112,7 +112,7 @@ int pred_en(Pred& c) {
 int pred_a(Pred& c) {
   sgh* g = c.g;
   phrase *x = nullptr, *y = nullptr;
-  bool be2 = citelist(c.H, be2wds);
+  bool be2 = citelist<be2wds>(c.H);
   if (c.R && !c.hh(a_ri1)) {
     if (onlylmod(c.H, a_subj, nullptr) && citeis(c.H, L"ser")) *c.cost -= 2.0;
     if (be2 && lmodoptph(c.H, a_subj, a_n, &x) && hasrmod(x, a_nrel)) *c.cost -= 1.0;
@@ -157,7 +157,7 @@ int pred_lo(Pred& c) {
     return Satisfied(g, c.F);
   }
   if (citeis(c.F, L"of") && rmodoptph(c.H, a_subj, a_n, &x) && ph(g, x, a_cn)) *c.cost += 1.0;
-  if (citelist(c.F, compwds) && citelist(c.H, predlikevbs)) *c.cost += 2.0;
+  if (citelist<compwds>(c.F) && citelist<predlikevbs>(c.H)) *c.cost += 2.0;
   Addffea(g, c.h, a_ri2);
   return kRaise;
 }
@@ -182,7 +182,7 @@ int by_option(Pred& c) {
   switch (c.O) {
     case a_n: return pred_n(c);
     case a_ing:
-      if (citelist(c.H, be2wds) && c.R && Headpf(g, c.F, a_verb, a_ving)) *c.cost -= 2.0;
+      if (citelist<be2wds>(c.H) && c.R && Headpf(g, c.F, a_verb, a_ving)) *c.cost -= 2.0;
       return kRaise;
     case a_en: return pred_en(c);
     case a_a: return pred_a(c);

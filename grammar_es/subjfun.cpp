@@ -101,7 +101,7 @@ int right_noun_a(Fill& c) {
       !c.hh(a_vsubj) && isa(g, c.H, L"inchoa_causative"))
     *c.cost -= 5.0;
   if (senseis(c.H, L"have_perf") && (c.fh(a_h) || isa(g, c.F, L"humind")) && lmodoptph(c.F, a_nadj, a_a, &x) &&
-      citelist(x, ambnounvbs))
+      citelist<ambnounvbs>(x))
     return 0;
   if (rmodoptph(c.H, a_obj, a_n, &x) && rmodoptph(x, a_nobj, a_n, &y) && rmodoptph(y, a_objprep, a_n, &z) &&
       rmodph(z, a_nprep, &w) && rmodoptph(w, a_objprep, a_binf, nullptr))
@@ -126,13 +126,13 @@ int right_noun_a(Fill& c) {
     *c.cost -= 10.0;
   if (nadjF && befpf(g, c.F, a_noun, a_cn) && hasrmod(c.H, a_obj) && hasrmod(c.H, a_vfvp)) *c.cost += 1.0;
   if (se_dative(c.H) && (rmodoptph(c.H, a_comp, a_en, nullptr) || rmodoptph(c.H, a_obj, a_en, nullptr)) &&
-      citelist(c.H, compenvbs))
+      citelist<compenvbs>(c.H))
     *c.cost -= 2.5;
   if (se_dative(c.H) && lmodoptph(c.H, a_obj, a_n, nullptr) && c.hh(a_vobjc)) return 0;
   if (isa(g, c.F, L"bodypart") && Headslotopt(g, c.H, a_obj, a_n) && isa(g, c.H, L"human_agent") &&
       isa(g, c.H, L"bodypartdat_v"))
     *c.cost -= 2.5;
-  if ((citelist(c.F, nadvtmwds) || citelist(c.F, pradjadvqtwds)) && !lmodoptph(c.F, a_ndet, a_dt, nullptr))
+  if ((citelist<nadvtmwds>(c.F) || citelist<pradjadvqtwds>(c.F)) && !lmodoptph(c.F, a_ndet, a_dt, nullptr))
     return 0;
   if (c.fh(a_le4) && !lmodoptph(c.F, a_nadv, a_n, nullptr)) return 0;
   if (citeis(c.F, L"que")) {
@@ -154,9 +154,9 @@ int right_noun_a(Fill& c) {
 int right_noun_b(Fill& c) {
   sgh* g = c.g;
   phrase* x = nullptr;
-  if (citelist(c.H, predlikevbs) && pos(c.F) != a_adj)
+  if (citelist<predlikevbs>(c.H) && pos(c.F) != a_adj)
     *c.cost -= 0.2;
-  else if (citelist(c.H, oblobjvbs) && pos(c.F) != a_adj && isa(g, c.F, L"st_self"))
+  else if (citelist<oblobjvbs>(c.H) && pos(c.F) != a_adj && isa(g, c.F, L"st_self"))
     *c.cost += 3.0;
   else if (!isa(g, c.F, L"st_anim"))
     *c.cost += 1.0;
@@ -179,9 +179,9 @@ int right_noun_b(Fill& c) {
     phrase* q = nullptr;
     if (lmodoptph(x, a_adjpre, a_qual, &q) && morecite(q)) *c.cost += citein(c.F, {L"que", L"che"}) ? 4.5 : -5.0;
   }
-  bool compF = citelist(c.F, compwds) && rmodoptph(c.F, a_nadj, a_a, nullptr);
+  bool compF = citelist<compwds>(c.F) && rmodoptph(c.F, a_nadj, a_a, nullptr);
   if (compF && lmodoptph(c.F, a_ndet, a_dt, nullptr)) *c.cost += 2.0;
-  if (rmodoptph(c.H, a_vadv, a_av, &x) && morecite(x) && citelist(c.H, predlikevbs)) *c.cost += 2.0;
+  if (rmodoptph(c.H, a_vadv, a_av, &x) && morecite(x) && citelist<predlikevbs>(c.H)) *c.cost += 2.0;
   if (compF) *c.cost += 2.0;
   return 1;
 }
@@ -192,7 +192,7 @@ int left_noun(Fill& c) {
   if (c.hh(a_le4)) return 0;
   // "Ma\u00f1ana llover\u00e1": a time word without determiner is the adverb,
   // but the subject of "ser" ("hoy es lunes").
-  if (citelist(c.F, nadvtmwds) && !lmodoptph(c.F, a_ndet, a_dt, nullptr) && !citeis(c.H, L"ser")) return 0;
+  if (citelist<nadvtmwds>(c.F) && !lmodoptph(c.F, a_ndet, a_dt, nullptr) && !citeis(c.H, L"ser")) return 0;
   if (isa(g, c.F, L"notfnd")) *c.cost -= 2.0;
   if (c.P != 0) {
     if (Puncfree(g, c.F) && Lpuncfree(g, c.H, c.F)) {
@@ -232,7 +232,7 @@ void time_nouns(Fill& c) {
   }
   if (!c.R) return;
   phrase* x = nullptr;
-  if (c.fh(a_advnoun) && isa(g, c.H, L"motion_v") && lmodph(c.F, a_ndet, &x) && citelist(x, demdet))
+  if (c.fh(a_advnoun) && isa(g, c.H, L"motion_v") && lmodph(c.F, a_ndet, &x) && citelist<demdet>(x))
     *c.cost -= 0.5;
   else if (c.fh(a_advnoun) && !c.fh(a_loc) && !eslot(c.H, a_pred) && firstlmodin(c.F, a_nadj))
     *c.cost -= 0.5;
@@ -259,7 +259,7 @@ void option_na(Fill& c) {
   if (isa(g, c.F, L"nounadj") && lmodoptph(c.F, a_adjpre, a_dt, nullptr) && !nounafter) *c.cost += 4.0;
   if (c.fh(a_pl) && lmodoptph(c.F, a_adjpre, a_dt, nullptr) && c.hh(a_vpers2)) *c.cost += 1.0;
   phrase* x = nullptr;
-  if (c.hh(a_vfin) && c.hh(a_vsg) && lmodph(c.F, a_adjpre, &x) && citelist(x, defdet) &&
+  if (c.hh(a_vfin) && c.hh(a_vsg) && lmodph(c.F, a_adjpre, &x) && citelist<defdet>(x) &&
       !(nounafter && Wordpos(g, k, a_adj)))
     *c.cost -= 1.0;
 }
@@ -269,7 +269,7 @@ int option_agent(Fill& c) {
   sgh* g = c.g;
   phrase* x = nullptr;
   if (hasrmodopt(c.H, a_vnfvp, a_ing) && lastslrmod(c.H, a_vnfvp, &x) && isa(g, x, L"motion_v") &&
-      citelist(c.F, motionpwds))
+      citelist<motionpwds>(c.F))
     *c.cost += 5.0;
   if (rmodoptph(c.H, a_obj, a_n, nullptr) && !eslotopt(c.H, a_iobj, a_n) && !eslotopt(c.H, a_comp, a_io)) return 0;
   if (rmodph(c.F, a_objprep, &x) && Posfea(g, x, a_noun, a_tm)) return 0;
@@ -303,7 +303,7 @@ int option_binf(Fill& c) {
     if (rmodoptph(c.H, a_pred, a_a, nullptr) && rmodoptph(c.H, a_vprep, a_p, &y) && senseis(y, L"para1"))
       *c.cost -= 1.5;
   }
-  if (hasrmod(c.F, a_vcompar) && firstlmod(c.F, &x) && citelist(x, compwds)) *c.cost -= 1.5;
+  if (hasrmod(c.F, a_vcompar) && firstlmod(c.F, &x) && citelist<compwds>(x)) *c.cost -= 1.5;
   if (Head2slotopt(g, c.H, a_obj, a_binf, a_subj, a_n)) *c.cost += 0.5;
   *c.cost += 0.5;
   return 1;

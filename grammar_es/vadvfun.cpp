@@ -41,7 +41,7 @@ int opt_n(Fillctx& c) {
   sgh* g = c.g;
   phrase *x = nullptr, *d = nullptr;
   if (c.fh(a_tmdetr) && !c.fh(a_le2)) return kReject;
-  if (c.R && c.fh(a_tm) && !c.fh(a_dy) && !c.fh(a_mo) && citelist(c.H, tmobjvbs) && eslotopt(c.H, a_obj, a_n))
+  if (c.R && c.fh(a_tm) && !c.fh(a_dy) && !c.fh(a_mo) && citelist<tmobjvbs>(c.H) && eslotopt(c.H, a_obj, a_n))
     return kReject;  // the object
   if (!c.R) {
     if (!c.fh(a_pron)) {
@@ -52,7 +52,7 @@ int opt_n(Fillctx& c) {
   }
   if (!c.fh(a_ri1) && onlylmod(c.F, a_ndet, &x) && citeis(x, L"the")) return kReject;
   if (c.fh(a_tm)) {
-    if (!haslmod(c.F, a_ndet) && citelist(c.F, tmprefwds) && citeis(c.H, L"salir")) *c.cost -= 10.0;
+    if (!haslmod(c.F, a_ndet) && citelist<tmprefwds>(c.F) && citeis(c.H, L"salir")) *c.cost -= 10.0;
     if (c.fh(a_glom) && c.fh(a_advnoun) && c.fh(a_dy) && c.fh(a_mo) && citeis(c.H, L"ser") && !c.R) *c.cost += 1.0;
     if (lmodoptph(c.F, a_ndet, a_dt, &d)) {
       if (ph(g, d, a_possdet)) return kReject;
@@ -81,14 +81,14 @@ int opt_n(Fillctx& c) {
     }
     if (c.R) {
       if (senseis(c.H, L"have_perf")) *c.cost += 0.5;
-      if (isa(g, c.H, L"motion_v") && lmodph(c.F, a_ndet, &d) && citelist(d, demdet)) *c.cost -= 1.5;
+      if (isa(g, c.H, L"motion_v") && lmodph(c.F, a_ndet, &d) && citelist<demdet>(d)) *c.cost -= 1.5;
     }
   }
   if (c.R && Rbposph(g, c.H, a_prep, &x) && !ph(g, x, a_motionp)) *c.cost += 2.0;
   bool defbefore = before_reads(g, c.F, a_det, a_def);
-  if (defbefore && after_reads(g, c.F, a_noun, a_cn) && citelist(c.F, nounadjwds)) *c.cost += 1.0;
+  if (defbefore && after_reads(g, c.F, a_noun, a_cn) && citelist<nounadjwds>(c.F)) *c.cost += 1.0;
   if ((defbefore || lmodoptph(c.F, a_ndet, a_dt, nullptr)) && Posfea(g, c.F, a_noun, a_cn) &&
-      citelist(c.F, nadvtmwds))
+      citelist<nadvtmwds>(c.F))
     *c.cost += 3.0;
   return kGo;
 }
@@ -100,12 +100,12 @@ int left_av(Fillctx& c) {
   if (vfinafter && citeis(c.H, L"comer") && citeis(c.F, L"as\u00ed")) return kReject;
   if (vfinafter && commabefore(g, c.F) && !citeis(c.F, L"mientras")) *c.cost -= 3.5;
   if (isa(g, c.F, L"sepmw") && c.P == kComma) *c.cost -= 1.0;
-  bool comp = citelist(c.F, compwds);
+  bool comp = citelist<compwds>(c.F);
   if (comp) {
-    if ((citelist(c.H, predlikevbs) && !textbefore(g, c.F, defdet)) || !textbefore(g, c.F, pronque)) return kAccept;
+    if ((citelist<predlikevbs>(c.H) && !textbefore(g, c.F, defdet)) || !textbefore(g, c.F, pronque)) return kAccept;
   }
   if (citeis(c.F, L"todo") && !c.hh(a_vsubj) && c.hh(a_vsg) && c.hh(a_vpers3) && c.hh(a_vimpr2sg)) *c.cost += 2.5;
-  if (citelist(c.F, vbprepwds) && vfinafter && textafterin(g, c.F, hacerwds)) *c.cost -= 4.0;
+  if (citelist<vbprepwds>(c.F) && vfinafter && textafterin(g, c.F, hacerwds)) *c.cost -= 4.0;
   if (comp) return kReject;
   if (c.fh(a_notleftmod) && !c.fh(a_ri1)) return kReject;
   if (c.fh(a_notinitialmod) && (c.hh(a_vsubj) || c.hh(a_ving))) return kReject;
@@ -138,19 +138,19 @@ int right_av(Fillctx& c) {
   if (citeis(c.F, L"y") && lmodph(c.F, a_lconj, &l) && Headpos(g, l, a_prep) && rmodph(c.F, a_rconj, &r) &&
       Headpos(g, r, a_adv) && Rbnextpos(g, r, a_prep))
     Addffea(g, &r->fea, a_ppadv);  // on the conjunct itself
-  if ((isa(g, c.F, L"sepmw") || isa(g, c.F, L"tmadv")) && citelist(c.F, hacerwds) &&
+  if ((isa(g, c.F, L"sepmw") || isa(g, c.F, L"tmadv")) && citelist<hacerwds>(c.F) &&
       before_reads(g, c.F, a_verb, a_vfin) && textbefore(g, c.F, vbprepwds))
     *c.cost += 2.0;
   if (c.fh(a_notrightmod) || c.fh(a_initialmod)) return kReject;
-  if (citeis(c.H, L"comer") && (citelist(c.F, compwds) || citelist(c.F, asmuchwds)) && hasrmod(c.F, a_avcompar))
+  if (citeis(c.H, L"comer") && (citelist<compwds>(c.F) || citelist<asmuchwds>(c.F)) && hasrmod(c.F, a_avcompar))
     *c.cost -= 2.5;
-  if (citelist(c.F, asmuchwds)) *c.cost -= 1.0;
+  if (citelist<asmuchwds>(c.F)) *c.cost -= 1.0;
   if (isa(g, c.F, L"sepmw") && isa(g, c.F, L"notleftmod")) *c.cost -= 3.0;
   if (citeis(c.F, L"no")) *c.cost += 1.0;
-  if (citelist(c.F, notwds) && !c.hh(a_ri1)) *c.cost -= 2.0;
+  if (citelist<notwds>(c.F) && !c.hh(a_ri1)) *c.cost -= 2.0;
   if (firstmod(c.F, a_advpre, &x)) {
     if (citeis(x, L"as") && !c.fh(a_ri1) && textafter(g, c.F, L"as")) return kReject;
-    if (citelist(x, notwds) && !c.hh(a_ri1)) *c.cost += 1.0;
+    if (citelist<notwds>(x) && !c.hh(a_ri1)) *c.cost += 1.0;
   }
   st pw = nullptr;
   if (c.P == 0 && !c.fh(a_le1) && Hasprevword(g, c.F, &pw) && (weq(pw, L"more") || weq(pw, L"most"))) *c.cost += 1.0;

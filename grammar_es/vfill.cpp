@@ -40,6 +40,31 @@ namespace vf {
 
 bool citelist(const phrase* p, const wchar_t* const* l) { return cite(p) && lmemstar(cite(p), l); }
 
+unsigned Citeset::hash(cst s) {
+  return strhash(s, [](wchar_t c) { return fold(c); });
+}
+
+Citeset::Citeset(const wchar_t* const* rows) {
+  for (; *rows && **rows; ++rows) rows_.push_back(*rows);
+  unsigned size = 16;
+  while (size < 2 * rows_.size()) size *= 2;
+  slots_.assign(size, 0);
+  mask_ = size - 1;
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    unsigned b = lead(rows_[i]);
+    leads_[b / 64] |= uint64_t{1} << (b % 64);
+    unsigned h = hash(rows_[i]) & mask_;
+    while (slots_[h]) h = (h + 1) & mask_;
+    slots_[h] = static_cast<int>(i) + 1;
+  }
+}
+
+bool Citeset::find(cst s) const {
+  for (unsigned h = hash(s) & mask_; slots_[h]; h = (h + 1) & mask_)
+    if (lccmp(s, rows_[static_cast<size_t>(slots_[h] - 1)]) == 0) return true;
+  return false;
+}
+
 cst lcword(sgh* g, int k) {
   if (k < 1 || k > g->chart.nwords || k >= kChartPos) return nullptr;
   token* t = g->chart.wtok[k];

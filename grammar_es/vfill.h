@@ -3,8 +3,10 @@
 // to reject it; it changes only the two working feature sets and the cost.
 #pragma once
 
+#include <cstdint>
 #include <cwchar>
 #include <initializer_list>
+#include <vector>
 
 #include "base/chart.h"
 #include "base/feas.h"
@@ -12,6 +14,7 @@
 #include "base/sgh.h"
 #include "base/tokrec.h"
 #include "base/types.h"
+#include "base/wstr.h"
 #include "grammar_es/esrules.h"  // agreement and raising
 #include "parser/parser.h"
 
@@ -77,6 +80,43 @@ inline bool citein(const phrase* p, std::initializer_list<cst> ws) {
   return false;
 }
 bool citelist(const phrase* p, const wchar_t* const* l);
+
+// A constant word list (ended by "" or a null) hashed once, asked by lower
+// case as lmemstar asks it. Made at the list's first use and never changed
+// after, so every thread reads it without a table of its own.
+class Citeset {
+ public:
+  explicit Citeset(const wchar_t* const* rows);
+  bool has(cst s) const {
+    unsigned b = lead(s);
+    return (leads_[b / 64] >> (b % 64) & 1) && find(s);  // most words asked are in no list
+  }
+
+ private:
+  static constexpr unsigned kLeadBits = 1024;
+  // Ltlower without the call for the letters of ASCII (no special case there).
+  static int fold(wchar_t c) { return c < 0x80 ? (c >= L'A' && c <= L'Z' ? c + 32 : c) : Ltlower(c); }
+  static unsigned lead(cst s) {
+    unsigned c0 = static_cast<unsigned>(fold(s[0]));
+    unsigned c1 = c0 ? static_cast<unsigned>(fold(s[1])) : 0;
+    return (c0 * 31u + c1) % kLeadBits;
+  }
+  static unsigned hash(cst s);
+  bool find(cst s) const;
+
+  std::vector<cst> rows_;
+  std::vector<int> slots_;  // row index + 1, 0 empty
+  unsigned mask_ = 0;
+  uint64_t leads_[kLeadBits / 64] = {};
+};
+
+// The same as citelist(p, L) for a list of static storage, hashed once.
+template <const wchar_t* const* L>
+bool citelist(const phrase* p) {
+  static const Citeset set(L);
+  cst c = cite(p);
+  return c && set.has(c);
+}
 inline bool senseis(const phrase* p, cst w) { return weq(sense(p), w); }
 
 // Word k's lower-case text (null outside 1..N).

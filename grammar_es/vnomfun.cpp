@@ -110,7 +110,7 @@ int vnounfun(sgh* g, int, int punct, slot*, int, term*, int, phrase* F, phrase* 
 
 int vadjpfun(sgh* g, int, int punct, slot*, int, term*, int, phrase* F, phrase*, feaset* f, feaset*, phrase**,
              list**, list**, list**, list**, double* cost, double*) {
-  if (citelist(F, vadjpwds))
+  if (citelist<vadjpwds>(F))
     *cost -= 2.0;
   else if (punct != kComma)
     return 0;

@@ -51,7 +51,7 @@ int right_rules(Fillctx& c) {
     }
     *c.cost -= 5.0;
   }
-  bool motion = citelist(c.F, motionpwds);
+  bool motion = citelist<motionpwds>(c.F);
   if (citeis(c.H, L"ser") && motion && rmodoptph(c.F, a_objprep, a_binf, nullptr))
     *c.cost += 3.0;
   else if (citeis(c.H, L"ir") && motion && rmodoptph(c.H, a_comp, a_a, nullptr))
@@ -95,7 +95,7 @@ int vprepfun(sgh* g, int side, int punct, slot*, int, term*, int, phrase* F, phr
   if (rmodoptph(H, a_iobj, a_n, &x) && ph(g, x, a_perspron) && isa(g, H, L"human_goal") &&
       rmodoptph(F, a_objprep, a_n, &y) && ph(g, y, a_perspron) && ph(g, y, a_h) && citeis(F, L"a"))
     *cost -= 5.5;
-  if (citelist(F, compwds) && citelist(H, predlikevbs)) *cost += 1.0;
+  if (citelist<compwds>(F) && citelist<predlikevbs>(H)) *cost += 1.0;
   if (c.fh(a_pprefn)) {
     *cost += 2.0;
     if (citeis(F, L"de") && Prevpos(g, F, a_noun)) *cost += 2.0;

@@ -62,18 +62,6 @@ bool row_end(const wchar_t* s) { return !s || !*s; }
 
 }  // namespace
 
-list* Mklist(BRegion* r, void* value, list* next) {
-  list* n = node(r, next);
-  n->p = value;
-  return n;
-}
-
-list* Mkintlist(BRegion* r, intptr_t value, list* next) {
-  list* n = node(r, next);
-  n->i = value;
-  return n;
-}
-
 list* Mkitree(BRegion* r, void* value, list* next) { return Mklist(r, value, next); }
 list* Mkitreelist(BRegion* r, void* value, list* next) { return Mklist(r, value, next); }
 

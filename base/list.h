@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "base/region.h"
 #include "base/types.h"
 
 namespace qx {
@@ -38,8 +39,19 @@ struct St4Row {  // (string, string, a, b)
 };
 
 // Nodes. Region functions never fail (a full region spills, see region.h).
-list* Mklist(BRegion* r, void* value, list* next);
-list* Mkintlist(BRegion* r, intptr_t value, list* next);
+// Inline: the parser makes millions of nodes a text.
+inline list* Mklist(BRegion* r, void* value, list* next) {
+  list* n = static_cast<list*>(balloc(r, sizeof(list), alignof(list)));
+  n->next = next;
+  n->p = value;
+  return n;
+}
+inline list* Mkintlist(BRegion* r, intptr_t value, list* next) {
+  list* n = static_cast<list*>(balloc(r, sizeof(list), alignof(list)));
+  n->next = next;
+  n->i = value;
+  return n;
+}
 list* Mkitree(BRegion* r, void* value, list* next);
 list* Mkitreelist(BRegion* r, void* value, list* next);
 list* Mkdbllist(BRegion* r, double value, list* next);

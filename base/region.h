@@ -38,14 +38,13 @@ T* ralloc(Region<T>* r, size_t n);
 // parser makes millions of cells a text; the block's end goes out of line.
 void* balloc_slow(BRegion* r, size_t bytes, size_t align);
 inline void* balloc(BRegion* r, size_t bytes, size_t align) {
-  if (bytes && r->free) {
-    size_t pad = (align - (reinterpret_cast<uintptr_t>(r->free) & (align - 1))) & (align - 1);
-    if (static_cast<size_t>(r->end - r->free) >= pad + bytes) {
-      char* p = r->free + pad;
-      r->free = p + bytes;
-      if (!r->ochunk) r->open = r->free;
-      return p;
-    }
+  // A region without a block has free == end == null: no room.
+  uintptr_t p = (reinterpret_cast<uintptr_t>(r->free) + (align - 1)) & ~(align - 1);
+  uintptr_t end = reinterpret_cast<uintptr_t>(r->end);
+  if (bytes && p <= end && end - p >= bytes) {
+    r->free = reinterpret_cast<char*>(p + bytes);
+    if (!r->ochunk) r->open = r->free;
+    return reinterpret_cast<char*>(p);
   }
   return balloc_slow(r, bytes, align);
 }

@@ -318,9 +318,9 @@ bool preps_ok(const slotopt* o, const phrase* f) {
 }
 }  // namespace
 
+namespace {
 #ifdef QX_SRC_ES
-int ofilltest(sgh* g, slotopt* o, phrase* f, phrase* h, list** added, double* cost, double* credit) {
-  if (!o || !f) return 0;
+[[gnu::noinline]] int tested_fill(sgh* g, slotopt* o, phrase* f, phrase* h, list** added, double* cost, double* credit) {
   if (o->preps && !preps_ok(o, f)) return 0;
   if (!o->test) return 1;
   return filltest(g, o->test, f, h, added, cost, credit);
@@ -328,14 +328,21 @@ int ofilltest(sgh* g, slotopt* o, phrase* f, phrase* h, list** added, double* co
 #else
 // The English-source library lets a matching preposition list stand for
 // the test term, and an option with a list but no test fails otherwise.
-int ofilltest(sgh* g, slotopt* o, phrase* f, phrase* h, list** added, double* cost, double* credit) {
-  if (!o || !f) return 0;
-  if (!o->preps && !o->test) return 1;
+[[gnu::noinline]] int tested_fill(sgh* g, slotopt* o, phrase* f, phrase* h, list** added, double* cost, double* credit) {
   if (o->preps && preps_ok(o, f)) return 1;
   if (!o->test) return 0;
   return filltest(g, o->test, f, h, added, cost, credit);
 }
 #endif
+}  // namespace
+
+// Most options have neither a preposition list nor a test: that answer
+// comes without the frame of the tested one.
+int ofilltest(sgh* g, slotopt* o, phrase* f, phrase* h, list** added, double* cost, double* credit) {
+  if (!o || !f) return 0;
+  if (!o->preps && !o->test) return 1;
+  return tested_fill(g, o, f, h, added, cost, credit);
+}
 
 int opttest(sgh* g, slot* s, int opt, phrase* f, phrase* h) {
   if (!s) return 0;

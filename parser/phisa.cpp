@@ -80,6 +80,13 @@ int isa_now(sgh* g, phrase* p, cst type) {
   if (sfisa(g, p->extra, type)) return 1;
   return p->head && subtype_of(g, p->head->cit, type);
 }
+
+// A miss: asked and kept apart, so that a hit needs no frame.
+[[gnu::noinline]] int isa_keep(sgh* g, phrase* p, cst cit, cst type, IsaMemo& e, unsigned gen) {
+  int yes = isa_now(g, p, type);
+  e = IsaMemo{p->extra, cit, type, gen, yes};
+  return yes;
+}
 }  // namespace
 
 // The fillers ask the same few types of the same heads over and over:
@@ -95,9 +102,7 @@ int Isa(sgh* g, phrase* p, cst type) {
                (reinterpret_cast<uintptr_t>(type) * 0x94D049BB133111EBull);
   IsaMemo& e = ps->isamemo.e[(k * 0xD6E8FEB86659FD93ull) >> 52 & (kIsaMemo - 1)];
   if (e.gen == ps->isamemo.gen && e.extra == p->extra && e.cit == cit && e.type == type) return e.yes;
-  int yes = isa_now(g, p, type);
-  e = IsaMemo{p->extra, cit, type, ps->isamemo.gen, yes};
-  return yes;
+  return isa_keep(g, p, cit, type, e, ps->isamemo.gen);
 }
 
 int Isa0(sgh* g, phrase* p, cst text) {

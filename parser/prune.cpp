@@ -64,12 +64,13 @@ MemoIndex* index_of(sgh* g, int rb) {
   return ix;
 }
 
-MemoIndex::Memo* memo_slot(MemoIndex::Memo* t, int cap, int lb, int h, int f) {
+// Every test of a new phrase probes these tables: kept in line.
+[[gnu::always_inline]] inline MemoIndex::Memo* memo_slot(MemoIndex::Memo* t, int cap, int lb, int h, int f) {
   for (unsigned i = hash3(lb, h, f) & static_cast<unsigned>(cap - 1);; i = (i + 1) & static_cast<unsigned>(cap - 1))
     if (!t[i].m || (t[i].lb == lb && t[i].h == h && t[i].f == f)) return &t[i];
 }
 
-MemoIndex::Bucket* bucket_slot(MemoIndex::Bucket* t, int cap, int lb, int h) {
+[[gnu::always_inline]] inline MemoIndex::Bucket* bucket_slot(MemoIndex::Bucket* t, int cap, int lb, int h) {
   for (unsigned i = hash3(lb, h, 7) & static_cast<unsigned>(cap - 1);; i = (i + 1) & static_cast<unsigned>(cap - 1))
     if (!t[i].phs || (t[i].lb == lb && t[i].h == h)) return &t[i];
 }
@@ -123,18 +124,25 @@ bool prunable(sgh* g, const phrase* p, int lb, int h, int f, double t) {
 void remove_worse(sgh* g, int lb, int rb, int h, int f, double t) {
   PChart* c = pchart(g);
   MemoIndex::Bucket* b = nullptr;
+  // The bucket holds every phrase of the key filed at the boundary: the walk
+  // below may stop once it has removed as many as the bucket has to lose.
+  int left = -1;
   if (indexed(g)) {
     b = bucket_of(g, rb, lb, h, false);
-    bool any = false;
-    for (list* l = b ? b->phs : nullptr; l && !any; l = l->next) any = prunable(g, phof(l), lb, h, f, t);
-    if (!any) return;
+    left = 0;
+    for (list* l = b ? b->phs : nullptr; l; l = l->next) left += prunable(g, phof(l), lb, h, f, t);
+    if (!left) return;
   }
   // Most phrases of the boundary have another key: the cheap part of the
   // test first.
-  for (list** link = &c->phs[rb].head; *link;) {
+  for (list** link = &c->phs[rb].head; *link && left != 0;) {
     const phrase* p = phof(*link);
-    if (p && p->lb == lb && hid(p) == h && prunable(g, p, lb, h, f, t)) chart_remove(g, rb, link);
-    else link = &(*link)->next;
+    if (p && p->lb == lb && hid(p) == h && prunable(g, p, lb, h, f, t)) {
+      chart_remove(g, rb, link);
+      --left;
+    } else {
+      link = &(*link)->next;
+    }
   }
   if (!b) return;
   list* keep = nullptr;
@@ -160,8 +168,9 @@ peval* getpeval(sgh* g, int lb, int h, int rb, int f) {
   PChart* c = pchart(g);
   if (!c || rb < 0 || rb >= kChartPos) return nullptr;
   if (indexed(g)) {
-    MemoIndex* ix = index_of(g, rb);
-    return memo_slot(ix->memos, ix->mcap, lb, h, f)->m;
+    // No table yet: no memo at this boundary.
+    MemoIndex* ix = c->memoix[rb];
+    return ix ? memo_slot(ix->memos, ix->mcap, lb, h, f)->m : nullptr;
   }
   for (list* l = c->pevals[rb]; l; l = l->next) {
     auto* m = static_cast<peval*>(l->p);

@@ -37,7 +37,7 @@ struct Co {
   int lp, rp;
 };
 
-bool same(cst a, cst b) { return a && b && std::wcscmp(a, b) == 0; }
+bool same(cst a, cst b) { return a && b && *a == *b && std::wcscmp(a, b) == 0; }
 cst cite(const phrase* p) { return p && p->head ? p->head->cit : nullptr; }
 bool H(const Co& c, const feaset* f, int a) { return Hasffea(c.g, f, a) != 0; }
 void del(const Co& c, feaset* f, std::initializer_list<int> as) {
@@ -235,8 +235,8 @@ Next verbs(Co& c) {
   if (anyof(cite(c.r), {L"parir", L"parar"}) && rmodoptph(c.l, a_comp, a_p, &comp) && same(cite(comp), L"para"))
     *c.score += 2.0;
   if (same(cite(c.r), L"entrar")) *c.score += 2.0;
-  if (cite(c.r) && memstar(cite(c.r), sayvbs) && H(c, lf, a_vsubj) && H(c, rf, a_vsubj) &&
-      hasrmodopt(c.l, a_auxcomp, a_ena) && H(c, lf, a_vfin))
+  if (H(c, lf, a_vsubj) && H(c, rf, a_vsubj) && H(c, lf, a_vfin) && cite(c.r) && memstar(cite(c.r), sayvbs) &&
+      hasrmodopt(c.l, a_auxcomp, a_ena))
     return kReject;
   if (H(c, lf, a_ven) != H(c, rf, a_ven)) {
     Delffea(g, H(c, lf, a_ven) ? lf : rf, a_ven);

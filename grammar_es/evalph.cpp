@@ -60,18 +60,16 @@ Verdict verb1(Ev& e) {
     phrase* subj = s ? s : L(F, a_subj);
     if (isa(g, o, L"st_disease") && remedy(g, subj)) e.c -= 1.0;
   }
-  bool objn = hro(F, a_obj, a_n);
-  if (citein(F, {L"deber", L"poder", L"querer"}) && ph(g, s, a_vinf) && hr(s, a_obj) && objn) return kReject;
+  if (citein(F, {L"deber", L"poder", L"querer"}) && ph(g, s, a_vinf) && hr(s, a_obj) && hro(F, a_obj, a_n))
+    return kReject;
   phrase* r1 = R1(F);
-  if (pos(r1) == a_prep && ph(g, R(r1, a_objprep), a_vinf) && objn) return kReject;
+  if (pos(r1) == a_prep && ph(g, R(r1, a_objprep), a_vinf) && hro(F, a_obj, a_n)) return kReject;
   phrase* x = R(L(F, a_iobj), a_objprep);
   if (ph(g, x, a_vinf) && hl(x, a_vdet)) return kReject;
-  phrase* ap = R(R(R(L(F, a_lconj), a_pred), a_aobj), a_objprep);
-  if (ph(g, R(F, a_rconj), a_vinf) && ph(g, ap, a_vinf)) return kReject;
+  if (ph(g, R(F, a_rconj), a_vinf) && ph(g, R(R(R(L(F, a_lconj), a_pred), a_aobj), a_objprep), a_vinf)) return kReject;
   if (e.comma_after(R(F, a_vadv))) e.c -= 10.0;
-  bool ena = hro(F, a_auxcomp, a_ena);
-  if (senseis(F, L"have_perf") && !ena) return kReject;
-  if (senseis(F, L"haberex") && !ena) {
+  if (senseis(F, L"have_perf") && !hro(F, a_auxcomp, a_ena)) return kReject;
+  if (senseis(F, L"haberex") && !hro(F, a_auxcomp, a_ena)) {
     if (ph(g, L(R(R(F, a_vprep), a_objprep), a_nadj), a_num)) e.c -= 10.0;
     if (ph(g, s, a_num) && o) return kReject;
   }
@@ -82,11 +80,13 @@ Verdict verb1(Ev& e) {
   if (citeis(F, L"pesar") && weq(wbefore(g, F), L"que") && weq(wafter(g, F), L"a") && e.comma_before(F)) e.c += 9.0;
   phrase* ow = RO(F, a_obj, a_wh);
   if (ph(g, ow, a_vinf) && lmodoptcite(ow, a_obj, a_n, L"qué") && Headslotopt(g, F, a_obj, a_wh)) e.c -= 3.0;
-  bool se = lmodoptcite(F, a_vdat, a_n, L"se");
-  if (se && e.f(a_vsg) && isa(g, R(F, a_vadv), L"st_manner")) e.c -= 1.5;
-  phrase* cp = RO(F, a_comp, a_p);
-  phrase* cy = RO(cp, a_objprep, a_n);
-  if (e.isa(L"3rdvdatpref") && se && e.f(a_vsg) && cy && !ph(g, cy, a_h)) e.c -= 2.0;
+  // Both "se" rules are of a singular verb.
+  bool se = e.f(a_vsg) && lmodoptcite(F, a_vdat, a_n, L"se");
+  if (se && isa(g, R(F, a_vadv), L"st_manner")) e.c -= 1.5;
+  if (se) {
+    phrase* cy = RO(RO(F, a_comp, a_p), a_objprep, a_n);
+    if (cy && !ph(g, cy, a_h) && e.isa(L"3rdvdatpref")) e.c -= 2.0;
+  }
   if (citeis(F, L"vendar") && o && e.f(a_vimpr3pl))
     return isa(g, o, L"bodypart") || isa(g, o, L"st_animal") ? kAccept : kReject;
   return kOn;
@@ -96,19 +96,20 @@ Verdict verb1(Ev& e) {
 void verb2(Ev& e) {
   sgh* g = e.g;
   phrase* F = e.F;
-  bool rcl = citelist<allowrclitic>(F);
+  // The list is asked only where a rule can use its answer.
   phrase* x = RO(F, a_auxcomp, a_binf);
+  phrase* y = RO(F, a_obj, a_binf);
+  bool rcl = (x || y) && citelist<allowrclitic>(F);
   if (rcl && isa(g, x, L"pron_v") && Headslotopt(g, x, a_obj, a_n) && !hro(x, a_obj, a_n) && hlo(F, a_obj, a_n))
     e.c -= 1.0;
-  phrase* y = RO(F, a_obj, a_binf);
   if (rcl && isa(g, y, L"sayv") && Head2slotopt(g, y, a_obj, a_n, a_iobj, a_n) && hro(y, a_obj, a_wh) &&
       hlo(F, a_iobj, a_n))
     e.c -= 1.0;
   int hb = F->head ? F->head->lb : 0;
-  if (Headslotopt(g, F, a_obj, a_n) && !hr(F, a_obj) && (e.isa(L"human_object") || e.isa(L"nhuman_object")) &&
-      citeis(L(F, a_subj), L"que"))
+  if (citeis(L(F, a_subj), L"que") && !hr(F, a_obj) && Headslotopt(g, F, a_obj, a_n) &&
+      (e.isa(L"human_object") || e.isa(L"nhuman_object")))
     e.c += 1.0;
-  if (e.isa(L"human_goal") && Headslotopt(g, F, a_iobj, a_n) && R1S(F, a_subj) && hb > 0 &&
+  if (hb > 0 && R1S(F, a_subj) && e.isa(L"human_goal") && Headslotopt(g, F, a_iobj, a_n) &&
       Wordpf(g, hb, a_noun, a_perspron))
     e.c -= 1.0;
   if (e.f(a_vobjc) && citeis(F, L"sino") && R(R(F, a_vprep), a_objprep)) e.c += 5.0;
@@ -125,24 +126,23 @@ bool verb3(Ev& e) {
   if (o && e.isa(L"trueintrans")) return false;
   int rb = F->head ? F->head->rb : 0;
   bool last = rb >= nwords(g);
-  if (o && e.isa(L"truetrans") && !e.f(a_vsubj) && (last || !Wordpf(g, rb + 1, a_verb, a_vinf))) e.c -= 5.0;
-  if (ph(g, R(F, a_iobj), a_perspron) && e.f(a_sayv)) e.c -= 2.0;
+  if (o && !e.f(a_vsubj) && e.isa(L"truetrans") && (last || !Wordpf(g, rb + 1, a_verb, a_vinf))) e.c -= 5.0;
+  if (e.f(a_sayv) && ph(g, R(F, a_iobj), a_perspron)) e.c -= 2.0;
   phrase* l1 = L1(F);
-  if (e.isa(L"human_goal") && pos(l1) == a_prep && ph(g, R(l1, a_objprep), a_h) && hlo(F, a_vdat, a_n)) e.c -= 1.0;
-  phrase* cm = R(F, a_comp);
-  if (cm && e.isa(L"motion_v") && posf(g, cm, a_prep, a_motionp)) e.c -= 1.5;
+  if (pos(l1) == a_prep && ph(g, R(l1, a_objprep), a_h) && hlo(F, a_vdat, a_n) && e.isa(L"human_goal")) e.c -= 1.0;
+  if (posf(g, R(F, a_comp), a_prep, a_motionp) && e.isa(L"motion_v")) e.c -= 1.5;
   if (e.f(a_vimpr2sg) && posf(g, o, a_noun, a_reflprn) &&
       (e.isa(L"motion_v") || e.isa(L"rflx_v") || e.isa(L"pron_v")))
     e.c -= 1.5;
   phrase* only = nullptr;
-  if (eslotopt(F, a_obj, a_n) && hro(F, a_comp, a_n) && e.flag) {
+  if (e.flag && eslotopt(F, a_obj, a_n) && hro(F, a_comp, a_n)) {
     e.c += 0.2;
   } else if ((citeis(F, L"ser") || citelist<be2wds>(F)) && hid(F) < nwords(g) &&
              (!e.f(a_ri1) || onlyrmod(F, a_vadv, &only))) {
     e.c += 0.5;
     if (Wordpos(g, rb + 1, a_adj) || Wordpf(g, rb + 1, a_verb, a_ven)) e.c += 1.0;
   }
-  if (e.isa(L"nonrflx_v") && hr(F, a_vdat)) e.c -= 1.5;
+  if (hr(F, a_vdat) && e.isa(L"nonrflx_v")) e.c -= 1.5;
   if (hl(F, a_vdat) || hr(F, a_vdat)) e.c += hr(F, a_iobj) ? -1.5 : 1.0;
   e.c += 1.0;
   phrase* s = LO(F, a_subj, a_n);
@@ -158,8 +158,7 @@ bool noun2(Ev& e) {
   sgh* g = e.g;
   phrase* F = e.F;
   phrase* x = R(F, a_nnfvp);
-  if (formmix(g, x) && e.comma_after(x))
-    return false;
+  if (e.comma_after(x) && formmix(g, x)) return false;
   if (!e.f(a_tm) && citelist<whenwherewds>(L(R(F, a_nrel), a_whadv))) return false;
   phrase* l = L(F, a_lconj);
   phrase* r = R(F, a_rconj);
@@ -282,12 +281,13 @@ void noun4(Ev& e) {
 bool verb4(Ev& e) {
   sgh* g = e.g;
   phrase* F = e.F;
-  phrase* s = RO(F, a_subj, a_agent);
-  phrase* so = R(s, a_objprep);
-  if (e.f(a_ven) && e.f(a_vpass) && hr(so, a_rconj) && hl(so, a_lconj)) e.c -= 5.0;
+  if (e.f(a_ven) && e.f(a_vpass)) {
+    phrase* so = R(RO(F, a_subj, a_agent), a_objprep);
+    if (hr(so, a_rconj) && hl(so, a_lconj)) e.c -= 5.0;
+  }
   int hb = F->head ? F->head->lb : 0;
   phrase* x = RO(F, a_auxcomp, a_binf);
-  if (citelist<allowrclitic>(F) && hb > 0 && Wordpf(g, hb, a_noun, a_acc) && x) {
+  if (x && hb > 0 && Wordpf(g, hb, a_noun, a_acc) && citelist<allowrclitic>(F)) {
     if (!hr(x, a_obj) && e.hf) Addffea(g, e.hf, a_vobjc);
     if (hr(x, a_iobj)) e.c -= 1.0;
   }

@@ -24,14 +24,22 @@ using namespace es;
 
 int xmodifier(sgh* g, phrase* f, phrase* h) {
   if (!f || !h || pos(h) != a_verb) return 0;
-  if (!ph(g, h, a_vfin) && !(ph(g, h, a_vinf) && ph(g, f, a_wh))) return 0;
+  // The filler's own test first: it refuses nearly every pair.
+  bool wh = ph(g, f, a_wh);
   switch (pos(f)) {
-    case a_noun: return ph(g, f, a_wh) || ph(g, f, a_relnp);
-    case a_prep: return citeis(f, L"a") || ph(g, f, a_wh) || ph(g, f, a_relpp);
+    case a_noun:
+      if (!wh && !ph(g, f, a_relnp)) return 0;
+      break;
+    case a_prep:
+      if (!citeis(f, L"a") && !wh && !ph(g, f, a_relpp)) return 0;
+      break;
     case a_adv:
-    case a_adj: return ph(g, f, a_wh);
+    case a_adj:
+      if (!wh) return 0;
+      break;
     default: return 0;
   }
+  return ph(g, h, a_vfin) || (ph(g, h, a_vinf) && wh);
 }
 
 namespace {

@@ -225,7 +225,7 @@ int n_noun(Obj& c) {
   bool haberex = senseis(c.H, L"haberex");
   if (haberex && Posfea(g, c.F, a_noun, a_cn) && c.fh(a_sg)) *c.cost += haslmod(c.F, a_ndet) ? -1.0 : 1.0;
   if (c.R && haslmod(c.F, a_nadj) && hasrmod(c.F, a_nadj)) *c.cost -= 1.0;
-  if (isa(g, c.H, L"nhuman_object") && isa(g, c.H, L"human_goal") && c.hh(a_sayv) && isa(g, c.F, L"hlanguage"))
+  if (c.hh(a_sayv) && isa(g, c.H, L"nhuman_object") && isa(g, c.H, L"human_goal") && isa(g, c.F, L"hlanguage"))
     return kAccept;
   if (citeis(c.F, L"todo") && c.hh(a_vinf)) *c.cost -= 5.0;
   bool hum = isa(g, c.F, L"humind");
@@ -236,8 +236,8 @@ int n_noun(Obj& c) {
   if (citelist<asmuchwds>(c.F) && rmodoptph(c.F, a_nprep, a_p, nullptr)) return kReject;
   if (citeis(c.H, L"creer") && lmodoptph(c.H, a_vadv, a_av, &x) && citelist<notwds>(x)) *c.cost -= 1.5;
   if (citeis(c.H, L"dar") && isa(g, c.F, L"st_clothes")) *c.cost -= 1.0;
-  if (c.R && isa(g, c.F, L"bodypart") && Headslotopt(g, c.H, a_obj, a_n) && isa(g, c.H, L"human_agent") &&
-      !c.hh(a_vsubj) && isa(g, c.H, L"bodypartdat_v"))
+  if (c.R && !c.hh(a_vsubj) && isa(g, c.F, L"bodypart") && Headslotopt(g, c.H, a_obj, a_n) &&
+      isa(g, c.H, L"human_agent") && isa(g, c.H, L"bodypartdat_v"))
     return kReject;
   if (citeis(c.H, L"decir") &&
       (isa(g, c.F, L"st_concept") || isa(g, c.F, L"langunit") || isa(g, c.F, L"speech_act")))
@@ -251,7 +251,7 @@ int n_noun(Obj& c) {
   else if (c.R && eobslot(c.H, a_obj) && Head2slotopt(g, c.H, a_obj, a_n, a_iobj, a_n) &&
            lmodoptcite(c.H, a_vdat, a_n, L"se") && !ph(g, c.F, a_h) && eslotopt(c.H, a_iobj, a_n))
     *c.cost -= 5.0;
-  if (isa(g, c.F, L"nounadj") && firstrmodin(c.H, a_comp)) *c.cost += 3.0;
+  if (firstrmodin(c.H, a_comp) && isa(g, c.F, L"nounadj")) *c.cost += 3.0;
   if (hum && citeis(c.H, L"hacer")) *c.cost -= 3.0;
   if (formmix(g, c.F)) {
     bool deep = rmodoptph(c.H, a_obj, a_binf, &x) && rmodoptph(x, a_comp, a_p, &y) &&

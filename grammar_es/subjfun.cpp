@@ -36,7 +36,7 @@ int entry_rules(Fill& c) {
       if (Head2slotopt(g, c.H, a_iobj, a_n, a_subj, a_n)) *c.cost -= 1.5;
       if (Head2slotopt(g, c.H, a_obj, a_n, a_subj, a_n)) *c.cost += 1.5;
     }
-    if (isa(g, c.H, L"pred_v") && !c.fh(a_pron) && !c.fh(a_propn)) *c.cost += 2.0;
+    if (!c.fh(a_pron) && !c.fh(a_propn) && isa(g, c.H, L"pred_v")) *c.cost += 2.0;
     if (Headslotopt(g, c.H, a_obj, a_n) && prevwordin(g, c.H, subjprefwds)) *c.cost -= 1.5;
   } else {
     if (citeis(c.F, L"forma") && citeis(c.H, L"partir")) *c.cost += 1.5;
@@ -77,10 +77,8 @@ bool se_dative(const phrase* H) {
   return lmodoptcite(H, a_vdat, a_n, L"se") || lmodoptcite(H, a_iobj, a_rflx, L"se");
 }
 
-bool tm_cost(Fill& c, const phrase* x) {
-  if (!x || !isa(c.g, x, L"motion_v")) return false;
-  if (c.fh(a_tm) || c.fh(a_tma)) *c.cost -= 1.0;
-  return true;
+void tm_cost(Fill& c, const phrase* x) {
+  if ((c.fh(a_tm) || c.fh(a_tma)) && x && isa(c.g, x, L"motion_v")) *c.cost -= 1.0;
 }
 
 // Rules 14-44: a right noun subject.
@@ -88,17 +86,18 @@ int right_noun_a(Fill& c) {
   sgh* g = c.g;
   phrase *x = nullptr, *y = nullptr, *z = nullptr, *w = nullptr;
   bool subjfirst = firstrmodin(c.H, a_subj);
-  if (lmodph(c.F, a_lconj, &x) && !subjfirst &&
+  if (!subjfirst && lmodph(c.F, a_lconj, &x) &&
       (rmodoptph(x, a_nnfvp, a_ing, nullptr) || rmodoptph(x, a_nnfvp, a_en, nullptr)))
     return 0;
-  if (lmodph(c.F, a_lconj, &x) && !subjfirst && lmodph(x, a_nadj, &y) && hasrmod(y, a_aprep)) return 0;
-  if (lmodoptph(c.F, a_nadj, a_a, &x) && rmodoptph(x, a_aprep, a_p, nullptr) && c.fh(a_h)) return 0;
+  if (!subjfirst && lmodph(c.F, a_lconj, &x) && lmodph(x, a_nadj, &y) && hasrmod(y, a_aprep)) return 0;
+  if (c.fh(a_h) && lmodoptph(c.F, a_nadj, a_a, &x) && rmodoptph(x, a_aprep, a_p, nullptr)) return 0;
   if (haslmod(c.F, a_pconj)) return 0;
   if (rmodoptph(c.H, a_obj, a_n, &x) && rmodoptph(x, a_nobj, a_p, &y) && rmodoptph(y, a_objprep, a_binf, nullptr))
     *c.cost += (c.fh(a_h) || isa(g, c.F, L"humind")) ? 2.0 : 1.0;
-  if ((lmodoptph(c.H, a_vadv, a_av, nullptr) || lmodoptph(c.H, a_vprep, a_p, nullptr) ||
+  if (!c.hh(a_vsubj) &&
+      (lmodoptph(c.H, a_vadv, a_av, nullptr) || lmodoptph(c.H, a_vprep, a_p, nullptr) ||
        lmodoptph(c.H, a_comp, a_p, nullptr)) &&
-      !c.hh(a_vsubj) && isa(g, c.H, L"inchoa_causative"))
+      isa(g, c.H, L"inchoa_causative"))
     *c.cost -= 5.0;
   if (senseis(c.H, L"have_perf") && (c.fh(a_h) || isa(g, c.F, L"humind")) && lmodoptph(c.F, a_nadj, a_a, &x) &&
       citelist<ambnounvbs>(x))
@@ -115,20 +114,21 @@ int right_noun_a(Fill& c) {
   static const wchar_t* const reportconjs[] = {L"seg\u00fan", L"como", L""};
   if (say && prevwordin(g, c.H, reportconjs) && !hasrmod(c.H, a_obj)) *c.cost -= 2.0;
   if (say && c.fh(a_propn) && isa(g, c.F, L"notfnd")) *c.cost -= 2.5;
-  if (isa(g, c.F, L"humind") && commabefore(g, c.F) && rmodoptph(c.H, a_vprep, a_p, nullptr)) return 0;
-  if (say && isa(g, c.F, L"st_communication") && commaH) *c.cost -= 10.0;
+  if (commabefore(g, c.F) && isa(g, c.F, L"humind") && rmodoptph(c.H, a_vprep, a_p, nullptr)) return 0;
+  if (say && commaH && isa(g, c.F, L"st_communication")) *c.cost -= 10.0;
   tm_cost(c, c.H);
   if (rmodoptph(c.H, a_auxcomp, a_ena, &x)) tm_cost(c, x);
-  bool nadjF = isa(g, c.F, L"nounadj");
+  // Asked only where a rule below can use it.
+  bool nadjF = ((say && commaH) || (hasrmod(c.H, a_obj) && hasrmod(c.H, a_vfvp))) && isa(g, c.F, L"nounadj");
   if (say && nadjF && commaH) *c.cost -= 10.0;
-  if (say && nadjF && rmodoptph(c.H, a_obj, a_n, &x) && isa(g, x, L"humind") && commaH) *c.cost += 10.0;
-  if (say && lmodoptph(c.F, a_nadj, a_a, &x) && isa(g, x, L"nounadj") && isa(g, c.F, L"humind") && commaH)
+  if (say && commaH && nadjF && rmodoptph(c.H, a_obj, a_n, &x) && isa(g, x, L"humind")) *c.cost += 10.0;
+  if (say && commaH && lmodoptph(c.F, a_nadj, a_a, &x) && isa(g, x, L"nounadj") && isa(g, c.F, L"humind"))
     *c.cost -= 10.0;
   if (nadjF && befpf(g, c.F, a_noun, a_cn) && hasrmod(c.H, a_obj) && hasrmod(c.H, a_vfvp)) *c.cost += 1.0;
-  if (se_dative(c.H) && (rmodoptph(c.H, a_comp, a_en, nullptr) || rmodoptph(c.H, a_obj, a_en, nullptr)) &&
-      citelist<compenvbs>(c.H))
+  if ((rmodoptph(c.H, a_comp, a_en, nullptr) || rmodoptph(c.H, a_obj, a_en, nullptr)) &&
+      citelist<compenvbs>(c.H) && se_dative(c.H))
     *c.cost -= 2.5;
-  if (se_dative(c.H) && lmodoptph(c.H, a_obj, a_n, nullptr) && c.hh(a_vobjc)) return 0;
+  if (c.hh(a_vobjc) && lmodoptph(c.H, a_obj, a_n, nullptr) && se_dative(c.H)) return 0;
   if (isa(g, c.F, L"bodypart") && Headslotopt(g, c.H, a_obj, a_n) && isa(g, c.H, L"human_agent") &&
       isa(g, c.H, L"bodypartdat_v"))
     *c.cost -= 2.5;
@@ -139,13 +139,13 @@ int right_noun_a(Fill& c) {
     int k = wafter(g, c.F);
     if (!(k && Wordpf(g, k, a_verb, a_vfin))) *c.cost += 4.0;
   }
-  if (isa(g, c.F, L"humind") && rmodph(c.H, a_rconj, &x) && citeis(x, L"hacer")) *c.cost += 1000.0;
+  if (rmodph(c.H, a_rconj, &x) && citeis(x, L"hacer") && isa(g, c.F, L"humind")) *c.cost += 1000.0;
   if (commabefore(g, c.F) && firstrmodin(c.H, a_pred) && citeis(c.H, L"ser")) return 0;
   if (senseis(c.H, L"haberex") && Posfea(g, c.F, a_noun, a_cn) && !haslmod(c.F, a_ndet) && c.fh(a_sg))
     *c.cost += 2.0;
-  if ((say || citeis(c.H, L"escribir")) && isa(g, c.F, L"humind") && commaH) *c.cost -= 10.0;
+  if (commaH && (say || citeis(c.H, L"escribir")) && isa(g, c.F, L"humind")) *c.cost -= 10.0;
   if (firstrmodin(c.H, a_obj) && senseis(c.H, L"haberex") && rmodoptcite(c.H, a_vadv, a_av, L"ni")) *c.cost += 1.0;
-  if (isa(g, c.H, L"rflx_v") && citeis(c.F, L"uno")) *c.cost -= 1.0;
+  if (citeis(c.F, L"uno") && isa(g, c.H, L"rflx_v")) *c.cost -= 1.0;
   if (citeis(c.F, L"ser") && c.hh(a_vfin) && befpf(g, c.F, a_verb, a_vinf) && commabefore(g, c.F)) *c.cost += 5.0;
   return 1;
 }

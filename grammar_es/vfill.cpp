@@ -53,6 +53,8 @@ Citeset::Citeset(const wchar_t* const* rows) {
   for (size_t i = 0; i < rows_.size(); ++i) {
     unsigned b = lead(rows_[i]);
     leads_[b / 64] |= uint64_t{1} << (b % 64);
+    for (unsigned c = 1; c < 256; ++c)
+      if (fold(static_cast<wchar_t>(c)) == fold(rows_[i][0])) firsts_[c / 64] |= uint64_t{1} << (c % 64);
     unsigned h = hash(rows_[i]) & mask_;
     while (slots_[h]) h = (h + 1) & mask_;
     slots_[h] = static_cast<int>(i) + 1;
@@ -111,7 +113,7 @@ bool isa(sgh* g, const phrase* p, cst type) { return p && Isa(g, const_cast<phra
 bool formmix(sgh* g, const phrase* p, cst type) { return isa(g, p, type) && !hasrmod(p, a_rconj); }
 
 bool formmix(sgh* g, const phrase* p) {
-  return formmix(g, p, L"adjnounverb") || formmix(g, p, L"adjverb") || formmix(g, p, L"nounverb");
+  return p && !hasrmod(p, a_rconj) && (isa(g, p, L"adjnounverb") || isa(g, p, L"adjverb") || isa(g, p, L"nounverb"));
 }
 
 bool compound_cite(const phrase* p) {

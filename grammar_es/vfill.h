@@ -88,6 +88,8 @@ class Citeset {
  public:
   explicit Citeset(const wchar_t* const* rows);
   bool has(cst s) const {
+    unsigned c = static_cast<unsigned>(s[0]);
+    if (c < 256 && !(firsts_[c / 64] >> (c % 64) & 1)) return false;
     unsigned b = lead(s);
     return (leads_[b / 64] >> (b % 64) & 1) && find(s);  // most words asked are in no list
   }
@@ -108,6 +110,7 @@ class Citeset {
   std::vector<int> slots_;  // row index + 1, 0 empty
   unsigned mask_ = 0;
   uint64_t leads_[kLeadBits / 64] = {};
+  uint64_t firsts_[4] = {};  // the characters below 256 that fold to a row's first
 };
 
 // The same as citelist(p, L) for a list of static storage, hashed once.

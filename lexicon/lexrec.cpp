@@ -62,7 +62,27 @@ st read_value(sgh* g, lexicon* lex, uint32_t off, bool decipher) {
   WRegion* r = SR(g);
   wchar_t* start = r->free;
   if (lex->vdata) {
-    for (long at = off; at < lex->vsize; ++at) {
+    long at = off;
+    // Straight into the block while it has room, as radd would place each
+    // unit; what does not fit goes on unit by unit below.
+    if (!r->ochunk && r->free) {
+      wchar_t* p = r->free;
+      wchar_t* room = r->end - 1;  // radd keeps one unit for the terminator
+      bool ended = false;
+      for (; at < lex->vsize && p < room; ++at) {
+        unsigned char b = lex->vdata[at];
+        if (enc) b ^= s.next();
+        if (b == 0) {
+          ended = true;
+          break;
+        }
+        *p++ = static_cast<wchar_t>(b);
+      }
+      if (p > start && (!r->open || start < r->open)) r->open = start;
+      r->free = p;
+      if (ended) return rterm(r, start);
+    }
+    for (; at < lex->vsize; ++at) {
       unsigned char b = lex->vdata[at];
       if (enc) b ^= s.next();
       if (b == 0) break;

@@ -436,6 +436,15 @@ using namespace es;
 
 list* stripaffix(sgh* g, int, wordstruct* w) {
   if (!w || !w->stem) return nullptr;
+  // Most candidates end in an affix that allows no further one: they are
+  // turned away before the working copies are made. A final hyphen is
+  // dropped from the stem even then.
+  size_t len = std::wcslen(w->stem);
+  if (len < 2) return nullptr;
+  if (const list* a = w->affixes; a && w->stem[len - 1] != L'-') {
+    int c = static_cast<const affix*>(a->p)->code;
+    if (!isclitic(c) && !isderivcode(c)) return nullptr;
+  }
   Strip s;
   s.g = g;
   s.w = w;

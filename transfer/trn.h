@@ -40,15 +40,14 @@ enum TrnAtom : int {
   TA_firstop  // the operations follow, cdelete first
 };
 
-// An entry whose first form is a plain test of the node's head or
-// features, with no variable, or a choice of such tests (filled by
-// do_transform on its first run).
+// An entry's body decoded on its first run (do_transform): what app_trans
+// settles from each form alone is kept in the table's code pool.
 struct TrnFirst {
   const term* body;  // the body it was made for (null: not yet)
-  term* arg;         // the test's argument
-  int op;            // OP_th, OP_tf, kTrnAnyOf (arg: the tests); -1: run as any other
+  int kids;          // its forms' codes in the pool; -1: run as it stands
+  int nkids;
 };
-inline constexpr int kTrnAnyOf = 1 << 20;  // (| test ...): no operation's index
+struct TrnCode;  // trnpriv.h
 
 struct TranTable {
   int firstop;   // atom of cdelete
@@ -82,6 +81,8 @@ struct TranTable {
   int checked;
   long checkline;
   TrnFirst first[kMaxTransforms];  // by entry
+  TrnCode* code;                   // the decoded forms (malloc'd, freed by end_tran)
+  int ncode, capcode;
 };
 inline constexpr long kTrnStepLimit = 2000000;
 inline constexpr long kTrnSentenceLimit = 20000000;

@@ -5,6 +5,7 @@
 // goes to standard error, never into a translation's output; an entry that
 // cannot be used is dropped and the rest of the file loads.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <new>
@@ -473,6 +474,7 @@ int trnconsult(sgh* g) {
   t->count = 0;
   t->names[0] = emptyst();
   for (TrnFirst& f : t->first) f.body = nullptr;  // bodies read anew may stand where old ones stood
+  t->ncode = 0;
   if (!lex) return 1;
   if (lex->count > kMaxTransforms) {
     std::fprintf(stderr, "*** Compiled transformations %s hold %d entries, more than %d.\n",
@@ -520,6 +522,7 @@ int end_tran(sgh* g) {
   if (!t) return 1;
   LexSession* ls = g->lexset;  // never made here
   if (t->lex && !t->sharedlex && !(ls && ls->shared)) freelex(t->lex);
+  std::free(t->code);
   safefree(t);
   g->tran = nullptr;
   return 1;

@@ -146,6 +146,11 @@ int tf(sgh* g, tnode* n, term* specs, term** b) {
       if (bad || (found && !ateq(v, a_F))) return 0;
       continue;
     }
+    // An atom, the commonest value, matched as term_match matches it.
+    if (isatom(vp)) {
+      if (!ateq(v, vp->n) && !(isstring(v) && atom_text_eq(g, vp->n, v->s))) return 0;
+      continue;
+    }
     if (!term_match(g, v, vp, b)) return 0;
   }
   return 1;

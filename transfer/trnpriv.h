@@ -71,6 +71,26 @@ struct TrnDepth {
   TrnDepth(const TrnDepth&) = delete;
   TrnDepth& operator=(const TrnDepth&) = delete;
 };
+// A form decoded once (trnrun.cpp): the dispatch app_trans makes on the
+// form alone, with its sub-forms as codes kids .. kids + nkids - 1. Run,
+// it counts the steps and the depth app_trans counts, in the same order.
+enum TrnKind : int {
+  TK_form,    // anything else: app_trans runs the form as it stands
+  TK_and, TK_or, TK_xor, TK_if, TK_cond,
+  TK_clause,  // a cond clause: its test, then its forms (never run alone)
+  TK_d, TK_u,  // on the node's daughters or mother, no node argument
+  TK_op,      // an operation on the node itself: app1trans
+  TK_th, TK_tf, TK_ts  // the commonest operations, called directly
+};
+struct TrnCode {
+  term* form;
+  term* args;  // cdr(form)
+  term* arg;   // car(args)
+  int op;      // TK_op: the operation's atom
+  int nargs;   // TK_op: the argument count
+  int kids, nkids;
+  TrnKind kind;
+};
 int do_transform(sgh* g, int i, list** nodes);
 int app_andtrans(sgh* g, term* forms, tnode* cur, list** nodes, term** b);
 int app_trans(sgh* g, term* form, tnode* cur, list** nodes, term** b);

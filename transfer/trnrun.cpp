@@ -3,6 +3,7 @@
 // reported while transformations run, except an entry stopped because it
 // would not end.
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 
 #include "base/atname.h"
@@ -197,67 +198,191 @@ int app_trans(sgh* g, term* form, tnode* cur, list** nodes, term** b) {
 
 namespace {
 
-bool has_var(const term* t) {
-  for (; ispair(t); t = cdr(t))
-    if (has_var(car(t))) return true;
-  return isvar(t);
-}
-
-// Form is (th X) or (tf SPECS) with no variable: app_trans would run it
-// as app1trans on the node itself, with nothing bound, and nothing else.
-// Its operation, or -1.
-int plain_test(const TranTable* t, const term* form) {
-  if (!ispair(form) || !isatom(car(form))) return -1;
-  int a = car(form)->n;
-  for (int control : {a_op_and, a_op_or, a_op_xor, a_if, a_cond, a_d, a_u, a_tm})
-    if (a == control) return -1;
-  for (int named : {TA_tvars, TA_dl, TA_dr, TA_cutonfailure, TA_tnd})
-    if (a == t->atoms[named]) return -1;
-  int k = trn_opindex(t, a);
-  const term* args = cdr(form);
-  // One argument short of the count: the node is the one tested.
-  if ((k != OP_th && k != OP_tf) || tlength(args) != 1 || trn_numargs(t, a) != 2) return -1;
-  const term* x = car(args);
-  if (has_var(x) || (k == OP_tf && !ispair(x))) return -1;
-  return k;
-}
-
-// The entry's first form when it is a plain test, or (| ...) of plain
-// tests only.
-TrnFirst first_test(const TranTable* t, term* body) {
-  TrnFirst f{body, nullptr, -1};
-  term* form = ispair(body) ? car(body) : nullptr;
-  if (int k = plain_test(t, form); k >= 0) {
-    f.arg = cadr(form);
-    f.op = k;
-    return f;
+// Reserves n codes; the first one's index, or -1 when the pool cannot grow.
+// Codes are reached by index: a later reservation may move the pool.
+int code_alloc(TranTable* t, int n) {
+  if (t->ncode + n > t->capcode) {
+    int cap = t->capcode * 2 > t->ncode + n + 256 ? t->capcode * 2 : t->ncode + n + 256;
+    auto* p = static_cast<TrnCode*>(std::realloc(t->code, sizeof(TrnCode) * static_cast<size_t>(cap)));
+    if (!p) return -1;
+    t->code = p;
+    t->capcode = cap;
   }
-  if (!ispair(form) || !ateq(car(form), a_op_or) || !ispair(cdr(form))) return f;
-  for (term* l = cdr(form); ispair(l); l = cdr(l))
-    if (plain_test(t, car(l)) < 0) return f;
-  f.arg = cdr(form);
-  f.op = kTrnAnyOf;
-  return f;
+  int at = t->ncode;
+  t->ncode += n;
+  return at;
 }
 
-int test_node(sgh* g, int op, term* arg, tnode* n, term** b) {
-  return op == OP_th ? term_match(g, n->term, arg, b) : tf(g, n, arg, b);
+bool decode(TranTable* t, int c, term* form);
+
+// The elements of list l (as app_andtrans walks it) as consecutive codes.
+bool decode_list(TranTable* t, term* l, int* kids, int* nkids) {
+  int n = 0;
+  for (term* f = l; ispair(f); f = cdr(f)) ++n;
+  *nkids = n;
+  *kids = code_alloc(t, n);
+  if (*kids < 0) return false;
+  int at = *kids;
+  for (term* f = l; ispair(f); f = cdr(f))
+    if (!decode(t, at++, car(f))) return false;
+  return true;
 }
 
-// The body on node n, as app_andtrans runs it; a first form known to be
-// plain is asked directly (each form's step counted as app_trans counts
-// it, the depth checked first), most nodes failing it.
-int run_body(sgh* g, TranTable* t, const TrnFirst& f, term* body, tnode* n, list** nodes, term** b) {
-  if (f.op < 0 || t->depth + 2 > kTrnMaxDepth) return app_andtrans(g, body, n, nodes, b);
-  if (!trn_step(g)) return 0;
-  int pass = 0;
-  if (f.op != kTrnAnyOf) {
-    pass = test_node(g, f.op, f.arg, n, b);
-  } else {
-    for (term* l = f.arg; ispair(l) && !pass; l = cdr(l))
-      if (trn_step(g)) pass = test_node(g, trn_opindex(t, car(car(l))->n), cadr(car(l)), n, b);
+// The clauses of cond: each one's test and forms.
+bool decode_clauses(TranTable* t, term* clauses, int* kids, int* nkids) {
+  int n = 0;
+  for (term* c = clauses; ispair(c); c = cdr(c)) ++n;
+  *nkids = n;
+  *kids = code_alloc(t, n);
+  if (*kids < 0) return false;
+  int at = *kids;
+  for (term* c = clauses; ispair(c); c = cdr(c), ++at) {
+    TrnCode x{car(c), nullptr, nullptr, -1, 0, -1, 0, TK_clause};
+    term* body = cdr(car(c));
+    x.nkids = 1;
+    for (term* f = body; ispair(f); f = cdr(f)) ++x.nkids;
+    x.kids = code_alloc(t, x.nkids);
+    if (x.kids < 0 || !decode(t, x.kids, car(car(c)))) return false;
+    int k = x.kids + 1;
+    for (term* f = body; ispair(f); f = cdr(f))
+      if (!decode(t, k++, car(f))) return false;
+    t->code[at] = x;
   }
-  return pass && app_andtrans(g, cdr(body), n, nodes, b);
+  return true;
+}
+
+// What app_trans does with form, settled once; false when the pool ran out.
+bool decode(TranTable* t, int c, term* form) {
+  TrnCode x{form, cdr(form), car(cdr(form)), -1, 0, -1, 0, TK_form};
+  bool ok = true;
+  if (ispair(form)) {
+    int a = t_a(car(form));
+    term* args = x.args;
+    int n = tlength(args);
+    switch (a) {
+      case a_op_and: x.kind = TK_and; ok = decode_list(t, args, &x.kids, &x.nkids); break;
+      case a_op_or: x.kind = TK_or; ok = decode_list(t, args, &x.kids, &x.nkids); break;
+      case a_op_xor: x.kind = TK_xor; ok = decode_list(t, args, &x.kids, &x.nkids); break;
+      case a_cond: x.kind = TK_cond; ok = decode_clauses(t, args, &x.kids, &x.nkids); break;
+      case a_if:
+        // Its test, then and else: a fourth argument is never looked at.
+        if (n == 2 || n == 3) {
+          x.kind = TK_if;
+          x.nkids = n;
+          x.kids = code_alloc(t, n);
+          ok = x.kids >= 0;
+          term* f = args;
+          for (int k = 0; ok && k < n; ++k, f = cdr(f)) ok = decode(t, x.kids + k, car(f));
+        }
+        break;
+      case a_d:
+      case a_u:
+        if (!issvar(car(args))) {
+          x.kind = a == a_d ? TK_d : TK_u;
+          ok = decode_list(t, args, &x.kids, &x.nkids);
+        }
+        break;
+      default: {
+        if (a < 0) break;
+        bool named = false;
+        for (int k : {TA_tvars, TA_dl, TA_dr, TA_cutonfailure, TA_tnd}) named |= a == t->atoms[k];
+        int k = trn_opindex(t, a);
+        if (named || k == OP_cadd || k == OP_caddnm) break;
+        // One argument short of the count: the operation is on the node.
+        int count = trn_numargs(t, a);
+        if (count < 0 || n != count - 1) break;
+        x.kind = TK_op;
+        x.op = a;
+        x.nargs = n;
+        if (a != a_tm && k == OP_th) x.kind = TK_th;
+        if (a != a_tm && k == OP_tf) x.kind = TK_tf;
+        if (a != a_tm && k == OP_ts) x.kind = TK_ts;
+        break;
+      }
+    }
+  }
+  if (!ok) return false;
+  t->code[c] = x;
+  return true;
+}
+
+// The entry's body as codes, or kids -1 (run as it stands) when the pool
+// cannot hold it.
+void decode_entry(TranTable* t, int i) {
+  TrnFirst& f = t->first[i];
+  f.body = t->bodies[i];
+  int mark = t->ncode;
+  if (!decode_list(t, t->bodies[i], &f.kids, &f.nkids)) {
+    t->ncode = mark;
+    f.kids = -1;
+    f.nkids = 0;
+  }
+}
+
+int run_code(sgh* g, TranTable* t, int c, tnode* cur, list** nodes, term** b);
+
+int run_all(sgh* g, TranTable* t, int kids, int n, tnode* cur, list** nodes, term** b);
+
+// The forms that nest, after app_trans's step and depth.
+int run_nested(sgh* g, TranTable* t, const TrnCode* x, tnode* cur, list** nodes, term** b) {
+  TrnDepth depth(t);
+  switch (x->kind) {
+    case TK_op: return app1trans(g, x->op, cur, cur, x->args, x->nargs, nodes, b);
+    case TK_and: return run_all(g, t, x->kids, x->nkids, cur, nodes, b);
+    case TK_or:
+      for (int k = 0; k < x->nkids; ++k)
+        if (run_code(g, t, x->kids + k, cur, nodes, b)) return 1;
+      return 0;
+    case TK_xor:
+      for (int k = 0; k < x->nkids; ++k)
+        if (run_code(g, t, x->kids + k, cur, nodes, b)) return 0;
+      return 1;
+    case TK_if:
+      if (run_code(g, t, x->kids, cur, nodes, b)) return run_code(g, t, x->kids + 1, cur, nodes, b);
+      return x->nkids == 3 ? run_code(g, t, x->kids + 2, cur, nodes, b) : 1;
+    case TK_cond:
+      for (int k = 0; k < x->nkids; ++k) {
+        const TrnCode* cl = &t->code[x->kids + k];
+        if (run_code(g, t, cl->kids, cur, nodes, b)) return run_all(g, t, cl->kids + 1, cl->nkids - 1, cur, nodes, b);
+      }
+      return 1;
+    case TK_d:
+      if (!cur->daughters) return 0;
+      for (list* l = cur->daughters; l; l = l->next)
+        if (l->p != cur && run_all(g, t, x->kids, x->nkids, static_cast<tnode*>(l->p), nodes, b)) return 1;
+      return 0;
+    case TK_u:
+      return cur->mother && run_all(g, t, x->kids, x->nkids, cur->mother, nodes, b);
+    default:
+      return 0;
+  }
+}
+
+// app_trans on a decoded form: the same checks, step and depth first. The
+// pool does not move while forms run: every entry is decoded before any
+// runs (restructure).
+inline int run_one(sgh* g, TranTable* t, const TrnCode* x, tnode* cur, list** nodes, term** b) {
+  if (x->kind == TK_form) return app_trans(g, x->form, cur, nodes, b);
+  // The depth app_trans would check; the three tests nest nothing.
+  if (!cur || !trn_step(g) || t->depth >= kTrnMaxDepth) return 0;
+  switch (x->kind) {
+    case TK_th: return term_match(g, cur->term, x->arg, b);
+    case TK_tf: return tf(g, cur, x->arg, b);
+    case TK_ts: return ts(g, cur, x->arg, b);
+    default: return run_nested(g, t, x, cur, nodes, b);
+  }
+}
+
+int run_code(sgh* g, TranTable* t, int c, tnode* cur, list** nodes, term** b) {
+  return run_one(g, t, &t->code[c], cur, nodes, b);
+}
+
+// app_andtrans on decoded forms.
+int run_all(sgh* g, TranTable* t, int kids, int n, tnode* cur, list** nodes, term** b) {
+  const TrnCode* x = &t->code[kids];
+  for (int k = 0; k < n; ++k)
+    if (!run_one(g, t, x + k, cur, nodes, b)) return 0;
+  return 1;
 }
 
 }  // namespace
@@ -265,8 +390,8 @@ int run_body(sgh* g, TranTable* t, const TrnFirst& f, term* body, tnode* n, list
 int do_transform(sgh* g, int i, list** nodes) {
   TranTable* t = trantable(g);
   term* body = t->bodies[i];
-  TrnFirst& f = t->first[i];
-  if (f.body != body) f = first_test(t, body);
+  if (t->first[i].body != body) decode_entry(t, i);
+  const TrnFirst& f = t->first[i];
   int any = 0;
   for (bool again = true; again && !t->stopped && okstor(g);) {
     again = false;
@@ -274,7 +399,8 @@ int do_transform(sgh* g, int i, list** nodes) {
       auto* n = static_cast<tnode*>(l->p);
       if (!n || n->done) continue;
       term* b = nullptr;
-      if (run_body(g, t, f, body, n, nodes, &b)) {
+      int ok = f.kids < 0 ? app_andtrans(g, body, n, nodes, &b) : run_all(g, t, f.kids, f.nkids, n, nodes, &b);
+      if (ok) {
         n->done = 1;
         any = again = true;
         break;
@@ -292,6 +418,8 @@ int restructure(sgh* g, list** nodes) {
   if (t->count <= 0 || !nodes) return 1;
   cst prev = L"";
   t->sentsteps = 0;
+  for (int i = 0; i < t->count; ++i)
+    if (t->first[i].body != t->bodies[i]) decode_entry(t, i);
   for (int i = 0; i < t->count; ++i) {
     // Past the sentence's step limit every later entry is stopped too.
     if (!okstor(g) || t->sentsteps > kTrnSentenceLimit) break;

@@ -1,6 +1,8 @@
 // The transformation interpreter: the control forms' truth table, node
 // arguments, the done flags shared by same-named entries, and a
 // transformation that would not end.
+#include <ostream>
+
 #include "tests/transfer/trntest.h"
 
 namespace qx::trntest {
@@ -148,6 +150,73 @@ TEST_F(TrnRun, PlainFirstTestsAsTheInterpreterRunsThem) {
     Run named = run(c.named);
     EXPECT_EQ(run(c.plain), named) << shown;
     EXPECT_GT(named.steps, 0) << shown;
+  }
+}
+
+// What restructure did with one body on the fixture's tree.
+struct BodyRun {
+  int r;
+  long steps;
+  std::vector<int> slots, done;
+  std::wstring tree;
+  bool operator==(const BodyRun&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const BodyRun& x) {
+  return o << "answer " << x.r << ", " << x.steps << " steps, " << u8(x.tree);
+}
+
+// An entry's body is decoded once and run from its codes: each body must
+// give what the interpreter gives when it runs the same body as it stands
+// (the entry's code cleared): the answer, the steps, the changes made and
+// the done flags, for every control form, operations on the node and the
+// forms left to the interpreter, also misshapen ones.
+TEST_F(TrnRun, DecodedBodiesRunAsTheInterpreterRunsThem) {
+  atom(L"POS");
+  auto nest = [](int n) {
+    std::wstring s = L"(";
+    for (int i = 0; i < n; ++i) s += L"(& (true) ";
+    s += L"(cs obj)";
+    for (int i = 0; i < n; ++i) s += L")";
+    return s + L")";
+  };
+  const std::wstring deep = nest(1200), shallow = nest(40);
+  const cst cases[] = {
+      L"((th a) (cs obj))", L"((th \"b\") (cs subj))", L"((th (x y)) (cs obj))", L"((th a) (fail))",
+      L"((| (th z) (th a)) (cs obj))", L"((|) (cs obj))", L"((^ (th m) (th b)) (cs obj))",
+      L"((& (th a) (ts subj)) (cs obj))", L"((&) (ts obj) (cs subj))",
+      L"((if (th a) (cs obj) (cs subj)))", L"((if (th a) (fail)) (cs obj))", L"((if (th z) (fail)))",
+      L"((if (th a) (true) (true) (fail)) (cs obj))", L"((if (th a)) (cs obj))",
+      L"((cond ((th a) (cs obj)) ((th b) (cs subj)) (x) ((true))))", L"((cond ((th z) (cs obj))) (cs subj))",
+      L"((cond x ((th m) (cs obj) (fail))))",
+      L"((d (th a)) (cs obj))", L"((d (th a) (th z)) (cs obj))", L"((d) (cs obj))",
+      L"((u (th m)) (cs obj))", L"((u (d (th b))) (cs obj))", L"((u) (cs subj))",
+      L"((tm (*v1 head *v2)) (cs obj))", L"((tm ((v1 (th a)) head *v2)) (cs v1 obj))",
+      L"((tf ((POS . F))) (ts >v1) (th m) (cs obj))", L"((th >v1) (tf ((POS . F))) (th b) (cs subj))",
+      L"((tvars v1) (th a) (cs obj))", L"((th this a) (cs obj))", L"((th this a extra) (cs obj))",
+      L"((th a) x (cs obj))", L"(((th a)) (cs obj))", L"((fail) (cs obj))", L"((th a) (cutonfailure (fail)))",
+      L"((dl (th a)) (cs obj))", L"((tnd >v1 (th b)) (th m) (cs obj))", deep.c_str(), shallow.c_str(),
+  };
+  using Run = BodyRun;
+  auto run = [&](cst body, bool decoded) {
+    tab()->count = 0;
+    tnode* x = N(L"m", 2, a_top);
+    tnode* y = N(L"a", 1, a_subj);
+    tnode* z = N(L"b", 3, a_obj);
+    tree(x, {y}, {z});
+    list* ns = L({x, y, z});
+    entry(L"R", body);
+    entry(L"S", body);
+    for (int k = 0; k < tab()->count; ++k)
+      tab()->first[k] = decoded ? TrnFirst{nullptr, -1, 0} : TrnFirst{tab()->bodies[k], -1, 0};
+    Run out{restructure(g, &ns), tab()->sentsteps, {}, {}, dump(x)};
+    for (tnode* n : {x, y, z}) out.slots.push_back(n->slot), out.done.push_back(n->done);
+    return out;
+  };
+  for (cst c : cases) {
+    std::string shown = u8(c).substr(0, 80);
+    Run plain = run(c, false);
+    EXPECT_EQ(run(c, true), plain) << shown;
+    EXPECT_GT(plain.steps, 0) << shown;
   }
 }
 

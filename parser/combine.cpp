@@ -378,80 +378,78 @@ MaskView mask_view(sgh* g, int side, const phrase* f, const phrase* h) {
   return v;
 }
 
-static_assert(std::has_single_bit(static_cast<unsigned>(kAdjPlans)), "plans are found by the top bits of a hash");
+static_assert(std::has_single_bit(static_cast<unsigned>(kAdjFPlans)) &&
+                  std::has_single_bit(static_cast<unsigned>(kAdjHPlans)),
+              "plans are found by the top bits of a hash");
+static_assert(kAdjFlat <= 64 && kAdjFlat <= 255, "a plan is one 64-bit set of option numbers");
 
 uint64_t words01(const feaset& f) { return f.w[0] | uint64_t{f.w[1]} << 32; }
 
-// The options of the head's adjunct slots (those of part of speech hp)
-// that pass the first mask test with these features: most pairs pass a
-// few of the head's many, and the same features meet again and again.
-// Null when the plan would be too long (the caller tests each option).
-const Grammar::AdjPlan* adjunct_plan(sgh* g, int hp, const int* slots, const MaskView& v) {
+// The numbered adjunct options of part of speech hp; null when there are
+// more than kAdjFlat (or no tables).
+const Grammar::AdjFlat* adjunct_flat(sgh* g, int hp, const int* slots) {
   Grammar* gr = grammar(g);
-  if (!gr || !g->gtabs) return nullptr;
-  uint64_t fk = words01(v.fw), hk = words01(v.hw);
-  unsigned tag = (g->gtabs->adjgen + 1) << 4 | (static_cast<unsigned>(hp) & kPosMask);
-  uint64_t x = (fk + hk * 0xBF58476D1CE4E5B9ull + tag) * 0x9E3779B97F4A7C15ull;
-  Grammar::AdjPlan& e = gr->adjplan[x >> (64 - std::bit_width(static_cast<unsigned>(kAdjPlans - 1)))];
-  if (e.tag == tag && e.fkey == fk && e.hkey == hk) return e.n <= kAdjPlanMax ? &e : nullptr;
+  if (!gr || !g->gtabs || hp < 0 || hp >= kAdjPos) return nullptr;
+  Grammar::AdjFlat& a = gr->adjflat[hp];
+  unsigned gen = g->gtabs->adjgen + 1;
+  if (a.gen != gen || a.slots != slots) {
+    a = Grammar::AdjFlat{};
+    a.slots = slots;
+    a.gen = gen;
+    for (int i = 0; slots[i] >= 0 && a.n <= kAdjFlat; ++i) {
+      int first = a.n;
+      for (const list* ol = adjopts(g, slots[i]); ol; ol = ol->next) {
+        if (a.n == kAdjFlat || i > 255) {
+          a.n = kAdjFlat + 1;
+          break;
+        }
+        auto* op = static_cast<slotopt*>(ol->p);
+        a.fuse |= words01(op->fmask);
+        a.huse |= words01(op->hmask);
+        a.slot[a.n] = static_cast<uint8_t>(i);
+        a.op[a.n++] = op;
+      }
+      for (int e = first; e < a.n && a.n <= kAdjFlat; ++e) a.next[e] = static_cast<uint8_t>(a.n);
+    }
+  }
+  return a.n <= kAdjFlat ? &a : nullptr;
+}
+
+// The options of a whose half of the first mask test passes with key
+// (the filler's half when filler, else the head's).
+uint64_t half_plan(Grammar* gr, const Grammar::AdjFlat& a, int hp, unsigned gen, bool filler, uint64_t key) {
+  unsigned tag = gen << 4 | (static_cast<unsigned>(hp) & kPosMask);
+  uint64_t x = (key + tag) * 0x9E3779B97F4A7C15ull;
+  Grammar::AdjHalf& e = filler ? gr->fplan[x >> (64 - std::bit_width(static_cast<unsigned>(kAdjFPlans - 1)))]
+                               : gr->hplan[x >> (64 - std::bit_width(static_cast<unsigned>(kAdjHPlans - 1)))];
+  if (e.tag == tag && e.key == key) return e.opts;
   e.tag = tag;
-  e.fkey = fk;
-  e.hkey = hk;
-  e.n = 0;
-  for (int i = 0; slots[i] >= 0; ++i) {
-    int j = 0;
-    for (const list* ol = adjopts(g, slots[i]); ol; ol = ol->next, ++j) {
-      if (!masks01(static_cast<const slotopt*>(ol->p), v.fw, v.hw)) continue;
-      if (e.n == kAdjPlanMax || i > 255 || j > 255) {
-        e.n = kAdjPlanMax + 1;
-        return nullptr;
-      }
-      e.at[e.n][0] = static_cast<uint8_t>(i);
-      e.at[e.n][1] = static_cast<uint8_t>(j);
-      ++e.n;
-    }
+  e.key = key;
+  e.opts = 0;
+  for (int k = 0; k < a.n; ++k) {
+    const slotopt* o = a.op[k];
+    bool pass = filler ? (key & words01(o->fmask)) == words01(o->fval) : (key & words01(o->hmask)) == words01(o->hval);
+    if (pass) e.opts |= uint64_t{1} << k;
   }
-  return &e;
+  return e.opts;
 }
 
-slotopt* nth_option(sgh* g, int slotat, int j) {
-  list* ol = adjopts(g, slotat);
-  for (; j > 0; --j) ol = ol->next;
-  return static_cast<slotopt*>(ol->p);
-}
-
-// Where the adjunct trial stands: the slot position in adjslots and the
-// option position in that slot's list of the next option to test.
-struct AdjAt {
-  int i = 0, j = 0;
+// The numbered options of a whose first mask test passes with v.
+struct AdjPlan {
+  uint64_t fkey = 0, hkey = 0, opts = 0;
+  bool made = false;
+  uint64_t of(sgh* g, const Grammar::AdjFlat& a, int hp, const MaskView& v) {
+    uint64_t fk = words01(v.fw) & a.fuse, hk = words01(v.hw) & a.huse;
+    if (made && fk == fkey && hk == hkey) return opts;
+    Grammar* gr = grammar(g);
+    unsigned gen = g->gtabs->adjgen + 1;
+    opts = half_plan(gr, a, hp, gen, true, fk) & half_plan(gr, a, hp, gen, false, hk);
+    fkey = fk;
+    hkey = hk;
+    made = true;
+    return opts;
+  }
 };
-
-// Moves at to the first option from at on whose first mask test passes
-// with the phrases' features as they are now; false when none is left.
-// v gets the features the option is tried with.
-bool next_adjunct(sgh* g, int side, int hp, const int* slots, const phrase* f, const phrase* h, AdjAt& at,
-                  MaskView& v) {
-  v = mask_view(g, side, f, h);
-  if (const Grammar::AdjPlan* p = adjunct_plan(g, hp, slots, v)) {
-    for (int e = 0; e < p->n; ++e) {
-      int i = p->at[e][0], j = p->at[e][1];
-      if (i > at.i || (i == at.i && j >= at.j)) {
-        at = AdjAt{i, j};
-        return true;
-      }
-    }
-    return false;
-  }
-  for (; slots[at.i] >= 0; ++at.i, at.j = 0) {
-    int j = 0;
-    for (const list* ol = adjopts(g, slots[at.i]); ol; ol = ol->next, ++j)
-      if (j >= at.j && masks01(static_cast<const slotopt*>(ol->p), v.fw, v.hw)) {
-        at.j = j;
-        return true;
-      }
-  }
-  return false;
-}
 
 // One adjunct option whose first mask test passed; true when it reached
 // the fill, which ends its slot.
@@ -469,27 +467,54 @@ bool adjunct_option(sgh* g, int side, int k, double base, phrase* f, phrase* h, 
   return true;
 }
 
+// adjuncts without numbered options: each option's mask tested in turn.
+void adjuncts_walk(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk, const int* slots) {
+  for (int i = 0; slots[i] >= 0; ++i) {
+    bool begun = false;
+    MaskView v = mask_view(g, side, f, h);
+    for (list* ol = adjopts(g, slots[i]); ol; ol = ol->next) {
+      auto* op = static_cast<slotopt*>(ol->p);
+      if (!masks01(op, v.fw, v.hw)) continue;
+      if (!begun) wk.added = nullptr;  // the added slots of one slot's options
+      begun = true;
+      if (adjunct_option(g, side, k, base, f, h, wk, slots[i], op, v)) break;
+      v = mask_view(g, side, f, h);
+    }
+  }
+}
+
 // The adjunct slots of the head's part of speech in order, each option
 // in order until one fills; every option's mask test reads the phrases
 // as the options before it left them.
 void adjuncts(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk) {
   int hp = feapos(&h->fea);
   const int* slots = adjslots(g, hp);
-  AdjAt at;
-  MaskView v;
+  const Grammar::AdjFlat* a = adjunct_flat(g, hp, slots);
+  if (!a) return adjuncts_walk(g, side, k, base, f, h, wk, slots);
+  AdjPlan plan;
   int slot_begun = -1;
-  while (next_adjunct(g, side, hp, slots, f, h, at, v)) {
-    int slotat = slots[at.i];
-    if (at.i != slot_begun) {
+  for (int at = 0; at < a->n;) {
+    MaskView v = mask_view(g, side, f, h);
+    uint64_t left = plan.of(g, *a, hp, v) & (~uint64_t{0} << at);
+    if (!left) break;
+    at = std::countr_zero(left);
+    int i = a->slot[at];
+    if (i != slot_begun) {
       wk.added = nullptr;  // the added slots of one slot's options
-      slot_begun = at.i;
+      slot_begun = i;
     }
-    if (adjunct_option(g, side, k, base, f, h, wk, slotat, nth_option(g, slotat, at.j), v)) at = AdjAt{at.i + 1, 0};
-    else ++at.j;
+    if (adjunct_option(g, side, k, base, f, h, wk, slots[i], a->op[at], v)) at = a->next[at];
+    else ++at;
   }
 }
 
 }  // namespace
+
+void forget_adjunct_plans(Grammar* gr) {
+  for (auto& a : gr->adjflat) a.gen = 0;
+  for (auto& e : gr->fplan) e.tag = 0;
+  for (auto& e : gr->hplan) e.tag = 0;
+}
 
 void slotfill(sgh* g, int side, int k, double base, phrase* f, phrase* h) {
   if (!chart_storage_ok(g)) return;

@@ -152,7 +152,7 @@ void set_adjslots(sgh* g, int pos, const int* slots) {
   Grammar* gr = grammar(g);
   if (!gr || pos < 0 || pos >= kAdjPos) return;
   gr->adjslots[pos] = slots ? slots : kNoAdjuncts;
-  for (auto& e : gr->adjplan) e.tag = 0;
+  forget_adjunct_plans(gr);
 }
 
 // ---- Word steps: the parser's own, reached through the block ----

@@ -98,10 +98,15 @@ struct GramModule {
   GramOps ops;
 };
 
-// Adjunct option plans: how many the handle keeps, and the most options
-// one plan lists (a combination with more is tested option by option).
-inline constexpr int kAdjPlans = 4096;
-inline constexpr int kAdjPlanMax = 24;
+// Adjunct option plans. A part of speech's adjunct options are numbered
+// in trial order (at most kAdjFlat; more are tested one by one), and the
+// options whose first mask test passes are a bit set: the filler's half
+// of the test read from one table by the filler's features, the head's
+// half from another by the head's; most fillers and heads meet the same
+// few features again and again.
+inline constexpr int kAdjFlat = 64;
+inline constexpr int kAdjFPlans = 2048;
+inline constexpr int kAdjHPlans = 512;
 
 // The grammar's tables on the handle (g->parser->gram).
 struct Grammar {
@@ -113,18 +118,25 @@ struct Grammar {
   const int* adjslots[kAdjPos];  // adjunct slots by part of speech, ended by -1
   feaset posmask[4];             // left / right position masks and two more
   int foundiobj;                 // the Spanish clean-up's flag, cleared per parse
-  // The adjunct options whose first mask test (feature words 0 and 1 of
-  // filler and head) passes, for one such combination and the head's
-  // part of speech, in trial order: positions in adjslots and in the
-  // slot's option list. Kept by those features (words 0 and 1 of each in
-  // one key) and, in tag, the head's part of speech and the generation of
-  // the option lists (GramTabs::adjgen + 1; tag 0: empty).
-  struct AdjPlan {
-    uint64_t fkey, hkey;
+  // The adjunct options of a part of speech in trial order, made again
+  // when the slots or the option lists (GramTabs::adjgen) change.
+  struct AdjFlat {
+    const int* slots;        // the adjslots they were made from
+    unsigned gen;            // adjgen + 1 (0: not made)
+    int n;                   // kAdjFlat + 1: too many to number
+    uint64_t fuse, huse;     // the bits of feature words 0 and 1 any mask reads
+    uint8_t slot[kAdjFlat];  // the option's position in slots
+    uint8_t next[kAdjFlat];  // the number of the next slot's first option
+    slotopt* op[kAdjFlat];
+  } adjflat[kAdjPos];
+  // One half of the first mask test: key is words 0 and 1 of the filler's
+  // (fplan) or the head's (hplan) features, masked by fuse or huse; opts
+  // the numbered options whose half passes. tag: adjgen + 1 and the head's
+  // part of speech (0: empty).
+  struct AdjHalf {
+    uint64_t key, opts;
     unsigned tag;
-    uint8_t n;  // kAdjPlanMax + 1: too many to list
-    uint8_t at[kAdjPlanMax][2];
-  } adjplan[kAdjPlans];
+  } fplan[kAdjFPlans], hplan[kAdjHPlans];
 };
 
 // The library's own grammar, by fixed name; null when none is built in.
@@ -143,6 +155,8 @@ void set_gramfun(sgh* g, int slotat, FillFn f);
 // Adjunct slots of a part of speech: ended by a negative value, never null.
 const int* adjslots(sgh* g, int pos);
 void set_adjslots(sgh* g, int pos, const int* slots);
+// Forgets the adjunct plans (the adjunct slots changed).
+void forget_adjunct_plans(Grammar* gr);
 
 // ---- Chart ----
 

@@ -447,6 +447,40 @@ TEST(Combine, AdjunctOptionsFollowThePhrasesAsTheyStand) {
   }
 }
 
+// A slot of many options, the fitting one at position fit of n, with a
+// second fitting option after it: the first fills, once, whether the
+// noun's adjunct options (n and one in each of its other two slots) are
+// numbered into plans (up to 64) or tested one by one.
+TEST(Combine, ManyAdjunctOptionsStillTakeTheFirstFittingOne) {
+  const struct {
+    int n, fit;
+  } rows[] = {{2, 0}, {62, 60}, {63, 61}, {63, 0}, {80, 78}};
+  for (auto& r : rows) {
+    Toy t;
+    int a = 0;
+    ASSERT_TRUE(lookat(t.g, L"a", &a));
+    list* opts = nullptr;
+    list** tail = &opts;
+    for (int i = 0; i < r.n; ++i) {
+      cst text = i == r.fit ? L"a ==> adj" : i == r.fit + 1 ? L"en ==> adj" : L"av ==> adv";
+      *tail = Mklist(&t.g->PptStorage, Slotopt(t.g, text), nullptr);
+      tail = &(*tail)->next;
+    }
+    t.g->gtabs->adjopts[a_nadj] = opts;
+    ++t.g->gtabs->adjgen;
+    t.parse(L"gato negro");
+    std::vector<int> got;
+    for (list* l = t.c().phs[2].head; l; l = l->next) {
+      auto* p = static_cast<phrase*>(l->p);
+      if (p->lb != 0 || !cites(p, L"gato")) continue;
+      for (list* m = p->rmods; m; m = m->next)
+        if (static_cast<mod*>(m->p)->slotat == a_nadj) got.push_back(static_cast<mod*>(m->p)->optat);
+    }
+    ASSERT_EQ(got.size(), 1u) << r.n << " options, fitting at " << r.fit;
+    EXPECT_EQ(got[0], a) << r.n << " options, fitting at " << r.fit;
+  }
+}
+
 // With usesgtb on, the treebank's mother and slot of a word bind its fills:
 // "pescado" (word 4) is the object of "come" (word 3) only when the
 // treebank gives it no other mother and no other slot.

@@ -67,7 +67,7 @@ static_assert(sizeof(SessionHooks) == 22 * sizeof(void*));
 // Blocks that higher layers make on first use say here how the per-segment
 // reset and the handle's release reach them; getsgh fills every slot with a
 // no-op, so the storage layer calls them without a test.
-enum BlockSlot : int { BLK_TOKST, BLK_TEXTIN, BLK_TMORPH, BLK_CONSOLE, kBlockSlots };
+enum BlockSlot : int { BLK_TOKST, BLK_TEXTIN, BLK_TMORPH, BLK_CONSOLE, BLK_TENTRY, kBlockSlots };
 struct BlockOps {
   void (*segment_reset)(sgh*);
   void (*release)(sgh*);
@@ -219,6 +219,7 @@ struct sgh {
   struct ApiSt* api;          // apist(g): session start, options, driver state (session/start.h)
   struct ParserSt* parser;    // pst(g): chart, parse net and grammar tables (parser/parser.h)
   struct ConsoleSt* console;  // console(g): the developer console's state (tools/console/console.h)
+  struct TEntryCache* tentries;  // the transfer entries' if/else chains as read (transfer/tentry.cpp)
   // The parser's per-segment reset, run by clear_parse (a no-op until the
   // parser block is made).
   void (*parse_reset)(sgh* g);

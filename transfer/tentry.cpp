@@ -3,7 +3,12 @@
 // term, the default target of a part, and the regrouping of compound
 // chains.
 #include <cwchar>
+#include <deque>
+#include <new>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "base/atname.h"
 #include "base/list.h"
@@ -110,9 +115,145 @@ int is_condlist(sgh* g, const term* c) {
   return ispair(c) && (isname(g, c->car, L"slts") || isname(g, c->car, L"cond"));
 }
 
+// A condition as it is tested: a slot-frame list as read, else with its
+// negations and conjunctions bound.
+term* cond_form(sgh* g, term* c, bool condlist) { return condlist ? c : bind_and(g, bind_not(g, c)); }
+
+int form_holds(sgh* g, phrase* ph, term* f, bool condlist, transres* r) {
+  return condlist ? sltst_met(g, ph, f, r) : test_met(g, ph, f, r);
+}
+
 int cond_holds(sgh* g, phrase* ph, term* c, transres* r) {
-  if (is_condlist(g, c)) return sltst_met(g, ph, c, r);
-  return test_met(g, ph, bind_and(g, bind_not(g, c)), r);
+  bool condlist = is_condlist(g, c);
+  return form_holds(g, ph, cond_form(g, c, condlist), condlist, r);
+}
+
+}  // namespace
+
+// ---- The session's if/else chains ----
+// Reading an entry's conditions is most of the cost of choosing a target,
+// and the same entries come back segment after segment. So a chain is read
+// once per session: its steps keep the conditions, copied out of the
+// segment's regions, and where each target's text begins (targets are read
+// afresh each time: the caller may change them). A name reads as an atom
+// once the table has it, so the chains are dropped when the table grows.
+
+// One step of a chain: an if with its condition or the else, and the offset
+// in the entry text of the target after it; kw -1 is an if whose condition
+// cannot be read (the chain ends there with no target).
+struct ChainStep {
+  int kw;
+  term* cond;
+  bool condlist;
+  size_t target;
+};
+
+struct TEntryCache {
+  int atcount = -1;
+  // Keyed by the entry text; the keys view `texts`.
+  std::unordered_map<std::wstring_view, std::vector<ChainStep>> chains;
+  std::deque<std::wstring> texts;
+  std::deque<term> cells;
+  std::deque<std::wstring> strings;
+};
+
+namespace {
+
+// Bounds the memory of a session that meets very many conditional entries.
+constexpr size_t kMaxChains = 1 << 16;
+
+void release_entry_cache(sgh* g) {
+  delete g->tentries;
+  g->tentries = nullptr;
+  reset_block_ops(g, BLK_TENTRY);
+}
+
+// The session's chains, emptied when the atom table has grown; null when
+// no memory can be had.
+TEntryCache* entry_cache(sgh* g) {
+  if (!g->tentries) {
+    g->tentries = new (std::nothrow) TEntryCache;
+    if (!g->tentries) return nullptr;
+    g->blockops[BLK_TENTRY] = BlockOps{[](sgh*) {}, release_entry_cache};
+  }
+  TEntryCache* c = g->tentries;
+  if (c->atcount != g->atcount || c->chains.size() >= kMaxChains) {
+    c->chains.clear();
+    c->texts.clear();
+    c->cells.clear();
+    c->strings.clear();
+    c->atcount = g->atcount;
+  }
+  return c;
+}
+
+// t copied into the cache (a deque never moves its elements); *ok cleared
+// when t holds a cell kind that the reader never makes.
+term* keep_term(TEntryCache* c, const term* t, bool* ok) {
+  if (!t) return nullptr;
+  term& k = c->cells.emplace_back(*t);
+  if (ispair(t)) {
+    k.car = keep_term(c, t->car, ok);
+    k.cdr = keep_term(c, t->cdr, ok);
+  } else if (isstring(t)) {
+    k.s = c->strings.emplace_back(t->s).data();
+  } else if (!isatom(t) && !isint(t) && !isxint(t) && !isdouble(t) && !isvar(t)) {
+    *ok = false;
+  }
+  return &k;
+}
+
+// Reads the chain after the if that ends at text + at; false when a
+// condition holds a cell that cannot be kept.
+bool read_chain(sgh* g, TEntryCache* c, cst text, cst at, std::vector<ChainStep>* steps) {
+  cst p = at;
+  for (int kw = a_if; kw >= 0; kw = skip_to_keyword(g, &p)) {
+    if (kw == a_else) {
+      steps->push_back({a_else, nullptr, false, static_cast<size_t>(p - text)});
+      return true;
+    }
+    term* cnd = nullptr;
+    if (!read_term(g, &p, &cnd)) {
+      steps->push_back({-1, nullptr, false, 0});
+      return true;
+    }
+    bool condlist = is_condlist(g, cnd);
+    bool ok = true;
+    term* kept = keep_term(c, cond_form(g, cnd, condlist), &ok);
+    if (!ok) return false;
+    steps->push_back({a_if, kept, condlist, static_cast<size_t>(p - text)});
+  }
+  return true;
+}
+
+const std::vector<ChainStep>* cached_chain(sgh* g, cst text) {
+  TEntryCache* c = entry_cache(g);
+  if (!c) return nullptr;
+  auto it = c->chains.find(std::wstring_view(text));
+  return it == c->chains.end() ? nullptr : &it->second;
+}
+
+// Reads and keeps the chain of text, whose if ends at at; null when it
+// cannot be kept.
+const std::vector<ChainStep>* add_chain(sgh* g, cst text, cst at) {
+  TEntryCache* c = entry_cache(g);
+  if (!c) return nullptr;
+  std::vector<ChainStep> steps;
+  if (!read_chain(g, c, text, at, &steps)) return nullptr;
+  const std::wstring& key = c->texts.emplace_back(text);
+  return &c->chains.emplace(std::wstring_view(key), std::move(steps)).first->second;
+}
+
+// The chain's group for ph, as make_if_tlist chooses it.
+term* run_chain(sgh* g, phrase* ph, cst text, const std::vector<ChainStep>& steps, transres* r) {
+  for (const ChainStep& s : steps) {
+    r->actions = nullptr;  // deletions of a failed condition are dropped
+    if (s.kw < 0) return nullptr;
+    if (s.kw == a_if && !form_holds(g, ph, s.cond, s.condlist, r)) continue;
+    cst p = text + s.target;
+    return make_tlist(g, ph, nullptr, &p);
+  }
+  return nullptr;
 }
 
 // ---- Variables ----
@@ -236,10 +377,15 @@ term* make_if_tlist(sgh* g, phrase* ph, int kw, cst* text, transres* r) {
 }
 
 term* get_targ_list(sgh* g, phrase* ph, cst text, transres* r) {
+  if (!text) return nullptr;
+  if (const std::vector<ChainStep>* steps = cached_chain(g, text)) return run_chain(g, ph, text, *steps, r);
+  cst p = text;
   term* t = nullptr;
-  if (!text || !read_term(g, &text, &t)) return nullptr;
-  if (is_keyword(g, t)) return isname(g, t, L"if") ? make_if_tlist(g, ph, a_if, &text, r) : nullptr;
-  return make_tlist(g, ph, t, &text);
+  if (!read_term(g, &p, &t)) return nullptr;
+  if (!is_keyword(g, t)) return make_tlist(g, ph, t, &p);
+  if (!isname(g, t, L"if")) return nullptr;
+  if (const std::vector<ChainStep>* steps = add_chain(g, text, p)) return run_chain(g, ph, text, *steps, r);
+  return make_if_tlist(g, ph, a_if, &p, r);
 }
 
 term* tlookup(sgh* g, phrase* ph, term* var) {

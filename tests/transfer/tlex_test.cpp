@@ -1,6 +1,7 @@
 // Lexical transfer against the fixture transfer lexicons: target terms of
 // plain, conditional, multiword, variable and affixed entries, the order of
 // items, fall-through to the next lexicon, unfound words, the capital code.
+#include <cwchar>
 #include <vector>
 
 #include "tests/transfer/tlexfix.h"
@@ -91,6 +92,34 @@ TEST_F(TlexTest, OwnTransferPartComesBeforeTheLexicons) {
   tnode* m = h.node(w);
   tranword(h.g, m);
   EXPECT_EQ(h.text(m->term), "house");
+}
+
+// A part's if/else chain is read once per session and kept: the choice is
+// still made for each phrase, a part is known by its text wherever that is
+// stored, and a name the atom table has gained since is read as that atom.
+TEST_F(TlexTest, KeptChainStillChoosesForEachPhrase) {
+  auto choose = [&](cst part, phrase* obj) {
+    phrase* v = h.P(2, L"portar", L"portar", h.F(a_verb, {}), L"portar1");
+    h.frame(v, a_obj, obj);
+    v->head->tpart = const_cast<st>(part);
+    tnode* n = h.node(v);
+    tranword(h.g, n);
+    return h.text(n->term);
+  };
+  auto noun = [&] { return h.P(3, L"pan", L"pan", h.F(a_noun, {})); };
+  auto prep = [&] { return h.P(3, L"zz", L"zz", h.F(a_prep, {})); };
+  st part = h.S(L"if f carry else wear");
+  EXPECT_EQ(choose(part, noun()), "carry");
+  EXPECT_EQ(choose(part, nullptr), "wear");
+  std::wcscpy(part, L"if f take else hold");
+  EXPECT_EQ(choose(part, noun()), "take");
+  EXPECT_EQ(choose(part, nullptr), "hold");
+  // Unknown, the quoted name reads as a string and loses its quotes; an
+  // atom of that name keeps them, and the test no longer holds.
+  cst byprep = h.S(L"if (p \"zz\") yes else no");
+  EXPECT_EQ(choose(byprep, prep()), "yes");
+  h.atom(L"\"zz\"");
+  EXPECT_EQ(choose(byprep, prep()), "no");
 }
 
 TEST_F(TlexTest, UnfoundWordGetsNotfndInItsSemantics) {

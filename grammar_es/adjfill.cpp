@@ -46,7 +46,7 @@ int compar_de(sgh* g, phrase* F, phrase* H, int pre, double* cost) {
 int adjpre_av(Fillctx& c) {
   sgh* g = c.g;
   if ((isa(g, c.F, L"sepmw") || isa(g, c.F, L"tmadv")) && citelist<hacerwds>(c.F) && befpf(g, c.F, a_verb, a_vfin) &&
-      prevwordin(g, c.F, vbprepwds))
+      prevwordin<vbprepwds>(g, c.F))
     return 0;
   if (!c.R && citelist<pradjadvqtwds>(c.F) && !eslotopt(c.H, a_obj, a_n)) return 2;
   if (Headpos(g, c.F, a_adj) || Headpos(g, c.F, a_qual) || Headpos(g, c.F, a_prep)) return 0;
@@ -248,7 +248,7 @@ int avcomparfun(sgh* g, int, int punct, slot*, int optat, term*, int, phrase* F,
     if (has(g, f, a_thansc)) {
       if (citelist<compwds>(H)) {
         cst w = F->lb >= 1 ? lcword(g, F->lb) : nullptr;
-        if (w && lmemstar(w, compwds)) *cost -= 1.0;
+        if (w && inlist<compwds>(w)) *cost -= 1.0;
         return 1;
       }
       if (lmodin(H, a_advpre, compwds) || has(g, h, a_compar)) return 1;

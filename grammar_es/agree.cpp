@@ -138,7 +138,7 @@ bool elfem(sgh* g, const phrase* n, const feaset* nf) {
   cst c = cite(n);
   if (!c) return false;
   bool initial = c[0] == L'a' || c[0] == L'á' || (c[0] == L'h' && c[1] == L'a');
-  return initial && has(g, nf, a_f) && has(g, nf, a_sg) && !has(g, nf, a_le1) && lmemstar(c, elfemwds);
+  return initial && has(g, nf, a_f) && has(g, nf, a_sg) && !has(g, nf, a_le1) && inlist<elfemwds>(c);
 }
 
 }  // namespace

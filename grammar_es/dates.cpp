@@ -34,12 +34,14 @@ const wchar_t* const kMonths[][4] = {
     {L"octubre", L"oct", L"oct.", L""},    {L"noviembre", L"nov", L"nov.", L""}, {L"diciembre", L"dic", L"dic.", L""},
 };
 
-// Group number (1-based) of a word in a table of groups, or 0.
+// Group number (1-based) of a word in a table of groups, or 0. Every word
+// of the text is asked: the first letter refuses nearly all at once.
 template <size_t N, size_t M>
 int group_of(const wchar_t* const (&t)[N][M], cst w) {
   if (!w || !*w) return 0;
   for (size_t i = 0; i < N; ++i)
-    if (memstar(w, t[i])) return static_cast<int>(i) + 1;
+    for (const wchar_t* const* r = t[i]; *r && **r; ++r)
+      if (**r == *w && std::wcscmp(*r, w) == 0) return static_cast<int>(i) + 1;
   return 0;
 }
 

@@ -166,7 +166,7 @@ int vdatfun(sgh* g, int, int punct, slot*, int, term*, int, phrase* F, phrase* H
     return punct == 0 && Satisfied(g, F);
   }
   st nx = nullptr;
-  if (citeis(F, L"se") && Hasnextword(g, F, &nx) && nx && lmemstar(nx, properspronwds) && has(g, h, a_vsg) &&
+  if (citeis(F, L"se") && Hasnextword(g, F, &nx) && nx && inlist<properspronwds>(nx) && has(g, h, a_vsg) &&
       has(g, h, a_vpers3) && Head2slotopt(g, H, a_obj, a_n, a_iobj, a_n)) {
     phrase* x = nullptr;
     bool skip = wordis(g, wafter(g, F), L"lo") ||
@@ -182,7 +182,7 @@ int procliticfun(sgh* g, int, int punct, slot*, int, term*, int, phrase*, phrase
   if (punct != 0) return 0;
   if (!has(g, h, a_vfin) && !has(g, h, a_vinf)) return 0;
   if (!has(g, f, a_acc) && !has(g, f, a_dat)) return 0;
-  if (!(sense(H) && lmemstar(sense(H), allowrclitic)) && !eslotopt(H, a_obj, a_binf)) return 0;
+  if (!(sense(H) && inlist<allowrclitic>(sense(H))) && !eslotopt(H, a_obj, a_binf)) return 0;
   if (has(g, h, a_le1) && !onlylmod(H, a_proclitic, nullptr)) return 0;
   *cost -= 1.0;
   return 1;

@@ -22,6 +22,7 @@ using vf::cite;
 using vf::citein;
 using vf::citeis;
 using vf::citelist;
+using vf::inlist;
 using vf::has;
 using vf::lcword;
 using vf::ph;

@@ -261,7 +261,7 @@ void noun4(Ev& e) {
     e.c -= 1.0;
     return;
   }
-  if (e.f(a_cn) && e.f(a_sg) && Headpf(g, F, a_noun, a_propn) && e.slot != a_nadj && e.slot != a_nnoun) {
+  if (e.f(a_cn) && e.f(a_sg) && e.slot != a_nadj && e.slot != a_nnoun && Headpf(g, F, a_noun, a_propn)) {
     if (!e.f(a_le1) && !e.f(a_ri1)) {
       e.c += 4.0;
     } else if (!e.f(a_lcase)) {

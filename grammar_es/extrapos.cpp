@@ -191,7 +191,7 @@ int clauseobj(sgh* g, int punct, phrase* f, phrase* h, const feaset* ff, feaset*
   if (has(g, hf, a_le4)) return kReject;
   if (has(g, hf, a_wh) && !has(g, hf, a_q)) return kReject;
   st w = nullptr;
-  if (Hasprevword(g, f, &w) && w && lmemstar(w, relwhowds) && !has(g, hf, a_vsubj)) return kReject;
+  if (Hasprevword(g, f, &w) && w && inlist<relwhowds>(w) && !has(g, hf, a_vsubj)) return kReject;
   if (hasany(g, hf, {a_vpers1, a_vpers2}) && !hasall(g, ff, {a_pers1, a_pers2})) {
     *slotat = a_vnp;
     *optat = a_n;

@@ -240,7 +240,7 @@ int nprepfun(sgh* g, int side, int punct, slot*, int optat, term*, int, phrase* 
   }
   if (citeis(F, L"como") && c.fh(a_asprep) && cnbefore && obj) {
     cst w = lcword(g, F->lb);
-    if (!(w && lmemstar(w, nounadvwds))) *cost -= 1.0;
+    if (!(w && inlist<nounadvwds>(w))) *cost -= 1.0;
   }
   if (rmodoptph(F, a_objprep, a_binf, &x) && ph(g, x, a_vinf) && Lmodfea(g, x, a_lconj, a_vfin)) *cost += 100.0;
   if (c.R && citeis(F, L"entre") && cnbefore) *cost -= 7.0;

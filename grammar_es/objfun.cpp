@@ -371,7 +371,7 @@ int n_both_b(Obj& c) {
     *c.cost += 1.0;
   if (l1slopt(c.F, a_nadj, a_en, nullptr) && !c.hh(a_ri1) && Headpos(g, c.H, a_noun)) *c.cost += 0.7;
   st nx = nullptr;
-  bool whnext = eslotopt(c.H, a_comp, a_wh) && Hasnextword(g, c.F, &nx) && nx && lmemstar(nx, whs);
+  bool whnext = eslotopt(c.H, a_comp, a_wh) && Hasnextword(g, c.F, &nx) && nx && inlist<whs>(nx);
   if (c.fh(a_le2) && Lbpf(g, c.F, a_noun, a_propn) &&
       (eslotopt(c.H, a_iobj, a_n) || eslotopt(c.H, a_comp, a_n) || eslotopt(c.H, a_comp, a_io)) && !whnext) {
     *c.cost += 0.5;

@@ -110,7 +110,7 @@ int opt_n1(Fillctx& c) {
   if (Hasrealconj(g, c.F) && lmodph(c.F, a_lconj, &x) && Npuncid(g, x->rb, kComma) && pos(x) == a_adj &&
       rmodph(c.F, a_rconj, &y) && pos(y) == a_noun)
     *c.cost += 2.0;
-  if (c.fh(a_pron) && (c.fh(a_wh) || c.fh(a_whnom)) && prevwordin(g, c.F, prepwds)) *c.cost -= 2.0;
+  if (c.fh(a_pron) && (c.fh(a_wh) || c.fh(a_whnom)) && prevwordin<prepwds>(g, c.F)) *c.cost -= 2.0;
   int kb = wbefore(g, c.F);
   if (citeis(c.F, L"calle") && haslmod(c.F, a_ndet) && kb && weq(lcword(g, kb), L"una") && ph(g, c.F, a_f))
     *c.cost -= 15.0;

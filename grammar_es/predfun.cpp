@@ -35,7 +35,7 @@ int pred_n(Pred& c) {
   bool b = c.fh(a_le1) && !(onlylmod(c.F, a_ndet, &x) && citelist<compwds>(x));
   if (!a && !b) *c.cost += 0.5;
   if (c.fh(a_propn) && c.R && citelist<predlikevbs>(c.H)) *c.cost += 1.0;
-  if (citeis(c.F, L"que") && prevwordin(g, c.F, sayvbs)) *c.cost += 1.5;
+  if (citeis(c.F, L"que") && prevwordin<sayvbs>(g, c.F)) *c.cost += 1.5;
   if (firstmod(c.F, a_nadj, &x) && Headslotopt(g, x, a_aobj, a_thatc)) *c.cost += 0.5;
   if (Head2slotopt(g, c.H, a_obj, a_binf, a_subj, a_n)) *c.cost += 5.0;
   if (lmodoptph(c.F, a_ndet, a_dt, nullptr) && citeis(c.H, L"ser")) *c.cost -= 1.5;

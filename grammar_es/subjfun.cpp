@@ -20,6 +20,8 @@ constexpr double kWeatherSubjectCost = 2.0;
 
 using Fill = Fillctx;
 
+const wchar_t* const reportconjs[] = {L"seg\u00fan", L"como", L""};
+
 bool morecite(const phrase* x) { return citein(x, {L"m\u00e1s", L"mais", L"pi\u00f9"}); }
 
 // 0 rejects, 1 goes on.
@@ -37,12 +39,12 @@ int entry_rules(Fill& c) {
       if (Head2slotopt(g, c.H, a_obj, a_n, a_subj, a_n)) *c.cost += 1.5;
     }
     if (!c.fh(a_pron) && !c.fh(a_propn) && isa(g, c.H, L"pred_v")) *c.cost += 2.0;
-    if (Headslotopt(g, c.H, a_obj, a_n) && prevwordin(g, c.H, subjprefwds)) *c.cost -= 1.5;
+    if (Headslotopt(g, c.H, a_obj, a_n) && prevwordin<subjprefwds>(g, c.H)) *c.cost -= 1.5;
   } else {
     if (citeis(c.F, L"forma") && citeis(c.H, L"partir")) *c.cost += 1.5;
     if (haslmod(c.F, a_nrel) && (befpf(g, c.F, a_verb, a_vinf) || befpf(g, c.F, a_verb, a_vpinf))) return 0;
   }
-  if (citeis(c.F, L"que") && prevwordin(g, c.F, prepwds)) return 0;
+  if (citeis(c.F, L"que") && prevwordin<prepwds>(g, c.F)) return 0;
   return 1;
 }
 
@@ -111,8 +113,7 @@ int right_noun_a(Fill& c) {
   bool say = c.hh(a_sayv), commaH = commabefore(g, c.H);
   // After "seg\u00fan" or "como" a verb of saying reports the main clause:
   // the noun after it is its speaker ("seg\u00fan inform\u00f3 el diario").
-  static const wchar_t* const reportconjs[] = {L"seg\u00fan", L"como", L""};
-  if (say && prevwordin(g, c.H, reportconjs) && !hasrmod(c.H, a_obj)) *c.cost -= 2.0;
+  if (say && prevwordin<reportconjs>(g, c.H) && !hasrmod(c.H, a_obj)) *c.cost -= 2.0;
   if (say && c.fh(a_propn) && isa(g, c.F, L"notfnd")) *c.cost -= 2.5;
   if (commabefore(g, c.F) && isa(g, c.F, L"humind") && rmodoptph(c.H, a_vprep, a_p, nullptr)) return 0;
   if (say && commaH && isa(g, c.F, L"st_communication")) *c.cost -= 10.0;

@@ -16,6 +16,7 @@
 #include "base/types.h"
 #include "base/wstr.h"
 #include "grammar_es/esrules.h"  // agreement and raising
+#include "parser/access.h"
 #include "parser/parser.h"
 
 namespace qx {
@@ -113,12 +114,16 @@ class Citeset {
   uint64_t firsts_[4] = {};  // the characters below 256 that fold to a row's first
 };
 
-// The same as citelist(p, L) for a list of static storage, hashed once.
+// lmemstar(s, L) for a list of static storage, hashed once.
+template <const wchar_t* const* L>
+bool inlist(cst s) {
+  static const Citeset set(L);
+  return s && set.has(s);
+}
+// The same as citelist(p, L), by that one table.
 template <const wchar_t* const* L>
 bool citelist(const phrase* p) {
-  static const Citeset set(L);
-  cst c = cite(p);
-  return c && set.has(c);
+  return inlist<L>(cite(p));
 }
 inline bool senseis(const phrase* p, cst w) { return weq(sense(p), w); }
 
@@ -133,6 +138,11 @@ bool aftpf(sgh* g, const phrase* p, int pos, int f);
 // The word that ends at p's left boundary, lower-cased, equals w.
 bool prevword(sgh* g, phrase* p, cst w);
 bool prevwordin(sgh* g, phrase* p, const wchar_t* const* l);
+template <const wchar_t* const* L>
+bool prevwordin(sgh* g, phrase* p) {
+  st x = nullptr;
+  return p && Hasprevword(g, p, &x) && inlist<L>(x);
+}
 // A comma after the word that ends at p's left boundary.
 bool commabefore(sgh* g, const phrase* p);
 // The leftmost left modifier of p is in slot s.

@@ -32,7 +32,7 @@ bool endsin_s(const phrase* F) {
 bool apostrophe_after(sgh* g, const phrase* F) {
   if (F->rb < 0 || F->rb >= kChartPos || !g->chart.after[F->rb]) return false;
   auto* t = static_cast<const token*>(g->chart.after[F->rb]->p);
-  return t && t->spword && lmemstar(t->spword, kApostrophes);
+  return t && t->spword && inlist<kApostrophes>(t->spword);
 }
 
 // Option n of vdetfun: a possessive noun before a gerund; 0 rejects.

@@ -51,10 +51,10 @@ int right_rules(Fillctx& c) {
     }
     *c.cost -= 5.0;
   }
-  bool motion = citelist<motionpwds>(c.F);
-  if (citeis(c.H, L"ser") && motion && rmodoptph(c.F, a_objprep, a_binf, nullptr))
+  // The list only matters under "ser" and "ir".
+  if (citeis(c.H, L"ser") && citelist<motionpwds>(c.F) && rmodoptph(c.F, a_objprep, a_binf, nullptr))
     *c.cost += 3.0;
-  else if (citeis(c.H, L"ir") && motion && rmodoptph(c.H, a_comp, a_a, nullptr))
+  else if (citeis(c.H, L"ir") && citelist<motionpwds>(c.F) && rmodoptph(c.H, a_comp, a_a, nullptr))
     *c.cost -= 2.0;
   if (citeis(c.H, L"venir") && haslmod(c.H, a_vdat) && obj && ph(g, obj, a_advnoun)) *c.cost -= 2.0;
   if (citeis(c.F, L"para") && obj && ph(g, obj, a_advnoun)) *c.cost -= 2.0;

@@ -80,7 +80,14 @@ enum TrnKind : int {
   TK_clause,  // a cond clause: its test, then its forms (never run alone)
   TK_d, TK_u,  // on the node's daughters or mother, no node argument
   TK_op,      // an operation on the node itself: app1trans
-  TK_th, TK_tf, TK_ts  // the commonest operations, called directly
+  TK_th, TK_tf, TK_ts,  // the commonest operations, called directly
+  TK_tm,      // (tm PATTERN): kids are the pattern's elements, then its end
+  // A daughter pattern's elements, as mods_match reads them (op: the
+  // variable's number; kids: the conditions of (VAR COND ...)).
+  PK_end,     // the pattern's end: no node left
+  PK_bad,     // a dotted end: no match
+  PK_head, PK_svar, PK_gvar, PK_csvar, PK_cgvar, PK_slvar,
+  PK_fail     // an element that matches nothing
 };
 struct TrnCode {
   term* form;

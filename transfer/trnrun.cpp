@@ -214,6 +214,7 @@ int code_alloc(TranTable* t, int n) {
 }
 
 bool decode(TranTable* t, int c, term* form);
+bool decode_pattern(TranTable* t, term* p, int* kids, int* nkids);
 
 // The elements of list l (as app_andtrans walks it) as consecutive codes.
 bool decode_list(TranTable* t, term* l, int* kids, int* nkids) {
@@ -248,6 +249,38 @@ bool decode_clauses(TranTable* t, term* clauses, int* kids, int* nkids) {
       if (!decode(t, k++, car(f))) return false;
     t->code[at] = x;
   }
+  return true;
+}
+
+// A daughter pattern's elements and its end as consecutive codes.
+bool decode_pattern(TranTable* t, term* p, int* kids, int* nkids) {
+  int n = 1;
+  for (term* e = p; ispair(e); e = cdr(e)) ++n;
+  *nkids = n;
+  *kids = code_alloc(t, n);
+  if (*kids < 0) return false;
+  int at = *kids;
+  term* e = p;
+  for (; ispair(e); e = cdr(e), ++at) {
+    term* x = car(e);
+    TrnCode c{x, e, nullptr, 0, 0, -1, 0, PK_fail};
+    if (ateq(x, t->atoms[TA_head])) {
+      c.kind = PK_head;
+    } else if (issvar(x) || isgvar(x)) {
+      c.kind = issvar(x) ? PK_svar : PK_gvar;
+      c.op = x->n;
+    } else if (ispair(x) && isvar(car(x))) {
+      term* v = car(x);
+      c.op = v->n;
+      c.kind = issvar(v) ? PK_csvar : isgvar(v) ? PK_cgvar : isslvar(v) ? PK_slvar : PK_fail;
+      if (c.kind != PK_fail && !decode_list(t, cdr(x), &c.kids, &c.nkids)) return false;
+    } else if (isslvar(x)) {
+      c.kind = PK_slvar;
+      c.op = x->n;
+    }
+    t->code[at] = c;
+  }
+  t->code[at] = TrnCode{e, e, nullptr, 0, 0, -1, 0, e ? PK_bad : PK_end};
   return true;
 }
 
@@ -294,6 +327,11 @@ bool decode(TranTable* t, int c, term* form) {
         x.kind = TK_op;
         x.op = a;
         x.nargs = n;
+        if (a == a_tm) {
+          x.kind = TK_tm;
+          ok = decode_pattern(t, x.arg, &x.kids, &x.nkids);
+          break;
+        }
         if (a != a_tm && k == OP_th) x.kind = TK_th;
         if (a != a_tm && k == OP_tf) x.kind = TK_tf;
         if (a != a_tm && k == OP_ts) x.kind = TK_ts;
@@ -323,11 +361,61 @@ int run_code(sgh* g, TranTable* t, int c, tnode* cur, list** nodes, term** b);
 
 int run_all(sgh* g, TranTable* t, int kids, int n, tnode* cur, list** nodes, term** b);
 
+// mods_match on a decoded pattern from element pc: the same steps, depth,
+// bindings and order of trials.
+int pat_match(sgh* g, TranTable* t, tnode* head, list* l, int pc, list** nodes, term** b) {
+  if (!trn_step(g)) return 0;
+  const TrnCode* x = &t->code[pc];
+  if (x->kind == PK_end) return l == nullptr;
+  if (x->kind == PK_bad) return 0;
+  TrnDepth depth(t);
+  if (!depth.ok()) return 0;
+  tnode* first = l ? static_cast<tnode*>(l->p) : nullptr;
+  switch (x->kind) {
+    case PK_head: return l && first == head && pat_match(g, t, head, l->next, pc + 1, nodes, b);
+    case PK_svar:
+      if (!l) return 0;
+      trn_bind(g, x->op, tnode_term(g, first), b);
+      return pat_match(g, t, head, l->next, pc + 1, nodes, b);
+    case PK_gvar: {
+      tnode* nd;
+      return l && getnd(g, *b, x->op, &nd) && nd == first && pat_match(g, t, head, l->next, pc + 1, nodes, b);
+    }
+    case PK_csvar:
+      if (!l || !run_all(g, t, x->kids, x->nkids, first, nodes, b)) return 0;
+      trn_bind(g, x->op, tnode_term(g, first), b);
+      return pat_match(g, t, head, l->next, pc + 1, nodes, b);
+    case PK_cgvar: {
+      tnode* nd = nullptr;
+      if (!l) return 0;
+      bool same = getnd(g, *b, x->op, &nd) && nd == first;
+      if (!same && !run_all(g, t, x->kids, x->nkids, first, nodes, b)) return 0;
+      return pat_match(g, t, head, l->next, pc + 1, nodes, b);
+    }
+    case PK_slvar: {
+      // The fewest nodes that let the rest of the pattern match.
+      if (pat_match(g, t, head, l, pc + 1, nodes, b)) {
+        trn_bind(g, x->op, tnodelist_term(g, nullptr), b);
+        return 1;
+      }
+      if (!l || !run_all(g, t, x->kids, x->nkids, first, nodes, b)) return 0;
+      if (!pat_match(g, t, head, l->next, pc, nodes, b)) return 0;
+      list* sofar = nullptr;
+      getndl(g, *b, x->op, &sofar);
+      trn_bind(g, x->op, tnodelist_term(g, Mklist(PR(g), first, sofar)), b);
+      return 1;
+    }
+    default:
+      return 0;
+  }
+}
+
 // The forms that nest, after app_trans's step and depth.
 int run_nested(sgh* g, TranTable* t, const TrnCode* x, tnode* cur, list** nodes, term** b) {
   TrnDepth depth(t);
   switch (x->kind) {
     case TK_op: return app1trans(g, x->op, cur, cur, x->args, x->nargs, nodes, b);
+    case TK_tm: return pat_match(g, t, cur, cur->daughters, x->kids, nodes, b);
     case TK_and: return run_all(g, t, x->kids, x->nkids, cur, nodes, b);
     case TK_or:
       for (int k = 0; k < x->nkids; ++k)

@@ -148,14 +148,27 @@ void drop_hash(sgh* g) {
   g->athcount = 0;
 }
 
+// A slot holds the atom number + 1 in its low bits and the top bits of the
+// name's hash above them, so a probe compares names only when those agree
+// (most probes of a name that is not there compare none). The slot index
+// comes from the low bits of the hash, which the tag leaves out.
+constexpr int kNumBits = 22;
+constexpr int kNumMask = (1 << kNumBits) - 1;
+constexpr int kMaxHashed = kNumMask - 1;  // more atoms: the index alone
+constexpr int kTagShift = 32 - (31 - kNumBits);  // the tag keeps the sign bit clear
+
+int slot_value(unsigned hv, int num) { return static_cast<int>(hv >> kTagShift) << kNumBits | (num + 1); }
+bool tag_agrees(int slot, unsigned hv) { return static_cast<unsigned>(slot) >> kNumBits == hv >> kTagShift; }
+
 // Files atom num in the hash; false when the name is there already (the
 // hash then answers nothing, as the index may hold either).
 bool hash_insert(sgh* g, int num) {
   cst name = g->atnames[num];
-  unsigned h = strhash(name) & g->athmask;
-  for (; g->athash[h]; h = (h + 1) & g->athmask)
-    if (std::wcscmp(g->atnames[g->athash[h] - 1], name) == 0) return false;
-  g->athash[h] = num + 1;
+  unsigned hv = strhash(name);
+  unsigned h = hv & g->athmask;
+  for (int v; (v = g->athash[h]) != 0; h = (h + 1) & g->athmask)
+    if (tag_agrees(v, hv) && std::wcscmp(g->atnames[(v & kNumMask) - 1], name) == 0) return false;
+  g->athash[h] = slot_value(hv, num);
   return true;
 }
 
@@ -163,6 +176,7 @@ bool hash_insert(sgh* g, int num) {
 // with a name twice.
 void make_hash(sgh* g) {
   drop_hash(g);
+  if (g->atcount > kMaxHashed) return;
   unsigned size = 1024;
   while (size < 2u * static_cast<unsigned>(g->atcount) + 2u) size *= 2;
   g->athash = static_cast<int*>(safemalloc(size * sizeof(int)));
@@ -181,8 +195,9 @@ void make_hash(sgh* g) {
 int hash_find(sgh* g, cst name) {
   if (!g->athash || g->athcount != g->atcount) make_hash(g);
   if (!g->athash) return -2;
-  for (unsigned h = strhash(name) & g->athmask; g->athash[h]; h = (h + 1) & g->athmask)
-    if (std::wcscmp(g->atnames[g->athash[h] - 1], name) == 0) return g->athash[h] - 1;
+  unsigned hv = strhash(name);
+  for (unsigned h = hv & g->athmask; int v = g->athash[h]; h = (h + 1) & g->athmask)
+    if (tag_agrees(v, hv) && std::wcscmp(g->atnames[(v & kNumMask) - 1], name) == 0) return (v & kNumMask) - 1;
   return -1;
 }
 
@@ -255,7 +270,8 @@ int adatom(sgh* g, cst name) {
   g->atindex[k] = {copy, num};
   g->atcount = num + 1;
   // Kept up to date while it is at most half full; else made again.
-  if (g->athash && g->athcount == num && 2u * static_cast<unsigned>(num + 1) < g->athmask + 1 && hash_insert(g, num))
+  if (g->athash && g->athcount == num && num < kMaxHashed && 2u * static_cast<unsigned>(num + 1) < g->athmask + 1 &&
+      hash_insert(g, num))
     g->athcount = num + 1;
   return num;
 }
@@ -285,11 +301,6 @@ int Adatname(sgh* g, star table, int n) {
     g->atnames[k] = emptyst();
   }
   return k < kAtnameLen;
-}
-
-st atint_st(sgh* g, int num) {
-  if (num < 0 || num >= g->atcount) return emptyst();
-  return g->atnames[num];
 }
 
 }  // namespace qx

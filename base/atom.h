@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/list.h"
+#include "base/sgh.h"
 #include "base/types.h"
 
 namespace qx {
@@ -26,8 +27,11 @@ int adatom(sgh* g, cst name);
 // Adds a static table's names (not copied) and then generated names up to
 // count + n; stops at 1000 atoms. 1 when fewer than 1000 atoms exist after.
 int Adatname(sgh* g, star table, int n);
-// The atom's name, or the shared empty string outside 0..count-1.
-st atint_st(sgh* g, int num);
+// The atom's name, or the shared empty string outside 0..count-1. Inline:
+// the parser and the transfer ask it millions of times a text.
+inline st atint_st(sgh* g, int num) {
+  return static_cast<unsigned>(num) < static_cast<unsigned>(g->atcount) ? g->atnames[num] : emptyst();
+}
 
 // Feature print lists by part of speech (atom numbers ended by -1).
 inline constexpr int kPosCount = 15;

@@ -270,7 +270,7 @@ int region_renew(Region<T>* r) {
 }
 
 template <class T>
-T* ralloc(Region<T>* r, size_t n) {
+T* ralloc_slow(Region<T>* r, size_t n) {
   if (n == 0) n = 1;
   if (r->free && static_cast<size_t>(r->end - r->free) >= n) {
     T* p = r->free;
@@ -303,8 +303,8 @@ void* balloc_slow(BRegion* r, size_t bytes, size_t align) {
 void radd_slow(WRegion* r, wchar_t c) { add_unit(r, c); }
 void radd_slow(BRegion* r, char c) { add_unit(r, c); }
 
-wchar_t* rterm(WRegion* r, wchar_t* start) { return end_open(r, start); }
-char* rterm(BRegion* r, char* start) { return end_open(r, start); }
+wchar_t* rterm_slow(WRegion* r, wchar_t* start) { return end_open(r, start); }
+char* rterm_slow(BRegion* r, char* start) { return end_open(r, start); }
 
 template <class T>
 long ropenlen(Region<T>* r, const T* start) {
@@ -321,8 +321,8 @@ template void region_reset(Region<wchar_t>*);
 template void region_reset(Region<char>*);
 template int region_renew(Region<wchar_t>*);
 template int region_renew(Region<char>*);
-template wchar_t* ralloc(Region<wchar_t>*, size_t);
-template char* ralloc(Region<char>*, size_t);
+template wchar_t* ralloc_slow(Region<wchar_t>*, size_t);
+template char* ralloc_slow(Region<char>*, size_t);
 template void region_overflow(Region<wchar_t>*);
 template void region_overflow(Region<char>*);
 template long ropenlen(Region<wchar_t>*, const wchar_t*);

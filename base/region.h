@@ -31,8 +31,20 @@ void region_reset(Region<T>* r);
 template <class T>
 int region_renew(Region<T>* r);
 // n units, uninitialised, aligned for T; never past the block's end.
+// Inline like balloc; a full block goes out of line.
 template <class T>
-T* ralloc(Region<T>* r, size_t n);
+T* ralloc_slow(Region<T>* r, size_t n);
+template <class T>
+inline T* ralloc(Region<T>* r, size_t n) {
+  // A region without a block has free == end == null: no room.
+  if (n && static_cast<size_t>(r->end - r->free) >= n) {
+    T* p = r->free;
+    r->free += n;
+    if (!r->ochunk) r->open = r->free;
+    return p;
+  }
+  return ralloc_slow(r, n);
+}
 
 // Byte-region allocation with an alignment (a power of two). Inline: the
 // parser makes millions of cells a text; the block's end goes out of line.
@@ -66,7 +78,7 @@ void radd_slow(BRegion* r, char c);
 template <class T>
 inline void radd_unit(Region<T>* r, T c) {
   // The open string begins at the free pointer after the last finished one.
-  if (!r->ochunk && r->free && r->end - r->free > 1) {
+  if (!r->ochunk && r->end - r->free > 1) {
     if (!r->open || r->free < r->open) r->open = r->free;
     *r->free++ = c;
     return;
@@ -77,8 +89,19 @@ inline void radd(WRegion* r, wchar_t c) { radd_unit(r, c); }
 inline void radd(BRegion* r, char c) { radd_unit(r, c); }
 // Terminates an open string begun at `start` and answers it: `start`
 // itself, or the string's heap copy when it outgrew the block.
-wchar_t* rterm(WRegion* r, wchar_t* start);
-char* rterm(BRegion* r, char* start);
+wchar_t* rterm_slow(WRegion* r, wchar_t* start);
+char* rterm_slow(BRegion* r, char* start);
+template <class T>
+inline T* rterm_unit(Region<T>* r, T* start) {
+  if (!r->ochunk && r->free < r->end) {
+    *r->free++ = 0;
+    r->open = r->free;
+    return start;
+  }
+  return rterm_slow(r, start);
+}
+inline wchar_t* rterm(WRegion* r, wchar_t* start) { return rterm_unit(r, start); }
+inline char* rterm(BRegion* r, char* start) { return rterm_unit(r, start); }
 // Units appended to the open string since `start` (a position taken from
 // the free pointer while building it); never free - start, which stops
 // meaning anything once the string has moved.

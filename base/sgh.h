@@ -155,8 +155,9 @@ struct sgh {
   wchar_t** atnames;
   term** atdefs;
   AtomIndex* atindex;
-  // A hash of the names over the first athcount atoms (atom number + 1 per
-  // slot, 0 empty; athmask + 1 slots), made by lookat when the table grew
+  // A hash of the names over the first athcount atoms (atom number + 1 and
+  // a tag of the name's hash per slot, 0 empty; athmask + 1 slots; see
+  // atom.cpp), made by lookat when the table grew
   // otherwise than through adatom; null: the index is searched.
   int* athash;
   unsigned athmask;

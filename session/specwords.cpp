@@ -196,6 +196,9 @@ int specsymbol(sgh* g, cst s, int* len, int* sep) {
     *len = 0;
     return 0;
   }
+  // Every rule below starts from a sign: an ASCII letter or digit begins no
+  // symbol (the word reader asks at each of its letters).
+  if ((c0 >= L'a' && c0 <= L'z') || (c0 >= L'A' && c0 <= L'Z') || (c0 >= L'0' && c0 <= L'9')) return 0;
 #ifdef QX_SRC_ES
   bool runchar = c0 == L'.' || c0 == L'-' || c0 == L'=' || c0 == 0x97 || c0 == 0x96;
 #else
@@ -266,13 +269,14 @@ int specsymbol(sgh* g, cst s, int* len, int* sep) {
     *len = n;
     return 1;
   }
-  for (cst r : {L"&#147", L"&#148", L"&#150", L"&#151", L"&#0147", L"&#0148"}) {
-    int n = static_cast<int>(std::wcslen(r));
-    if (std::wcsncmp(s, r, n) == 0) {
-      *len = s[n] == L';' ? n + 1 : n;
-      return 1;
+  if (c0 == L'&')
+    for (cst r : {L"&#147", L"&#148", L"&#150", L"&#151", L"&#0147", L"&#0148"}) {
+      int n = static_cast<int>(std::wcslen(r));
+      if (std::wcsncmp(s, r, n) == 0) {
+        *len = s[n] == L';' ? n + 1 : n;
+        return 1;
+      }
     }
-  }
   return islonechr(g, c0);
 }
 

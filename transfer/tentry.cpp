@@ -148,6 +148,12 @@ struct ChainStep {
   size_t target;
 };
 
+// The parts of one key in one lexicon; found is 0 when it has no value.
+struct KeptParts {
+  int found;
+  std::vector<LexPart> parts;
+};
+
 struct TEntryCache {
   int atcount = -1;
   // Keyed by the entry text; the keys view `texts`.
@@ -155,6 +161,14 @@ struct TEntryCache {
   std::deque<std::wstring> texts;
   std::deque<term> cells;
   std::deque<std::wstring> strings;
+  // The lexicons' parts, valid while the atom table and every lexicon stay
+  // as they were (each lexicon made, edited or freed bumps the edit count);
+  // the keys, texts and senses live in `ptexts`.
+  int patcount = -1;
+  unsigned plexedits = 0;
+  size_t nparts = 0;
+  std::unordered_map<const lexicon*, std::unordered_map<std::wstring_view, KeptParts>> parts;
+  std::deque<std::wstring> ptexts;
 };
 
 namespace {
@@ -185,6 +199,27 @@ TEntryCache* entry_cache(sgh* g) {
     c->atcount = g->atcount;
   }
   return c;
+}
+
+cst keep_text(TEntryCache* c, cst s) { return c->ptexts.emplace_back(s).c_str(); }
+
+// The parts of key in lex read as match_parts reads them: each text and the
+// sense of its first term.
+KeptParts read_parts(sgh* g, TEntryCache* c, cst key, lexicon* lex) {
+  KeptParts k{0, {}};
+  list* v = llooklex(g, key, lex);
+  k.found = v != nullptr;
+  for (list* l = v; l; l = l->next) {
+    LexPart part{keep_text(c, l->s), nullptr, 0};
+    cst text = l->s;
+    term* s = nullptr;
+    if (Sdt_to_term(g, PR(g), SR(g), &text, &s, 0, 1, 1)) {
+      part.sense = keep_text(c, part_sense(g, s));
+      part.rest = static_cast<size_t>(text - l->s);
+    }
+    k.parts.push_back(part);
+  }
+  return k;
 }
 
 // t copied into the cache (a deque never moves its elements); *ok cleared
@@ -386,6 +421,31 @@ term* get_targ_list(sgh* g, phrase* ph, cst text, transres* r) {
   if (!isname(g, t, L"if")) return nullptr;
   if (const std::vector<ChainStep>* steps = add_chain(g, text, p)) return run_chain(g, ph, text, *steps, r);
   return make_if_tlist(g, ph, a_if, &p, r);
+}
+
+int kept_parts(sgh* g, cst key, lexicon* lex, const LexPart** parts, size_t* n) {
+  TEntryCache* c = entry_cache(g);
+  if (!c) return -1;
+  unsigned edits = lexedit_count();
+  if (c->patcount != g->atcount || c->plexedits != edits || c->nparts >= kMaxChains) {
+    c->parts.clear();
+    c->ptexts.clear();
+    c->nparts = 0;
+    c->patcount = g->atcount;
+    c->plexedits = edits;
+  }
+  auto& keys = c->parts[lex];
+  auto it = keys.find(std::wstring_view(key));
+  if (it == keys.end()) {
+    KeptParts k = read_parts(g, c, key, lex);
+    // A lookup cut short by full storage is not kept.
+    if (!okstor(g) || lexedit_count() != edits) return -1;
+    it = keys.emplace(std::wstring_view(c->ptexts.emplace_back(key)), std::move(k)).first;
+    ++c->nparts;
+  }
+  *parts = it->second.parts.data();
+  *n = it->second.parts.size();
+  return it->second.found;
 }
 
 term* tlookup(sgh* g, phrase* ph, term* var) {

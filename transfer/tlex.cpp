@@ -75,6 +75,32 @@ term* match_parts(sgh* g, phrase* ph, list* parts, cst sense, transres* r) {
   return nullptr;
 }
 
+// The same from the parts the session keeps.
+term* match_kept(sgh* g, phrase* ph, const LexPart* parts, size_t n, cst sense, transres* r) {
+  for (size_t i = 0; i < n; ++i) {
+    if (!parts[i].sense || std::wcscmp(parts[i].sense, sense)) continue;
+    if (term* grp = get_targ_list(g, ph, parts[i].text + parts[i].rest, r)) return grp;
+  }
+  return nullptr;
+}
+
+// One lexicon's group through the kept parts (the supplement's parts come
+// first when it is on, so then the lexicon is asked): 1 with *grp set, 0
+// when it has none, -1 when the parts cannot be kept.
+int kept_group(sgh* g, phrase* ph, cst key, st* escaped, lexicon* lex, cst sense, transres* r, term** grp) {
+  if (usesup_on(g)) return -1;
+  const LexPart* parts = nullptr;
+  size_t n = 0;
+  int found = kept_parts(g, *escaped ? *escaped : key, lex, &parts, &n);
+  if (!found && !*escaped && std::wcschr(key, L' ')) {
+    *escaped = escape_key(g, key);
+    found = kept_parts(g, *escaped, lex, &parts, &n);
+  }
+  if (found < 0) return -1;
+  *grp = found ? match_kept(g, ph, parts, n, sense, r) : nullptr;
+  return *grp != nullptr;
+}
+
 // The group from the transfer lexicons in order; null when none applies.
 // *stopped is set when storage ran out before a probe.
 term* search_lexicons(sgh* g, phrase* ph, cst key, cst sense, transres* r, int* stopped) {
@@ -85,6 +111,10 @@ term* search_lexicons(sgh* g, phrase* ph, cst key, cst sense, transres* r, int* 
       return nullptr;
     }
     auto* lex = static_cast<lexicon*>(l->p);
+    term* grp = nullptr;
+    int k = kept_group(g, ph, key, &escaped, lex, sense, r, &grp);
+    if (k > 0) return grp;
+    if (k == 0) continue;
     list* v = lex_parts(g, escaped ? escaped : key, lex);
     if (!v && !escaped && std::wcschr(key, L' ')) {
       escaped = escape_key(g, key);

@@ -2,6 +2,8 @@
 // as entry texts use them, target-feature pairs, and a phrase's frame.
 #pragma once
 
+#include <cstddef>
+
 #include "base/records.h"
 #include "base/types.h"
 
@@ -34,6 +36,20 @@ int net_opt(sgh* g, const phrase* ph);
 int phpos(const phrase* ph);
 // ph has the feature atom (named); 0 for an unknown name.
 int hasfea(sgh* g, const phrase* ph, cst fea);
+
+// A part of a transfer-lexicon value as the session keeps it: its text,
+// the sense its first term names (null when none can be read) and the
+// offset of what follows that term.
+struct LexPart {
+  cst text;
+  cst sense;
+  size_t rest;
+};
+// The parts of key in lex, read once per session while the atom table and
+// the lexicons stay as they were: 1 with *parts and *n, 0 when lex has no
+// value for key, -1 when they cannot be kept (ask the lexicon). The parts
+// stay valid until the next call.
+int kept_parts(sgh* g, cst key, struct lexicon* lex, const LexPart** parts, size_t* n);
 
 // The session's number switch, date switch and user-supplement switch.
 int numswitch_on(sgh* g);

@@ -122,6 +122,20 @@ TEST_F(TlexTest, KeptChainStillChoosesForEachPhrase) {
   EXPECT_EQ(choose(byprep, prep()), "no");
 }
 
+// The lexicons' parts are kept per session: an entry deleted since is no
+// longer found, and the next lexicon is asked.
+TEST_F(TlexTest, DeletedEntryIsNoLongerFound) {
+  auto term_of = [&](cst sense) {
+    tnode* n = h.node(h.P(1, L"banco", L"banco", h.F(a_noun, {}), sense));
+    tranword(h.g, n);
+    return h.text(n->term);
+  };
+  EXPECT_EQ(term_of(L"banco1"), "bank");
+  ASSERT_EQ(delentry(h.g, L"banco", static_cast<lexicon*>(lexsession(h.g)->tlexes->p)), 1);
+  EXPECT_EQ(term_of(L"banco1"), "banco");
+  EXPECT_EQ(term_of(L"banco3"), "shore");
+}
+
 TEST_F(TlexTest, UnfoundWordGetsNotfndInItsSemantics) {
   phrase* v = h.P(1, L"xyzzy", L"xyzzy", h.F(a_noun, {}));
   tnode* n = h.node(v);

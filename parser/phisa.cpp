@@ -87,6 +87,29 @@ int isa_now(sgh* g, phrase* p, cst type) {
   e = IsaMemo{p->extra, cit, type, gen, yes};
   return yes;
 }
+
+IsaMemo& memo_entry(ParserSt* ps, const term* extra, cst cit, cst type) {
+  uint64_t k = (reinterpret_cast<uintptr_t>(extra) * 0x9E3779B97F4A7C15ull) ^
+               (reinterpret_cast<uintptr_t>(cit) * 0xBF58476D1CE4E5B9ull) ^
+               (reinterpret_cast<uintptr_t>(type) * 0x94D049BB133111EBull);
+  return ps->isamemo.e[(k * 0xD6E8FEB86659FD93ull) >> 52 & (kIsaMemo - 1)];
+}
+
+bool holds_entry(const IsaMemo& e, unsigned gen, const term* extra, cst cit, cst type) {
+  return e.gen == gen && e.extra == extra && e.cit == cit && e.type == type;
+}
+
+// sfisa of a word's terms, kept under no citation form: Isa of a phrase
+// with these terms and no citation form gives the same answer.
+int kept_sfisa(sgh* g, term* extra, cst type) {
+  ParserSt* ps = pst(g);
+  if (!ps || !ps->isamemo.gen) return sfisa(g, extra, type);
+  IsaMemo& e = memo_entry(ps, extra, nullptr, type);
+  if (holds_entry(e, ps->isamemo.gen, extra, nullptr, type)) return e.yes;
+  int yes = sfisa(g, extra, type);
+  e = IsaMemo{extra, nullptr, type, ps->isamemo.gen, yes};
+  return yes;
+}
 }  // namespace
 
 // The fillers ask the same few types of the same heads over and over:
@@ -97,11 +120,8 @@ int Isa(sgh* g, phrase* p, cst type) {
   ParserSt* ps = pst(g);
   if (!ps || !ps->isamemo.gen) return isa_now(g, p, type);
   cst cit = p->head ? p->head->cit : nullptr;
-  uint64_t k = (reinterpret_cast<uintptr_t>(p->extra) * 0x9E3779B97F4A7C15ull) ^
-               (reinterpret_cast<uintptr_t>(cit) * 0xBF58476D1CE4E5B9ull) ^
-               (reinterpret_cast<uintptr_t>(type) * 0x94D049BB133111EBull);
-  IsaMemo& e = ps->isamemo.e[(k * 0xD6E8FEB86659FD93ull) >> 52 & (kIsaMemo - 1)];
-  if (e.gen == ps->isamemo.gen && e.extra == p->extra && e.cit == cit && e.type == type) return e.yes;
+  IsaMemo& e = memo_entry(ps, p->extra, cit, type);
+  if (holds_entry(e, ps->isamemo.gen, p->extra, cit, type)) return e.yes;
   return isa_keep(g, p, cit, type, e, ps->isamemo.gen);
 }
 
@@ -126,7 +146,9 @@ int addbfeas(sgh* g, phrase* p) {
   wordframe* w = p ? p->head : nullptr;
   if (!w || !w->extra || feapos(&w->fea) != a_noun) return 1;
   for (const int* b = kBasicFeas; *b >= 0; ++b) {
-    if (Hasffea(g, &w->fea, *b) || !sfisa(g, w->extra, atint_st(g, *b))) continue;
+    // Each word phrase comes here twice (as it is filed and as the parse
+    // takes it): the second time the answers are kept ones.
+    if (Hasffea(g, &w->fea, *b) || !kept_sfisa(g, w->extra, atint_st(g, *b))) continue;
     Addffea(g, &w->fea, *b);
     Addffea(g, &p->fea, *b);
   }

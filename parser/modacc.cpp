@@ -59,12 +59,6 @@ const mod* search(const list* l, Want w) {
   return search(l, w, [](const phrase*) { return true; });
 }
 
-int found(const mod* m, phrase** x) {
-  if (!m) return 0;
-  if (x) *x = m->ph;
-  return 1;
-}
-
 }  // namespace
 
 // ---- One end of one list ----
@@ -83,10 +77,6 @@ int firstf(const phrase* p, uint32_t mask, uint32_t value) {
 }
 
 int has1lmod(const phrase* p, int slot) { return at_end(p->lmods, {slot}, nullptr); }
-int firstmod(const phrase* p, int slot, phrase** x) { return at_end(p->lmods, {slot}, x); }
-int firstsllmod(const phrase* p, int slot, phrase** x) { return firstmod(p, slot, x); }
-int firstsolmod(const phrase* p, int slot, int opt, phrase** x) { return at_end(p->lmods, {slot, opt}, x); }
-int l1slopt(const phrase* p, int slot, int opt, phrase** x) { return firstsolmod(p, slot, opt, x); }
 int lmod1slotopt(const phrase* p, int slot, int opt) { return at_end(p->lmods, {slot, opt}, nullptr); }
 int lastsllmod(const phrase* p, int slot, phrase** x) { return at_end(lastnode(p->lmods), {slot}, x); }
 int lstsloplmod(const phrase* p, int slot, int opt, phrase** x) {
@@ -95,7 +85,6 @@ int lstsloplmod(const phrase* p, int slot, int opt, phrase** x) {
 
 int lastrmod(const phrase* p, phrase** x) { return at_end(p->rmods, {}, x); }
 int has1rmod(const phrase* p, int slot) { return at_end(p->rmods, {slot}, nullptr); }
-int lastslrmod(const phrase* p, int slot, phrase** x) { return at_end(p->rmods, {slot}, x); }
 int lstsloprmod(const phrase* p, int slot, int opt, phrase** x) { return at_end(p->rmods, {slot, opt}, x); }
 int r1slopt(const phrase* p, int slot, int opt, phrase** x) { return lstsloprmod(p, slot, opt, x); }
 
@@ -108,7 +97,6 @@ int rslotopt(const phrase* p, int* slot, int* opt, phrase** x) {
 }
 
 int firstrmod(const phrase* p, phrase** x) { return at_end(lastnode(p->rmods), {}, x); }
-int firstslrmod(const phrase* p, int slot, phrase** x) { return at_end(lastnode(p->rmods), {slot}, x); }
 int firstsormod(const phrase* p, int slot, int opt, phrase** x) {
   return at_end(lastnode(p->rmods), {slot, opt}, x);
 }
@@ -125,16 +113,6 @@ int onlyormod(const phrase* p, int slot, int opt, phrase** x) { return only(p->r
 
 // ---- Searches ----
 
-int haslmod(const phrase* p, int slot) { return search(p->lmods, {slot}) != nullptr; }
-int hasrmod(const phrase* p, int slot) { return search(p->rmods, {slot}) != nullptr; }
-int lmodph(const phrase* p, int slot, phrase** x) { return found(search(p->lmods, {slot}), x); }
-int rmodph(const phrase* p, int slot, phrase** x) { return found(search(p->rmods, {slot}), x); }
-int haslmodopt(const phrase* p, int slot, int opt) { return search(p->lmods, {slot, opt}) != nullptr; }
-int hasrmodopt(const phrase* p, int slot, int opt) { return search(p->rmods, {slot, opt}) != nullptr; }
-int lmodslotopt(const phrase* p, int slot, int opt) { return haslmodopt(p, slot, opt); }
-int rmodslotopt(const phrase* p, int slot, int opt) { return hasrmodopt(p, slot, opt); }
-int lmodoptph(const phrase* p, int slot, int opt, phrase** x) { return found(search(p->lmods, {slot, opt}), x); }
-int rmodoptph(const phrase* p, int slot, int opt, phrase** x) { return found(search(p->rmods, {slot, opt}), x); }
 
 int lmodoptmd(const phrase* p, int slot, int opt, mod** m) {
   const mod* r = search(p->lmods, {slot, opt});

@@ -131,6 +131,7 @@ void end_lexsession(sgh* g) {
   safefree(ls->baseulx);
   safefree(ls->answer);
   free_valcache(ls);
+  free_keyindex(ls);
   safefree(ls);
   g->lexset = nullptr;
 }

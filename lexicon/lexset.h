@@ -88,6 +88,7 @@ struct LexSession {
   int active[kMaxActiveUdf + 1];  // active user dictionaries, ended by -1
   wchar_t* answer;  // answer buffer of information queries and lookups (kAnswerBytes, heap)
   struct ValCache* valcache;  // parsed entry values (lexterm.cpp), made on first use
+  struct KeyIndex* keyindex;  // the lexicons' keys by their first letters (lexrec.cpp), made on first use
   list* entered;   // node on the main list: the words entered by enterword
 };
 
@@ -99,6 +100,8 @@ LexSession* lexsession(sgh* g);
 void end_lexsession(sgh* g);
 // Frees the session's parsed entry values.
 void free_valcache(LexSession* ls);
+// Frees the session's key index.
+void free_keyindex(LexSession* ls);
 
 // ---- Cipher ----
 // Assembles the session's key slots from the key pieces (slot 0 from three

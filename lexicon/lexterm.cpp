@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "base/atom.h"
 #include "base/region.h"
@@ -102,6 +103,20 @@ struct ValCache {
   BRegion cells;
   WRegion strs;
   std::unordered_map<std::wstring_view, Entry, ViewHash, std::equal_to<>> parsed;
+  // The entries of value files read before, by lexicon and index: a
+  // lookup of one again neither deciphers nor hashes its value. Cleared
+  // when an entry of parsed goes or the lexicons change.
+  struct Known {
+    std::wstring_view value;  // parsed's key
+    Entry* e;
+  };
+  struct EntryHash {
+    size_t operator()(const std::pair<const lexicon*, int>& k) const {
+      return std::hash<const void*>()(k.first) ^ (static_cast<size_t>(k.second) * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  std::unordered_map<std::pair<const lexicon*, int>, Known, EntryHash> byentry;
+  unsigned edits = 0;  // lexedit_count() when byentry was begun
 };
 
 void free_valcache(LexSession* ls) {
@@ -216,6 +231,7 @@ term* lvalterm(sgh* g, cst value) {
     if (e.atcount == g->atcount) return serve(g, e);
     term* t = nullptr;
     if (fits(c, v.size()) && read_cached(g, c, value, &e, &t)) return t;
+    c->byentry.clear();
     c->parsed.erase(it);
     return t ? t : parse_value(g, PR(g), SR(g), value);
   }
@@ -259,17 +275,59 @@ term* image_term(sgh* g, lexicon* lex, int i) {
   return breadt(g, flags, cursor, lex->vfile, &t) ? t : nullptr;
 }
 
+ValCache* known_values(sgh* g, const lexicon* lex) {
+  ValCache* c = g->lexset ? g->lexset->valcache : nullptr;
+  if (!c || !lex->vdata) return nullptr;
+  if (unsigned edits = lexedit_count(); c->edits != edits) {
+    c->byentry.clear();
+    c->edits = edits;
+  }
+  return c;
+}
+
+// The senses of entry i of a value file read before, when reading it
+// again would place its value whole in the string block: the value is
+// put there as it would be, and its parsed reading served.
+bool known_senses(sgh* g, lexicon* lex, int i, term** out) {
+  ValCache* c = known_values(g, lex);
+  if (!c || c->byentry.empty()) return false;
+  auto it = c->byentry.find({lex, i});
+  if (it == c->byentry.end()) return false;
+  WRegion* r = SR(g);
+  size_t len = it->second.value.size();
+  if (r->ochunk || !r->free || r->end - r->free <= static_cast<long>(len)) return false;
+  wchar_t* v = ralloc(r, len + 1);
+  wmemcpy(v, it->second.value.data(), len);
+  v[len] = 0;
+  ValCache::Entry& e = *it->second.e;
+  if (e.atcount != g->atcount && !names_atom(g, e.t)) e.atcount = g->atcount;
+  *out = e.atcount == g->atcount ? serve(g, e) : lvalterm(g, v);
+  return true;
+}
+
+void remember_value(sgh* g, lexicon* lex, int i, cst value) {
+  ValCache* c = value ? known_values(g, lex) : nullptr;
+  if (!c) return;
+  auto it = c->parsed.find(std::wstring_view(value));
+  if (it != c->parsed.end()) c->byentry.emplace(std::pair<const lexicon*, int>{lex, i}, ValCache::Known{it->first, &it->second});
+}
+
 term* senses_of(sgh* g, lexicon* lex, int i) {
   if (lex->values) return lvalterm(g, lex->values[i]);
   if (lex->valueterms) return lex->valueterms[i];
   if (lex->flags & LX_TERMS) return image_term(g, lex, i);
-  return lvalterm(g, lexvalue(g, lex, i));
+  term* t = nullptr;
+  if (known_senses(g, lex, i, &t)) return t;
+  st v = lexvalue(g, lex, i);
+  t = lvalterm(g, v);
+  remember_value(g, lex, i, v);
+  return t;
 }
 
 }  // namespace
 
 term* slooklex(sgh* g, cst word, lexicon* lex) {
-  int i = lexfind(word, lex);
+  int i = ixlexfind(g, word, lex);
   return i < 0 ? nullptr : senses_of(g, lex, i);
 }
 
@@ -294,7 +352,7 @@ namespace {
 term* main_senses(sgh* g, cst word) {
   LexSession* ls = lexsession(g);
   for (list* l = ls ? ls->mlexes : nullptr; l; l = l->next)
-    if (lexfind(word, static_cast<lexicon*>(l->p)) >= 0) return slooklex(g, word, static_cast<lexicon*>(l->p));
+    if (ixlexfind(g, word, static_cast<lexicon*>(l->p)) >= 0) return slooklex(g, word, static_cast<lexicon*>(l->p));
   return nullptr;
 }
 

@@ -235,7 +235,8 @@ void add_v_suffs(sgh* g, list*** tail, int, list* affixes, cst r, int first, int
 static int unchange(cst x, const StemvChange& c, wchar_t (&buf)[100]) {
   int n = 0, changed = 0;
   for (cst p = x; *p && n < 99;) {
-    if (!changed && std::wcsncmp(p, c.pat, static_cast<size_t>(c.patlen)) == 0) {
+    // The first letter decides most places without a call.
+    if (!changed && (c.patlen <= 0 || *p == c.pat[0]) && std::wcsncmp(p, c.pat, static_cast<size_t>(c.patlen)) == 0) {
       for (int i = 0; i < c.repllen && n < 99; ++i) buf[n++] = c.repl[i];
       p += c.patlen;
       changed = 1;

@@ -2,6 +2,7 @@
 // read on demand and deciphered at any offset.
 #include <algorithm>
 #include <cwchar>
+#include <list>
 
 #include "lexicon/lexpriv.h"
 #include "tests/lexicon/lextest.h"
@@ -71,6 +72,56 @@ TEST(LexSearch, FindsWhatAScanFinds) {
       int want = at == keys.end() ? -1 : static_cast<int>(at - keys.begin());
       EXPECT_EQ(lx_bsearch(w.c_str(), k.data(), static_cast<int>(k.size())), want) << std::string(w.begin(), w.end());
     }
+  }
+}
+
+// The session's index of the keys' first two letters finds what a scan
+// finds: in key sets of one-letter keys, shared beginnings and letters
+// above Latin-1 (searched whole), and again once the keys changed in
+// place, or the lexicon has other keys and another count.
+TEST_F(LexRec, IndexedSearchFindsWhatAScanFinds) {
+  ASSERT_NE(lexsession(g), nullptr);
+  const std::wstring letters = L"ab\u00e1\u0101";
+  std::vector<std::wstring> all = {L""};
+  for (size_t n = 0; n < all.size() && all[n].size() < 3; ++n)
+    for (wchar_t c : letters) all.push_back(all[n] + c);
+  auto sorted = [](std::vector<std::wstring> keys) {
+    std::sort(keys.begin(), keys.end(), [](const auto& x, const auto& y) { return std::wcscmp(x.c_str(), y.c_str()) < 0; });
+    return keys;
+  };
+  std::vector<std::vector<std::wstring>> sets;
+  for (int step : {1, 3, 7}) {
+    std::vector<std::wstring> latin, any;
+    for (size_t i = 1; i < all.size(); i += static_cast<size_t>(step)) {
+      any.push_back(all[i]);
+      if (all[i].find(L'\u0101') == std::wstring::npos) latin.push_back(all[i]);
+    }
+    sets.push_back(sorted(latin));
+    sets.push_back(sorted(any));
+  }
+  sets.push_back({L"a", L"b"});
+  lexicon lex{};
+  std::list<std::vector<const wchar_t*>> arrays;  // each set's own, alive to the end
+  auto check = [&](const std::vector<std::wstring>& keys, const char* when) {
+    for (const auto& w : all) {
+      auto at = std::find(keys.begin(), keys.end(), w);
+      int want = at == keys.end() ? -1 : static_cast<int>(at - keys.begin());
+      EXPECT_EQ(ixlexfind(g, w.c_str(), &lex), want) << when << ": " << std::string(w.begin(), w.end());
+    }
+  };
+  for (auto& keys : sets) {
+    std::vector<const wchar_t*>& own = arrays.emplace_back();  // a new array: the index must follow
+    for (auto& s : keys) own.push_back(s.c_str());
+    lex.keys = const_cast<st*>(own.data());
+    lex.count = static_cast<int>(own.size());
+    check(keys, "first");
+    check(keys, "again");
+    if (keys.size() < 2) continue;
+    std::vector<std::wstring> changed = keys;  // same array and count, other keys
+    changed.back() = changed.back() + L"b";
+    own.back() = changed.back().c_str();
+    lexedit_note();
+    check(changed, "changed");
   }
 }
 

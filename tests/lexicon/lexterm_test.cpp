@@ -78,6 +78,42 @@ TEST_F(LexTerm, PerEntryImagesReadOnDemand) {
   freelex(lex);
 }
 
+// An entry of a value file looked up again answers a reading of its own,
+// equal to the first, and takes of the segment's regions what the first
+// lookup took; two entries with one value keep their own readings.
+TEST_F(LexTerm, ValueFileEntriesLookedUpAgain) {
+  ASSERT_EQ(setlexkey(g, 3, "value-key"), 1);
+  lexicon* lex = nullptr;
+  std::wstring t = text("t.lx", "casa < n sg f < v pres\nhogar < n sg f < v pres\nsolo\nx < (a b) c\n");
+  ASSERT_EQ(filetolex(g, t.c_str(), &lex), 1);
+  for (int flags : {0, 1 | (3 << 4)}) {
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(mklexfiles(g, flags, 0, 0, lex, nullptr, W(dir).c_str()), 1);
+    testing::internal::GetCapturedStdout();
+    lexicon* b = nullptr;
+    ASSERT_EQ(lexload(g, W(dir + "t.lx").c_str(), &b, 1, 0, 2), 1);
+    ASSERT_NE(b->vdata, nullptr);
+    for (int round = 0; round < 3; ++round)
+      for (int i = 0; i < lex->count; ++i) {
+        clear_storage(g);
+        term* r = slooklex(g, lex->keys[i], b);
+        long pt = PR(g)->used(), st = SR(g)->used();
+        std::string first = tx(r);
+        EXPECT_EQ(first, tx(lvalterm(g, lex->values[i]))) << "flags " << flags << " round " << round;
+        clear_storage(g);
+        term* again = slooklex(g, lex->keys[i], b);
+        EXPECT_EQ(PR(g)->used(), pt) << N(lex->keys[i]);
+        EXPECT_EQ(SR(g)->used(), st) << N(lex->keys[i]);
+        EXPECT_NE(again, nullptr);
+        EXPECT_EQ(tx(again), first);
+      }
+    term* one = slooklex(g, L"casa", b);
+    EXPECT_NE(one, slooklex(g, L"hogar", b));
+    freelex(b);
+  }
+  freelex(lex);
+}
+
 TEST_F(LexTerm, CompactFormReadWhole) {
   ASSERT_EQ(setlexkey(g, 1, "compact"), 1);
   lexicon* lex = mem();

@@ -277,7 +277,7 @@ int nadvfun(sgh* g, int side, int punct, slot*, int optat, term*, int, phrase* F
   Fillctx c{.g = g, .R = side == 1, .P = punct, .O = optat, .F = F, .H = H, .f = f, .h = h, .cost = cost};
   *cost -= 1.0;
   int ka = wafter(g, F);
-  if (isa(g, H, L"adj1mod") && ka && weq(lcword(g, ka), L"m\u00e1s") && citein(F, {L"los", L"el", L"las", L"la"}))
+  if (ka && weq(lcword(g, ka), L"m\u00e1s") && citein(F, {L"los", L"el", L"las", L"la"}) && isa(g, H, L"adj1mod"))
     return 1;
   if (optat == a_av) {
     if (!nadv_av(c)) return 0;

@@ -221,7 +221,7 @@ int n_pron(Obj& c) {
 int n_noun(Obj& c) {
   sgh* g = c.g;
   phrase *x = nullptr, *y = nullptr, *z = nullptr;
-  if (isa(g, c.H, L"motion_v") && Posfea(g, c.F, a_noun, a_num) && haslmod(c.F, a_ndet)) *c.cost -= 4.0;
+  if (haslmod(c.F, a_ndet) && Posfea(g, c.F, a_noun, a_num) && isa(g, c.H, L"motion_v")) *c.cost -= 4.0;
   bool haberex = senseis(c.H, L"haberex");
   if (haberex && Posfea(g, c.F, a_noun, a_cn) && c.fh(a_sg)) *c.cost += haslmod(c.F, a_ndet) ? -1.0 : 1.0;
   if (c.R && haslmod(c.F, a_nadj) && hasrmod(c.F, a_nadj)) *c.cost -= 1.0;

@@ -106,7 +106,7 @@ int opt_n1(Fillctx& c) {
     Delffea(g, c.f, a_nom);
   }
   if (citeis(c.F, L"alguno")) *c.cost += 20.0;
-  if (isa(g, c.F, L"humind") && c.fh(a_propn) && lmodph(c.F, a_nadj, &x) && ph(g, x, a_num)) *c.cost += 20.0;
+  if (c.fh(a_propn) && lmodph(c.F, a_nadj, &x) && ph(g, x, a_num) && isa(g, c.F, L"humind")) *c.cost += 20.0;
   if (Hasrealconj(g, c.F) && lmodph(c.F, a_lconj, &x) && Npuncid(g, x->rb, kComma) && pos(x) == a_adj &&
       rmodph(c.F, a_rconj, &y) && pos(y) == a_noun)
     *c.cost += 2.0;
@@ -117,10 +117,10 @@ int opt_n1(Fillctx& c) {
   if (citeis(c.F, L"el") && aftpf(g, c.F, a_verb, a_ven)) *c.cost += 15.0;
   if (rmodoptcite(c.F, a_nprep, a_p, L"para")) *c.cost -= 4.0;
   bool det = detbefore(g, c.F);
-  if (isa(g, c.F, L"nounadj") && det && (aftpf(g, c.F, a_verb, a_vfin) || aftpf(g, c.F, a_verb, a_vinf)))
+  if (det && isa(g, c.F, L"nounadj") && (aftpf(g, c.F, a_verb, a_vfin) || aftpf(g, c.F, a_verb, a_vinf)))
     *c.cost -= 2.0;
-  if (isa(g, c.F, L"nounadj") && !isa(g, c.F, L"hlanguage") && !isa(g, c.F, L"st_people") &&
-      !isa(g, c.F, L"st_number") && !det && Headpos(g, c.F, a_adj))
+  if (!det && isa(g, c.F, L"nounadj") && Headpos(g, c.F, a_adj) && !isa(g, c.F, L"hlanguage") &&
+      !isa(g, c.F, L"st_people") && !isa(g, c.F, L"st_number"))
     *c.cost += c.F->lb >= 0 && Npuncid(g, c.F->lb, stok::dquote) ? 1.0 : -1.0;
   if (citeis(c.F, L"se") && aftpf(g, c.F, a_verb, a_vfin)) *c.cost += 2.0;
   return kClose;

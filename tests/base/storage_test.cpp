@@ -150,6 +150,27 @@ TEST(Storage, OpenStringKeepsUnitsAllocatedInside) {
   EXPECT_EQ(std::wstring(out), L"xy" + std::wstring(30, L'z'));
 }
 
+// A string begun where the free pointer was set back, below the end of
+// the last finished string, runs past that end and outgrows the block: it
+// comes back whole, however far it grew before the block ran out.
+TEST(Storage, OpenStringBegunBelowAResetPointStaysWhole) {
+  for (int n : {3, 6, 30, 5000}) {
+    Session s(16, 256);
+    testing::internal::CaptureStderr();
+    WRegion* r = &s.g->stStorage;
+    Mkst(r, L"abcdefghij");  // ends at base + 11
+    r->free = r->base + 2;
+    wchar_t* start = r->free;
+    for (int i = 0; i < n; ++i) radd(r, static_cast<wchar_t>(L'a' + i % 26));
+    EXPECT_EQ(ropenlen(r, start), n);
+    wchar_t* out = rterm(r, start);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(std::wcslen(out), static_cast<size_t>(n)) << n;
+    for (int i = 0; i < n; ++i) ASSERT_EQ(out[i], static_cast<wchar_t>(L'a' + i % 26)) << n << " at " << i;
+    EXPECT_EQ(out == start, n < 14) << n;
+  }
+}
+
 TEST(Storage, OkstorAtTheLimitAndOneAbove) {
   Session s(1000, 1000);
   EXPECT_EQ(s.g->stStorage.lim, 600);

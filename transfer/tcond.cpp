@@ -32,8 +32,21 @@ term* op_rest(term* e) {
   return ispair(r) && !r->cdr ? r->car : r;
 }
 
-int is_andor(sgh* g, const term* e, cst op) { return ispair(e) && isname(g, cadr(e), op); }
-int is_andor(sgh* g, const term* e) { return is_andor(g, e, L"&") || is_andor(g, e, L"|"); }
+// isname for a one-character name, without a string comparison: the
+// operators are asked of every element of a long or-list.
+int is_char_name(sgh* g, const term* t, wchar_t c) {
+  if (isatom(t)) {
+    cst n = atint_st(g, t->n);
+    return n[0] == c && !n[1];
+  }
+  if (!isstring(t)) return 0;
+  cst s = t->s;
+  if (s[0] == L'"' && s[1] == c && s[2] == L'"' && !s[3]) return 1;
+  return s[0] == c && !s[1];
+}
+
+int is_andor(sgh* g, const term* e, wchar_t op) { return ispair(e) && is_char_name(g, cadr(e), op); }
+int is_andor(sgh* g, const term* e) { return is_andor(g, e, L'&') || is_andor(g, e, L'|'); }
 
 // Heads of lists that slot_match reads as a test on the filler itself.
 int is_pre_op(sgh* g, const term* t) {
@@ -119,30 +132,56 @@ int udf_active(sgh* g, term* n) {
   return 0;
 }
 
+// The names atom_test reads as tests of their own; any other is a type
+// or a word.
+enum class AtomName { other, e, x, vobj, attrib, attribving, attribven, del, rflx, reflprn, pred, p, infto, sg, pl, ving };
+
+// Every name of a long or-list comes here: the first letter settles most.
+AtomName atom_name(cst n) {
+  static const struct {
+    const wchar_t* name;
+    AtomName k;
+  } kNames[] = {{L"e", AtomName::e},       {L"x", AtomName::x},
+                {L"f", AtomName::x},       {L"vobj", AtomName::vobj},
+                {L"attrib", AtomName::attrib}, {L"attribving", AtomName::attribving},
+                {L"attribven", AtomName::attribven}, {L"del", AtomName::del},
+                {L"del1", AtomName::del},  {L"rflx", AtomName::rflx},
+                {L"reflprn", AtomName::reflprn}, {L"pred", AtomName::pred},
+                {L"p", AtomName::p},       {L"infto", AtomName::infto},
+                {L"sg", AtomName::sg},     {L"pl", AtomName::pl},
+                {L"ving", AtomName::ving}};
+  for (const auto& e : kNames)
+    if (e.name[0] == n[0] && !std::wcscmp(e.name, n)) return e.k;
+  return AtomName::other;
+}
+
 // Tests of a filler by atom (step 5 of slot_match).
 int atom_test(sgh* g, phrase* h, phrase* f, term* t, transres* r) {
   st n = tname(g, t);
-  if (!std::wcscmp(n, L"e")) return 0;
-  if (!std::wcscmp(n, L"x") || !std::wcscmp(n, L"f")) return 1;
-  if (!std::wcscmp(n, L"vobj")) return vobj_tst(g, h, top_phrase(g), t, r);
-  if (!std::wcscmp(n, L"attrib")) return phpos(f) == a_adj && fills(g, f, a_nadj);
-  if (!std::wcscmp(n, L"attribving")) return phpos(f) == a_verb && hasf(g, f, a_ving) && fills(g, f, a_nadj);
-  if (!std::wcscmp(n, L"attribven"))
-    return phpos(f) == a_verb && hasf(g, f, a_ven) && hasf(g, f, a_vpass) && fills(g, f, a_nadj);
-  if (is_del(g, t)) return push_del(g, r, n, f->head->wid), 1;
-  if (!std::wcscmp(n, L"rflx")) return net_opt(g, f) == a_rflx;
-  if (!std::wcscmp(n, L"reflprn")) return phpos(f) == a_noun && hasf(g, f, a_reflprn);
-  if (!std::wcscmp(n, L"pred")) return phpos(f) == a_adj && fills(g, f, a_pred);
-  if (!std::wcscmp(n, L"p")) return 0;
-  if (!std::wcscmp(n, L"infto")) return phpos(f) == a_infto;
-  if (!std::wcscmp(n, L"sg")) return phpos(f) == a_prep ? obj_match(g, h, f, t, r) : hasf(g, f, a_sg);
-  if (!std::wcscmp(n, L"pl")) {
-    if (phpos(f) == a_prep) return obj_match(g, h, f, t, r);
-    phrase* c = hasf(g, f, a_cord) ? mod_filler(f, a_lconj) : nullptr;
-    phrase* x = c ? c : f;
-    return hasf(g, x, a_pl) && !hasf(g, x, a_sg);
+  switch (atom_name(n)) {
+    case AtomName::e: return 0;
+    case AtomName::x: return 1;  // x and f
+    case AtomName::vobj: return vobj_tst(g, h, top_phrase(g), t, r);
+    case AtomName::attrib: return phpos(f) == a_adj && fills(g, f, a_nadj);
+    case AtomName::attribving: return phpos(f) == a_verb && hasf(g, f, a_ving) && fills(g, f, a_nadj);
+    case AtomName::attribven:
+      return phpos(f) == a_verb && hasf(g, f, a_ven) && hasf(g, f, a_vpass) && fills(g, f, a_nadj);
+    case AtomName::del: return push_del(g, r, n, f->head->wid), 1;
+    case AtomName::rflx: return net_opt(g, f) == a_rflx;
+    case AtomName::reflprn: return phpos(f) == a_noun && hasf(g, f, a_reflprn);
+    case AtomName::pred: return phpos(f) == a_adj && fills(g, f, a_pred);
+    case AtomName::p: return 0;
+    case AtomName::infto: return phpos(f) == a_infto;
+    case AtomName::sg: return phpos(f) == a_prep ? obj_match(g, h, f, t, r) : hasf(g, f, a_sg);
+    case AtomName::pl: {
+      if (phpos(f) == a_prep) return obj_match(g, h, f, t, r);
+      phrase* c = hasf(g, f, a_cord) ? mod_filler(f, a_lconj) : nullptr;
+      phrase* x = c ? c : f;
+      return hasf(g, x, a_pl) && !hasf(g, x, a_sg);
+    }
+    case AtomName::ving: return phpos(f) == a_verb && hasf(g, f, a_ving);
+    case AtomName::other: break;
   }
-  if (!std::wcscmp(n, L"ving")) return phpos(f) == a_verb && hasf(g, f, a_ving);
   return strong_isa(g, f, n) || obj_match(g, h, f, t, r);
 }
 
@@ -197,7 +236,7 @@ int sltst(sgh* g, phrase* p, term* e, transres* r) {
   if (is_del(g, a)) return del_match(g, p, f, last[0].s, last[0].o, tatom(g, tname(g, a)), rest, r);
   term* rf = ispair(rest) ? rest->car : rest;
   if (is_del(g, rf)) return del_match(g, p, f, last[0].s, last[0].o, tatom(g, tname(g, rf)), a, r);
-  if (is_andor(g, e, L"&")) return test_met(g, p, a, r) && test_met(g, p, rest, r);
+  if (is_andor(g, e, L'&')) return test_met(g, p, a, r) && test_met(g, p, rest, r);
   return test_met(g, p, a, r) || sltst(g, p, rest, r);
 }
 
@@ -228,7 +267,7 @@ int slot_match(sgh* g, phrase* h, phrase* f, int s, int o, term* t, transres* r)
   if (is_andor(g, t)) {
     term* a = t->car;
     term* rest = op_rest(t);
-    if (is_andor(g, t, L"|")) return slot_match(g, h, f, s, o, a, r) || slot_match(g, h, f, s, o, rest, r);
+    if (is_andor(g, t, L'|')) return slot_match(g, h, f, s, o, a, r) || slot_match(g, h, f, s, o, rest, r);
     if (is_del(g, a)) return del_match(g, h, f, s, o, tatom(g, tname(g, a)), rest, r);
     term* rf = ispair(rest) ? rest->car : rest;
     if (is_del(g, rf) && !(ispair(rest) && rest->cdr))

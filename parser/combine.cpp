@@ -271,8 +271,11 @@ struct Work {
   list* added = nullptr;
 };
 
-int call_filler(sgh* g, int side, int k, slot* s, int slotat, slotopt* o, int oblig, phrase* f, phrase* h,
-                feaset& fw, feaset& hw, Work& wk, double& cost, double& credit) {
+// Inline in its callers: a filler call passes eighteen arguments, and a
+// call of its own around that cost some forty instructions a time.
+[[gnu::always_inline]] inline int call_filler(sgh* g, int side, int k, slot* s, int slotat, slotopt* o, int oblig,
+                                              phrase* f, phrase* h, feaset& fw, feaset& hw, Work& wk, double& cost,
+                                              double& credit) {
   FillFn fn = gramfun(g, slotat);
   if (!fn) return satisopt(g, f, o->optat);
   return fn(g, side, k, s, o->optat, o->test, oblig, f, h, &fw, &hw, &wk.repl, &wk.lmods, &wk.rmods, &wk.open,
@@ -284,23 +287,21 @@ void fresh(const phrase* f, const phrase* h, feaset& fw, feaset& hw) {
   hw = h->fea;
 }
 
-// The sets an option of complements or adjuncts starts from (the
-// phrases' own, a Spanish verb head without relvp on the left), kept while
-// options fail the plain mask test: most do, and that test changes
-// nothing. Once one passes, the tests and fillers after it may change the
-// phrases, so the next option reads them again.
-struct Start {
+// The sets an option of complements or adjuncts starts from and its
+// first mask test reads (the phrases' own, a Spanish verb head without
+// relvp on the left), kept while options fail that test: most do, and it
+// changes nothing. Once one passes, the tests and fillers after it may
+// change the phrases, so the next option reads them again.
+struct View {
   feaset fw, hw;
   bool stale = true;
-  bool masks01(sgh* g, int side, const slotopt* op, const phrase* f, const phrase* h) {
+  const View& of(sgh* g, int side, const phrase* f, const phrase* h) {
     if (stale) {
       fresh(f, h, fw, hw);
       if (kSpanishSource && side == 0 && feapos(&hw) == a_verb) Delffea(g, &hw, a_relvp);
       stale = false;
     }
-    if (!qx::masks01(op, fw, hw)) return false;
-    stale = true;
-    return true;
+    return *this;
   }
 };
 
@@ -338,7 +339,7 @@ void adjfill(sgh* g, AdjFn fn, int side, int k, double base, phrase* f, phrase* 
             wk.open, nullptr, base + cost, credit);
 }
 
-void complements(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk) {
+void complements(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk, View& st) {
   const GramOps& o = gops(g);
   int srccode = grammar(g)->srccode;
   bool owners = srccode == 21 || srccode == 13 || srccode == 1;
@@ -347,11 +348,12 @@ void complements(sgh* g, int side, int k, double base, phrase* f, phrase* h, Wor
     if (kSpanishSource ? (owners && side == 0 && s->owner != hid(h)) : s->owner != hid(h)) continue;
     if (k == stok::lparen && s->oblig) continue;
     wk.added = nullptr;
-    Start st;
     for (list* ol = s->opts; ol; ol = ol->next) {
       auto* op = static_cast<slotopt*>(ol->p);
-      if (!st.masks01(g, side, op, f, h)) continue;
-      feaset fw = st.fw, hw = st.hw;
+      const View& v = st.of(g, side, f, h);
+      if (!masks01(op, v.fw, v.hw)) continue;
+      feaset fw = v.fw, hw = v.hw;
+      st.stale = true;
       double cost = 0.0, credit = 0.0;
       if (!ofilltest(g, op, f, h, &wk.added, &cost, &credit) ||
           !filltest(g, s->ftest, f, h, &wk.added, &cost, &credit) || !mask2(op, fw, hw))
@@ -364,18 +366,6 @@ void complements(sgh* g, int side, int k, double base, phrase* f, phrase* h, Wor
       wk.added = nullptr;
     }
   }
-}
-
-// The filler's and the head's features as an adjunct option's first mask
-// test reads them (a Spanish verb head without relvp on the left, as
-// Start has it).
-struct MaskView {
-  feaset fw, hw;
-};
-MaskView mask_view(sgh* g, int side, const phrase* f, const phrase* h) {
-  MaskView v{f->fea, h->fea};
-  if (kSpanishSource && side == 0 && feapos(&v.hw) == a_verb) Delffea(g, &v.hw, a_relvp);
-  return v;
 }
 
 static_assert(std::has_single_bit(static_cast<unsigned>(kAdjFPlans)) &&
@@ -417,8 +407,7 @@ const Grammar::AdjFlat* adjunct_flat(sgh* g, int hp, const int* slots) {
 
 // The options of a whose half of the first mask test passes with key
 // (the filler's half when filler, else the head's).
-uint64_t half_plan(Grammar* gr, const Grammar::AdjFlat& a, int hp, unsigned gen, bool filler, uint64_t key) {
-  unsigned tag = gen << 4 | (static_cast<unsigned>(hp) & kPosMask);
+uint64_t half_plan(Grammar* gr, const Grammar::AdjFlat& a, unsigned tag, bool filler, uint64_t key) {
   uint64_t x = (key + tag) * 0x9E3779B97F4A7C15ull;
   Grammar::AdjHalf& e = filler ? gr->fplan[x >> (64 - std::bit_width(static_cast<unsigned>(kAdjFPlans - 1)))]
                                : gr->hplan[x >> (64 - std::bit_width(static_cast<unsigned>(kAdjHPlans - 1)))];
@@ -438,12 +427,12 @@ uint64_t half_plan(Grammar* gr, const Grammar::AdjFlat& a, int hp, unsigned gen,
 struct AdjPlan {
   uint64_t fkey = 0, hkey = 0, opts = 0;
   bool made = false;
-  uint64_t of(sgh* g, const Grammar::AdjFlat& a, int hp, const MaskView& v) {
+  uint64_t of(sgh* g, const Grammar::AdjFlat& a, int hp, const View& v) {
     uint64_t fk = words01(v.fw) & a.fuse, hk = words01(v.hw) & a.huse;
     if (made && fk == fkey && hk == hkey) return opts;
     Grammar* gr = grammar(g);
-    unsigned gen = g->gtabs->adjgen + 1;
-    opts = half_plan(gr, a, hp, gen, true, fk) & half_plan(gr, a, hp, gen, false, hk);
+    unsigned tag = (g->gtabs->adjgen + 1) << 4 | (static_cast<unsigned>(hp) & kPosMask);
+    opts = half_plan(gr, a, tag, true, fk) & half_plan(gr, a, tag, false, hk);
     fkey = fk;
     hkey = hk;
     made = true;
@@ -452,9 +441,9 @@ struct AdjPlan {
 };
 
 // One adjunct option whose first mask test passed; true when it reached
-// the fill, which ends its slot.
-bool adjunct_option(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk, int slotat, slotopt* op,
-                    const MaskView& v) {
+// the fill, which ends its slot. (Inline, as call_filler.)
+[[gnu::always_inline]] inline bool adjunct_option(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk,
+                                                  int slotat, slotopt* op, const View& v) {
   feaset fw = v.fw, hw = v.hw;
   double cost = 0.0, credit = 0.0;
   if (!ofilltest(g, op, f, h, &wk.added, &cost, &credit) || !mask2(op, fw, hw)) return false;
@@ -468,17 +457,17 @@ bool adjunct_option(sgh* g, int side, int k, double base, phrase* f, phrase* h, 
 }
 
 // adjuncts without numbered options: each option's mask tested in turn.
-void adjuncts_walk(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk, const int* slots) {
+void adjuncts_walk(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk, const int* slots, View& st) {
   for (int i = 0; slots[i] >= 0; ++i) {
     bool begun = false;
-    MaskView v = mask_view(g, side, f, h);
     for (list* ol = adjopts(g, slots[i]); ol; ol = ol->next) {
       auto* op = static_cast<slotopt*>(ol->p);
+      const View& v = st.of(g, side, f, h);
       if (!masks01(op, v.fw, v.hw)) continue;
       if (!begun) wk.added = nullptr;  // the added slots of one slot's options
       begun = true;
+      st.stale = true;
       if (adjunct_option(g, side, k, base, f, h, wk, slots[i], op, v)) break;
-      v = mask_view(g, side, f, h);
     }
   }
 }
@@ -486,15 +475,15 @@ void adjuncts_walk(sgh* g, int side, int k, double base, phrase* f, phrase* h, W
 // The adjunct slots of the head's part of speech in order, each option
 // in order until one fills; every option's mask test reads the phrases
 // as the options before it left them.
-void adjuncts(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk) {
+void adjuncts(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& wk, View& st) {
   int hp = feapos(&h->fea);
   const int* slots = adjslots(g, hp);
   const Grammar::AdjFlat* a = adjunct_flat(g, hp, slots);
-  if (!a) return adjuncts_walk(g, side, k, base, f, h, wk, slots);
+  if (!a) return adjuncts_walk(g, side, k, base, f, h, wk, slots, st);
   AdjPlan plan;
   int slot_begun = -1;
   for (int at = 0; at < a->n;) {
-    MaskView v = mask_view(g, side, f, h);
+    const View& v = st.of(g, side, f, h);
     uint64_t left = plan.of(g, *a, hp, v) & (~uint64_t{0} << at);
     if (!left) break;
     at = std::countr_zero(left);
@@ -503,6 +492,7 @@ void adjuncts(sgh* g, int side, int k, double base, phrase* f, phrase* h, Work& 
       wk.added = nullptr;  // the added slots of one slot's options
       slot_begun = i;
     }
+    st.stale = true;
     if (adjunct_option(g, side, k, base, f, h, wk, slots[i], a->op[at], v)) at = a->next[at];
     else ++at;
   }
@@ -555,8 +545,9 @@ void slotfill(sgh* g, int side, int k, double base, phrase* f, phrase* h) {
   }
   if (xm && !o.nonwhxmod(g, f)) return;
   if (side == 0 && (Hasffea(g, &h->fea, a_ri) || (kSpanishSource && Hasffea(g, &h->fea, a_xtra)))) return;
-  complements(g, side, k, base, f, h, wk);
-  adjuncts(g, side, k, base, f, h, wk);
+  View st;
+  complements(g, side, k, base, f, h, wk, st);
+  adjuncts(g, side, k, base, f, h, wk, st);
 }
 
 namespace {

@@ -361,6 +361,39 @@ int run_code(sgh* g, TranTable* t, int c, tnode* cur, list** nodes, term** b);
 
 int run_all(sgh* g, TranTable* t, int kids, int n, tnode* cur, list** nodes, term** b);
 
+int pat_match(sgh* g, TranTable* t, tnode* head, list* l, int pc, list** nodes, term** b);
+
+// *V then head, V without conditions, after pat_match has entered element
+// pc: only the split at the head node can let the rest match, so the
+// recursion over the other splits is counted (its steps and depth, in its
+// order), not run.
+int lead_to_head(sgh* g, TranTable* t, tnode* head, list* l, int pc, list** nodes, term** b) {
+  const long d = t->depth;  // the depth of the first split's level
+  int i = 0;
+  for (list* c = l;; c = c->next, ++i) {
+    // Split i's own step and depth check (the first split's are made).
+    if (i > 0 && (!trn_step(g) || d + i > kTrnMaxDepth)) return 0;
+    if (c && c->p == head) {
+      t->depth += i;
+      int r = pat_match(g, t, head, c, pc + 1, nodes, b);
+      t->depth -= i;
+      if (r) {
+        list* got = nullptr;
+        list** tail = &got;
+        for (list* k = l; k != c; k = k->next) {
+          *tail = Mklist(PR(g), k->p, nullptr);
+          tail = &(*tail)->next;
+        }
+        trn_bind(g, t->code[pc].op, tnodelist_term(g, got), b);
+        return 1;
+      }
+    } else {
+      trn_step(g);  // the rest tried here fails at head, whatever the step says
+      if (!c) return 0;
+    }
+  }
+}
+
 // mods_match on a decoded pattern from element pc: the same steps, depth,
 // bindings and order of trials.
 int pat_match(sgh* g, TranTable* t, tnode* head, list* l, int pc, list** nodes, term** b) {
@@ -393,6 +426,7 @@ int pat_match(sgh* g, TranTable* t, tnode* head, list* l, int pc, list** nodes, 
       return pat_match(g, t, head, l->next, pc + 1, nodes, b);
     }
     case PK_slvar: {
+      if (x->nkids == 0 && t->code[pc + 1].kind == PK_head) return lead_to_head(g, t, head, l, pc, nodes, b);
       // The fewest nodes that let the rest of the pattern match.
       if (pat_match(g, t, head, l, pc + 1, nodes, b)) {
         trn_bind(g, x->op, tnodelist_term(g, nullptr), b);

@@ -180,6 +180,13 @@ TEST_F(TrnRun, DecodedBodiesRunAsTheInterpreterRunsThem) {
     return s + L")";
   };
   const std::wstring deep = nest(1200), shallow = nest(40);
+  // A pattern matched right at the depth limit, on either side of it.
+  std::vector<std::wstring> edge;
+  for (int n = 996; n <= 999; ++n) {
+    std::wstring e = nest(n);
+    e.replace(e.find(L"(cs obj)"), 8, L"(tm (*v1 head *v2)) (cs obj)");
+    edge.push_back(e);
+  }
   const cst cases[] = {
       L"((th a) (cs obj))", L"((th \"b\") (cs subj))", L"((th (x y)) (cs obj))", L"((th a) (fail))",
       L"((| (th z) (th a)) (cs obj))", L"((|) (cs obj))", L"((^ (th m) (th b)) (cs obj))",
@@ -196,6 +203,9 @@ TEST_F(TrnRun, DecodedBodiesRunAsTheInterpreterRunsThem) {
       L"((tm (v1 head v2)) (tm (v1 (v2 (fail)) *v3)) (cs obj))", L"((tm (head . x)) (cs obj))", L"((tm ()) (cs obj))",
       L"((tm v1) (cs obj))", L"((tm ((x) head *v1)) (cs obj))", L"((tm ((>*v1 (true)) head)) (cs obj))",
       L"((tm (*v1 *v2 head *v3 *v4)) (cm (*v4 head *v3 *v2 *v1)))",
+      L"((tm (*v1 head (v2 (fail)))) (cs obj))", L"((tm (*v1 head *v1)) (cm (head *v1)))",
+      L"((tm (*v1 head v2 v3)) (cs obj))", L"((tm (*v1 head)) (cs obj))",
+      L"((tm (v1 *v2 head)) (tm (*v3 head *v2)) (cm (head *v3 v1)))",
       L"((tf ((POS . F))) (ts >v1) (th m) (cs obj))", L"((th >v1) (tf ((POS . F))) (th b) (cs subj))",
       L"((tvars v1) (th a) (cs obj))", L"((th this a) (cs obj))", L"((th this a extra) (cs obj))",
       L"((th a) x (cs obj))", L"(((th a)) (cs obj))", L"((fail) (cs obj))", L"((th a) (cutonfailure (fail)))",
@@ -217,7 +227,9 @@ TEST_F(TrnRun, DecodedBodiesRunAsTheInterpreterRunsThem) {
     for (tnode* n : {x, y, z}) out.slots.push_back(n->slot), out.done.push_back(n->done);
     return out;
   };
-  for (cst c : cases) {
+  std::vector<cst> all(std::begin(cases), std::end(cases));
+  for (const auto& e : edge) all.push_back(e.c_str());
+  for (cst c : all) {
     std::string shown = u8(c).substr(0, 80);
     Run plain = run(c, false);
     EXPECT_EQ(run(c, true), plain) << shown;

@@ -54,14 +54,15 @@ T* table(sgh* g, int cap) {
   return t;
 }
 
-MemoIndex* index_of(sgh* g, int rb) {
-  PChart* c = pchart(g);
-  MemoIndex*& ix = c->memoix[rb];
-  if (!ix) {
-    ix = static_cast<MemoIndex*>(balloc(PR(g), sizeof(MemoIndex), alignof(MemoIndex)));
-    *ix = MemoIndex{table<MemoIndex::Memo>(g, 64), 64, 0, table<MemoIndex::Bucket>(g, 64), 64, 0};
-  }
+[[gnu::noinline]] MemoIndex* new_index(sgh* g, MemoIndex*& ix) {
+  ix = static_cast<MemoIndex*>(balloc(PR(g), sizeof(MemoIndex), alignof(MemoIndex)));
+  *ix = MemoIndex{table<MemoIndex::Memo>(g, 64), 64, 0, table<MemoIndex::Bucket>(g, 64), 64, 0};
   return ix;
+}
+
+inline MemoIndex* index_of(sgh* g, int rb) {
+  MemoIndex*& ix = pchart(g)->memoix[rb];
+  return ix ? ix : new_index(g, ix);
 }
 
 // Every test of a new phrase probes these tables: kept in line.
@@ -125,23 +126,35 @@ void remove_worse(sgh* g, int lb, int rb, int h, int f, double t) {
   PChart* c = pchart(g);
   MemoIndex::Bucket* b = nullptr;
   // The bucket holds every phrase of the key filed at the boundary: the walk
-  // below may stop once it has removed as many as the bucket has to lose.
+  // below may stop once it has removed as many as the bucket has to lose,
+  // and where that is one phrase it looks for that phrase alone.
   int left = -1;
+  const phrase* only = nullptr;
   if (indexed(g)) {
     b = bucket_of(g, rb, lb, h, false);
     left = 0;
-    for (list* l = b ? b->phs : nullptr; l; l = l->next) left += prunable(g, phof(l), lb, h, f, t);
+    for (list* l = b ? b->phs : nullptr; l; l = l->next)
+      if (prunable(g, phof(l), lb, h, f, t)) {
+        only = phof(l);
+        ++left;
+      }
     if (!left) return;
   }
-  // Most phrases of the boundary have another key: the cheap part of the
-  // test first.
-  for (list** link = &c->phs[rb].head; *link && left != 0;) {
-    const phrase* p = phof(*link);
-    if (p && p->lb == lb && hid(p) == h && prunable(g, p, lb, h, f, t)) {
-      chart_remove(g, rb, link);
-      --left;
-    } else {
-      link = &(*link)->next;
+  if (left == 1) {
+    list** link = &c->phs[rb].head;
+    while (*link && (*link)->p != only) link = &(*link)->next;
+    if (*link) chart_remove(g, rb, link);
+  } else {
+    // Most phrases of the boundary have another key: the cheap part of the
+    // test first.
+    for (list** link = &c->phs[rb].head; *link && left != 0;) {
+      const phrase* p = phof(*link);
+      if (p && p->lb == lb && hid(p) == h && prunable(g, p, lb, h, f, t)) {
+        chart_remove(g, rb, link);
+        --left;
+      } else {
+        link = &(*link)->next;
+      }
     }
   }
   if (!b) return;
@@ -164,7 +177,9 @@ void memo_file(sgh* g, phrase* p) {
   b->phs = Mklist(PR(g), p, b->phs && b->phs->p ? b->phs : nullptr);
 }
 
-peval* getpeval(sgh* g, int lb, int h, int rb, int f) {
+namespace {
+// Every new phrase and every filler asks this: kept in line.
+[[gnu::always_inline]] inline peval* memo_of(sgh* g, int lb, int h, int rb, int f) {
   PChart* c = pchart(g);
   if (!c || rb < 0 || rb >= kChartPos) return nullptr;
   if (indexed(g)) {
@@ -178,6 +193,9 @@ peval* getpeval(sgh* g, int lb, int h, int rb, int f) {
   }
   return nullptr;
 }
+}  // namespace
+
+peval* getpeval(sgh* g, int lb, int h, int rb, int f) { return memo_of(g, lb, h, rb, f); }
 
 int goodphrase(sgh* g, int lb, int rb, phrase*, int, list*, slotopt*, int h, cst, cst, const feaset* hw, list*,
                double credit, double s, double w) {
@@ -185,7 +203,7 @@ int goodphrase(sgh* g, int lb, int rb, phrase*, int, list*, slotopt*, int h, cst
   double d = p->prunedelta > w ? p->prunedelta : w;
   if (!fl(g, SG_prune)) return 1;
   int f = gops(g).evalfeature(g, hw);
-  peval* m = getpeval(g, lb, h, rb, f);
+  peval* m = memo_of(g, lb, h, rb, f);
   if (!m) {
     m = mkpeval(g, lb, h, f, s);
     p->chart.pevals[rb] = Mklist(PR(g), m, p->chart.pevals[rb]);
@@ -202,7 +220,7 @@ int goodphrase(sgh* g, int lb, int rb, phrase*, int, list*, slotopt*, int h, cst
 
 int goodfiller(sgh* g, phrase* p) {
   if (!fl(g, SG_prunef) || !fl(g, SG_prune)) return 1;
-  peval* m = getpeval(g, p->lb, hid(p), p->rb, gops(g).evalfeature(g, &p->fea));
+  peval* m = memo_of(g, p->lb, hid(p), p->rb, gops(g).evalfeature(g, &p->fea));
   if (!m) return 1;
   double margin = fl(g, SG_prunedeltafiller) ? pst(g)->prunedelta : 0.0;
   return margin + m->score >= p->cost + p->sizecost - p->eval;

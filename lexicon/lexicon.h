@@ -104,7 +104,7 @@ int ffreelex(lexicon* copy);
 int freelex(lexicon* lex);
 // Index of the entry with this key, or -1 (code-point binary search).
 int lexfind(cst word, const lexicon* lex);
-// The same through the session's index of the keys' first two letters.
+// The same through the session's hash table of the keys.
 int ixlexfind(sgh* g, cst word, const lexicon* lex);
 // Value of entry i (memory, or read and deciphered from the value file).
 st lexvalue(sgh* g, lexicon* lex, int i);

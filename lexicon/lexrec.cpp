@@ -18,12 +18,9 @@ namespace qx {
 // Keys sorted between two that begin as the word does for some letters
 // begin so too, so each comparison starts past the shorter of the two
 // bounds' common beginnings with the word (the probes are wcscmp's).
-namespace {
-
-// The search of keys that all begin as w does for its first `common` letters.
-int bsearch_from(cst w, const wchar_t* const* a, int n, size_t common) {
+int lx_bsearch(cst w, const wchar_t* const* a, int n) {
   int low = 0, high = n - 1;
-  size_t low_common = common, high_common = common;
+  size_t low_common = 0, high_common = 0;
   while (low <= high) {
     int mid = (low + high) / 2;
     const wchar_t* k = a[mid];
@@ -41,63 +38,78 @@ int bsearch_from(cst w, const wchar_t* const* a, int n, size_t common) {
   return -1;
 }
 
-}  // namespace
-
-int lx_bsearch(cst w, const wchar_t* const* a, int n) { return bsearch_from(w, a, n, 0); }
-
 int lexfind(cst word, const lexicon* lex) {
   if (!lex || !word || lex->count <= 0 || !lex->keys) return -1;
   return lx_bsearch(word, lex->keys, lex->count);
 }
 
-// The keys of a session's lexicons by their first two letters: where the
-// keys of each pair begin, so that a lookup searches only its pair's run
-// (a stem candidate is looked up some sixty times a word, mostly in vain).
-// Made on a lexicon's first lookup, made again once the lexicons changed;
-// a lexicon whose keys are not strictly ascending or hold a letter past
-// Latin-1 in their first two places is searched whole.
+// The keys of a session's lexicons in a hash table: a stem candidate is
+// looked up some sixty times a word, mostly in vain, and a binary search
+// probes fifteen keys for it. Made on a lexicon's first lookup, made again
+// once the lexicons changed; a lexicon whose keys are not strictly
+// ascending (where the search may find another of equal keys) is searched.
 struct KeyIndex {
-  static constexpr int kPairs = 256 * 256;
-  struct Runs {
+  struct Slot {
+    uint32_t hash;
+    int32_t at;  // key index, -1: empty
+  };
+  struct Table {
     const lexicon* lex;
     const wchar_t* const* keys;
     int count;
     unsigned edits;
-    std::vector<int> start;  // kPairs + 1 entries; empty: search whole
+    std::vector<Slot> slots;  // a power of two, at most half full; empty: search
   };
-  std::vector<Runs> lexes;
-  const Runs* last = nullptr;  // the lexicon looked up last
+  std::vector<Table> lexes;  // a few: the main and addenda lexicons
 
-  static int pair_of(cst w) { return w[0] > 255 || (w[0] && w[1] > 255) ? -1 : (w[0] << 8) | (w[0] ? w[1] : 0); }
-
-  static void build(Runs* r) {
-    std::vector<int> start(kPairs + 1, r->count);
-    int prev = -1;
-    for (int i = 0; i < r->count; ++i) {
-      int p = pair_of(r->keys[i]);
-      if (p < 0 || p < prev || (i > 0 && std::wcscmp(r->keys[i - 1], r->keys[i]) >= 0)) return;
-      for (int q = prev + 1; q <= p; ++q) start[q] = i;
-      prev = p;
-    }
-    r->start = std::move(start);
+  static uint32_t hash_of(cst w) {
+    uint32_t h = 2166136261u;
+    for (; *w; ++w) h = (h ^ static_cast<uint32_t>(*w)) * 16777619u;
+    return h;
   }
 
-  const Runs& runs(const lexicon* lex) {
+  static void build(Table* t) {
+    for (int i = 1; i < t->count; ++i)
+      if (std::wcscmp(t->keys[i - 1], t->keys[i]) >= 0) return;
+    size_t n = 16;
+    while (n < 2 * static_cast<size_t>(t->count)) n *= 2;
+    std::vector<Slot> slots(n, Slot{0, -1});
+    for (int i = 0; i < t->count; ++i) {
+      uint32_t h = hash_of(t->keys[i]);
+      size_t at = h & (n - 1);
+      while (slots[at].at >= 0) at = (at + 1) & (n - 1);
+      slots[at] = Slot{h, i};
+    }
+    t->slots = std::move(slots);
+  }
+
+  const Table& table(const lexicon* lex) {
     unsigned edits = lexedit_count();
-    if (last && last->lex == lex && last->keys == lex->keys && last->count == lex->count && last->edits == edits)
-      return *last;
-    Runs* at = nullptr;
-    for (Runs& r : lexes)
-      if (r.lex == lex) at = &r;
+    Table* at = nullptr;
+    for (Table& t : lexes)
+      if (t.lex == lex) {
+        at = &t;
+        break;
+      }
     if (!at) {
-      lexes.push_back(Runs{lex, nullptr, 0, 0, {}});
+      lexes.push_back(Table{lex, nullptr, 0, 0, {}});
       at = &lexes.back();
     }
     if (at->keys != lex->keys || at->count != lex->count || at->edits != edits) {
-      *at = Runs{lex, lex->keys, lex->count, edits, {}};
+      *at = Table{lex, lex->keys, lex->count, edits, {}};
       build(at);
     }
-    return *(last = at);
+    return *at;
+  }
+
+  static int find(const Table& t, cst w) {
+    uint32_t h = hash_of(w);
+    size_t mask = t.slots.size() - 1;
+    for (size_t at = h & mask;; at = (at + 1) & mask) {
+      const Slot& s = t.slots[at];
+      if (s.at < 0) return -1;
+      if (s.hash == h && std::wcscmp(t.keys[s.at], w) == 0) return s.at;
+    }
   }
 };
 
@@ -110,17 +122,11 @@ void free_keyindex(LexSession* ls) {
 int ixlexfind(sgh* g, cst word, const lexicon* lex) {
   if (!lex || !word || lex->count <= 0 || !lex->keys) return -1;
   LexSession* ls = g ? g->lexset : nullptr;
-  int p = word[0] ? KeyIndex::pair_of(word) : -1;
-  if (!ls || p < 0) return lx_bsearch(word, lex->keys, lex->count);
+  if (!ls) return lx_bsearch(word, lex->keys, lex->count);
   if (!ls->keyindex) ls->keyindex = new (std::nothrow) KeyIndex;
   if (!ls->keyindex) return lx_bsearch(word, lex->keys, lex->count);
-  const KeyIndex::Runs& r = ls->keyindex->runs(lex);
-  if (r.start.empty()) return lx_bsearch(word, lex->keys, lex->count);
-  int lo = r.start[static_cast<size_t>(p)], hi = r.start[static_cast<size_t>(p) + 1];
-  // Every key of the run begins with the word's first two letters (one
-  // when the word has one, whose run is that key alone).
-  int i = hi > lo ? bsearch_from(word, lex->keys + lo, hi - lo, word[1] ? 2 : 1) : -1;
-  return i < 0 ? -1 : lo + i;
+  const KeyIndex::Table& t = ls->keyindex->table(lex);
+  return t.slots.empty() ? lx_bsearch(word, lex->keys, lex->count) : KeyIndex::find(t, word);
 }
 
 namespace {

@@ -88,7 +88,7 @@ struct LexSession {
   int active[kMaxActiveUdf + 1];  // active user dictionaries, ended by -1
   wchar_t* answer;  // answer buffer of information queries and lookups (kAnswerBytes, heap)
   struct ValCache* valcache;  // parsed entry values (lexterm.cpp), made on first use
-  struct KeyIndex* keyindex;  // the lexicons' keys by their first letters (lexrec.cpp), made on first use
+  struct KeyIndex* keyindex;  // the lexicons' keys hashed (lexrec.cpp), made on first use
   list* entered;   // node on the main list: the words entered by enterword
 };
 

@@ -218,20 +218,27 @@ void charge(sgh* g, char* pt0, long pt, wchar_t* st0, long st) {
   if (s > 0) ralloc(SR(g), static_cast<size_t>(s));
 }
 
-// The cached candidates made anew at *tail; false (nothing made) when the
-// regions could not take what the peeling took.
-bool serve_peel(sgh* g, const PeelCache::Entry& e, list*** tail) {
+// Whether the regions can take the cached candidates made anew, which
+// take no more than the peeling took.
+bool can_serve_peel(sgh* g, const PeelCache::Entry& e) {
   static_assert(sizeof(list) % alignof(list) == 0 && sizeof(wordstruct) % alignof(list) == 0 &&
                 alignof(wordstruct) == alignof(list));
   // The cells are all of one alignment and fill it: only the first pads.
   long pad = static_cast<long>((alignof(list) - (reinterpret_cast<uintptr_t>(PR(g)->free) & (alignof(list) - 1))) &
                                (alignof(list) - 1));
-  long n = static_cast<long>(e.cands.size()), need_pt = pad, need_st = 0;
+  long need_pt = pad, need_st = 0;
   for (const auto& c : e.cands) {
     need_pt += (c.parent < 0 ? 1 : 2) * static_cast<long>(sizeof(list)) + static_cast<long>(sizeof(wordstruct));
     need_st += static_cast<long>(c.stem.size()) + 1;
   }
-  if (n == 0 || e.pt < need_pt || e.st < need_st || !region_fits(g, e.pt, e.st)) return false;
+  return !e.cands.empty() && e.pt >= need_pt && e.st >= need_st && region_fits(g, e.pt, e.st);
+}
+
+// The cached candidates made anew at *tail; false (nothing made) when the
+// regions could not take what the peeling took.
+bool serve_peel(sgh* g, const PeelCache::Entry& e, list*** tail) {
+  if (!can_serve_peel(g, e)) return false;
+  long n = static_cast<long>(e.cands.size());
   char* pt0 = PR(g)->free;
   wchar_t* st0 = SR(g)->free;
   std::vector<wordstruct*> made(static_cast<size_t>(n));
@@ -624,24 +631,52 @@ list* supmorph(sgh* g, int pos, cst word) {
     }
     if (region_fits(g, 0, 0)) pt0 = PR(g)->free, st0 = SR(g)->free;
   }
-  list* cands = nullptr;
-  list** ct = &cands;
-  peelaffixes(g, pos, word, &ct);
   list* head = nullptr;
   list** tail = &head;
-  for (list* c = cands; c; c = c->next) {
-    auto* w = static_cast<wordstruct*>(c->p);
+  // One candidate against the supplementary words.
+  auto against_sup = [&](cst stem, list* affixes) {
 #ifdef QX_SRC_EN
-    if (!allinfl(w->affixes)) continue;
+    if (!allinfl(affixes)) return;
 #endif
-    bool cap = qx_iswupper(w->stem[0]);
-    st lc = cap ? Mdecap(SR(g), w->stem) : nullptr;
+    bool cap = qx_iswupper(stem[0]);
+    st lc = cap ? Mdecap(SR(g), stem) : nullptr;
     for (list* l = m->suplex; l && l->next; l = l->next->next) {
-      bool eq = !std::wcscmp(l->s, w->stem) || (cap && qx_iswlower(l->s[0]) && !std::wcscmp(l->s, lc));
+      bool eq = (l->s[0] == stem[0] && !std::wcscmp(l->s, stem)) ||
+                (cap && qx_iswlower(l->s[0]) && l->s[0] == lc[0] && !std::wcscmp(l->s, lc));
       if (!eq) continue;
-      list* a = affixops(g, pos, w->affixes, l->s, static_cast<term*>(l->next->p), 1);
+      list* a = affixops(g, pos, affixes, l->s, static_cast<term*>(l->next->p), 1);
       *tail = a;
       while (*tail) tail = &(*tail)->next;
+    }
+  };
+  const PeelCache::Entry* peeled = nullptr;
+  if (m->peels) {
+    auto it = m->peels->byword.find(region_key(g, word));
+    if (it != m->peels->byword.end() && can_serve_peel(g, it->second)) peeled = &it->second;
+  }
+  if (peeled) {
+    // The candidates are read where they are kept: the segment is charged
+    // what making them anew would take, and each one's affixes are linked
+    // here (the readings keep no pointer into them).
+    charge(g, PR(g)->free, peeled->pt, SR(g)->free, peeled->st);
+    std::vector<list> links(peeled->cands.size());
+    for (size_t i = 0; i < peeled->cands.size(); ++i) {
+      const PeelCache::Cand& c = peeled->cands[i];
+      list* affixes = nullptr;
+      if (c.parent >= 0) {
+        links[i].p = const_cast<affix*>(c.a);
+        links[i].next = peeled->cands[static_cast<size_t>(c.parent)].parent < 0 ? nullptr : &links[static_cast<size_t>(c.parent)];
+        affixes = &links[i];
+      }
+      against_sup(c.stem.c_str(), affixes);
+    }
+  } else {
+    list* cands = nullptr;
+    list** ct = &cands;
+    peelaffixes(g, pos, word, &ct);
+    for (list* c = cands; c; c = c->next) {
+      auto* w = static_cast<wordstruct*>(c->p);
+      against_sup(w->stem, w->affixes);
     }
   }
   if (pt0 && !m->suplex && region_fits(g, 0, 0) && PR(g)->free >= pt0 && SR(g)->free >= st0) {

@@ -3,6 +3,8 @@
 // accent helpers and the character classes.
 #pragma once
 
+#include <vector>
+
 #include "base/types.h"
 #include "morph/estables.h"
 #include "morph/morph.h"
@@ -94,6 +96,38 @@ uint32_t semi_vcode(int cls, int code);
 void add_v_suffs(sgh* g, list*** tail, int clitic, list* affixes, cst r, int first, int last);
 void add_v_stems(sgh* g, list*** tail, int clitic, list* affixes, cst r, int first, int last);
 void add_vi1_suffs(sgh* g, list*** tail, int clitic, list* affixes, cst r);
+
+// One code a verb step looks at, with what the builders above would read
+// for it: its ending row, the reversed infinitive ending its candidate
+// takes, and for a stem code its change (else null).
+struct VerbItem {
+  int code;
+  int row;
+  wchar_t lead;  // the ending's first letter (reversed), 0 for none
+  cst inf;
+  const StemvChange* change;
+};
+// The codes add_v_suffs (stem: add_v_stems) over first to last looks at
+// for a reversed word of bucket b, in its order, each with what it reads,
+// appended at out (a stem range ends where the builder stops); the codes
+// add_vi1_suffs looks at.
+void v_range_items(bool stem, int first, int last, int bucket, std::vector<VerbItem>* out);
+void vi1_items(std::vector<VerbItem>* out);
+// The candidates of the items for the reversed word r, as the builders
+// they were taken from make them.
+void add_v_items(sgh* g, list*** tail, list* affixes, cst r, const std::vector<VerbItem>& items);
+
+// One range of the verb step: the endings (add_v_suffs) or the stem
+// changes (add_v_stems) of the codes first to last.
+struct VerbCall {
+  bool stem;
+  int first, last;
+};
+// The range calls of the verb step for a word's last letter L and the
+// first letter r0 of the reversed word, in their order (add_vi1_suffs
+// follows them), and the codes they look at as one list, vi1's included.
+const std::vector<VerbCall>& verb_calls(wchar_t L, wchar_t r0);
+const std::vector<VerbItem>& verb_items(wchar_t L, wchar_t r0);
 // Appends a candidate (stem in reading order, code's row before affixes).
 void add_cand(sgh* g, list*** tail, st stem, int code, list* affixes, int state);
 

@@ -244,7 +244,7 @@ void Strip::prefixes_step() {
       {L"pos", 0x200, 0x20}, {L"seudo", 0x200, 0x20}, {L"eco", 0x200, 0x20}, {L"euro", 0x200, 0x20}};
   wstring x = W;
   for (auto& e : kOrder) {
-    if (!begins(x, e.p) || !(w->state & e.mask)) continue;
+    if (x[0] != e.p[0] || !begins(x, e.p) || !(w->state & e.mask)) continue;
     if (!std::wcscmp(e.p, L"pre") && x == L"prefiero") continue;
     int i = 0;
     while (i < kPrefixCount && std::wcscmp(prefixes[i], e.p)) ++i;
@@ -368,12 +368,17 @@ void Strip::verbs() {
 
 namespace {
 
-// One range of a verb step: the endings (add_v_suffs) or the stem
-// changes (add_v_stems) of the codes first to last.
-struct VerbCall {
-  bool stem;
-  int first, last;
-};
+// The kinds of last letter the verb step tells apart (see may_take).
+constexpr wchar_t kKinds[] = {0, L'í', L'd', L'z', L'á'};  // 0: any other letter
+
+size_t kind_of(wchar_t L) {
+  size_t kind = 0;
+  for (size_t i = 1; i < std::size(kKinds); ++i)
+    if (L == kKinds[i]) kind = i;
+  return kind;
+}
+
+}  // namespace
 
 // The range calls of the verb step for a word's last letter L, in the
 // order of the classes, a range start taken once, and of those the ones
@@ -382,7 +387,6 @@ struct VerbCall {
 // alone, so each list is made once instead of being worked out again for
 // every word.
 const std::vector<VerbCall>& verb_calls(wchar_t L, wchar_t r0) {
-  static const wchar_t kKinds[] = {0, L'í', L'd', L'z', L'á'};  // 0: any other letter
   static const int nb = v_buckets();
   static const auto plans = [] {
     std::vector<std::vector<VerbCall>> p;
@@ -411,21 +415,36 @@ const std::vector<VerbCall>& verb_calls(wchar_t L, wchar_t r0) {
     }
     return p;
   }();
-  size_t kind = 0;
-  for (size_t i = 1; i < std::size(kKinds); ++i)
-    if (L == kKinds[i]) kind = i;
-  return plans[kind * static_cast<size_t>(nb) + static_cast<size_t>(v_bucket(r0))];
+  return plans[kind_of(L) * static_cast<size_t>(nb) + static_cast<size_t>(v_bucket(r0))];
 }
 
-}  // namespace
+// The calls' codes one after another, so that a word's verb step is one
+// pass over the codes that can match its last letter.
+const std::vector<VerbItem>& verb_items(wchar_t L, wchar_t r0) {
+  static const int nb = v_buckets();
+  static const auto items = [] {
+    std::vector<std::vector<VerbItem>> p;
+    for (wchar_t k : kKinds)
+      for (int b = 0; b < nb; ++b) {
+        std::vector<VerbItem> list;
+        // A word of bucket b: its first letter, or for bucket 0 one that
+        // begins no ending.
+        wchar_t r0 = 0;
+        for (int c = 1; c < 256 && !r0; ++c)
+          if (v_bucket(static_cast<wchar_t>(c)) == b) r0 = static_cast<wchar_t>(c);
+        for (const VerbCall& c : verb_calls(k, r0)) v_range_items(c.stem, c.first, c.last, b, &list);
+        vi1_items(&list);
+        list.shrink_to_fit();
+        p.push_back(std::move(list));
+      }
+    return p;
+  }();
+  return items[kind_of(L) * static_cast<size_t>(nb) + static_cast<size_t>(v_bucket(r0))];
+}
 
 void Strip::verbs_of(const wstring& rw) {
   cst r = Mkst(SR(g), rw.c_str());
-  for (const VerbCall& c : verb_calls(L, r[0])) {
-    if (c.stem) add_v_stems(g, &tail, C, A(), r, c.first, c.last);
-    else add_v_suffs(g, &tail, C, A(), r, c.first, c.last);
-  }
-  add_vi1_suffs(g, &tail, C, A(), r);
+  add_v_items(g, &tail, A(), r, verb_items(L, r[0]));
 }
 
 }  // namespace qx::es

@@ -75,10 +75,10 @@ TEST(LexSearch, FindsWhatAScanFinds) {
   }
 }
 
-// The session's index of the keys' first two letters finds what a scan
-// finds: in key sets of one-letter keys, shared beginnings and letters
-// above Latin-1 (searched whole), and again once the keys changed in
-// place, or the lexicon has other keys and another count.
+// The session's hash table of the keys finds what a scan finds: in key
+// sets of one-letter keys, shared beginnings and letters above Latin-1,
+// and again once the keys changed in place, or the lexicon has other keys
+// and another count.
 TEST_F(LexRec, IndexedSearchFindsWhatAScanFinds) {
   ASSERT_NE(lexsession(g), nullptr);
   const std::wstring letters = L"ab\u00e1\u0101";

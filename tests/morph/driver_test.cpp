@@ -126,6 +126,36 @@ TEST_F(Driver, SupplementaryWords) {
   EXPECT_NE(suplook(g, L"fue"), nullptr);
 }
 
+// The supplement pass over a word peeled before reads the kept candidates:
+// it answers what the pass over the word peeled afresh answered and takes
+// as much of the segment's storage, for candidates that meet the
+// supplementary words as written and in small letters, and for none.
+TEST_F(Driver, SupplementPassOverAWordPeeledBefore) {
+  MorphSt* m = morphst(g);
+  cmorph(g, 2, L"gato");
+  ASSERT_NE(suplook(g, L"perro"), nullptr);
+  auto pass = [&](cst w, long* pt, long* st) {
+    // The same alignment each time: the kept candidates are found by it.
+    if (long pad = static_cast<long>(reinterpret_cast<uintptr_t>(PR(g)->free) & 7)) balloc(PR(g), 8 - pad, 1);
+    char* p0 = PR(g)->free;
+    wchar_t* s0 = SR(g)->free;
+    auto r = readings(supmorph(g, 4, w));
+    *pt = PR(g)->free - p0, *st = SR(g)->free - s0;
+    return r;
+  };
+  for (cst w : {L"perro", L"Perro", L"perros", L"Lobos", L"casas"}) {
+    long pt = 0, st = 0;
+    auto fresh = pass(w, &pt, &st);
+    if (std::wstring(w) == L"perro") EXPECT_EQ(fresh.size(), 1u);
+    for (int again = 0; again < 2; ++again) {
+      long pt2 = 0, st2 = 0;
+      EXPECT_EQ(pass(w, &pt2, &st2), fresh) << U8(w);
+      EXPECT_EQ(pt2, pt) << U8(w);
+      EXPECT_EQ(st2, st) << U8(w);
+    }
+  }
+}
+
 // A form met again in a later segment comes from the session's table of
 // analysed forms: it must give what a fresh analysis gives, to the
 // readings, the supplementary entries pushed in front of the segment's

@@ -233,5 +233,47 @@ TEST_F(VerbTest, BuildersRefuseWhatDoesNotFit) {
   EXPECT_EQ(stem.substr(stem.size() - 2), L"ar");
 }
 
+// The verb step's one pass over its codes makes what its range calls and
+// the -ír endings make, in their order: for the model forms, every ending
+// on a stem and alone, and words the builders refuse or that end in a
+// letter no ending begins with.
+TEST_F(VerbTest, OnePassMakesWhatTheRangeCallsMake) {
+  std::vector<std::wstring> words = {L"la", L"los", L"xy", L"ba\u0101", L"\u0101a", L"luz", L"preví", L"cabrá"};
+  for (const Form& f : kForms) words.push_back(f.form);
+  for (int row = 0; row < kFinstRows; ++row) {
+    std::wstring e(finst[row].rev, static_cast<size_t>(finst[row].len));
+    std::wstring fwd(e.rbegin(), e.rend());
+    for (cst stem : {L"", L"cant", L"ad", L"qu"}) words.push_back(stem + fwd);
+  }
+  auto made = [&](list* head) {
+    std::vector<std::pair<std::wstring, int>> out;
+    for (list* l = head; l; l = l->next) {
+      auto* w = static_cast<wordstruct*>(l->p);
+      out.push_back({w->stem, static_cast<affix*>(w->affixes->p)->code});
+      EXPECT_EQ(w->state, 1);
+    }
+    return out;
+  };
+  for (const std::wstring& word : words) {
+    if (word.size() < 2) continue;
+    st r = Streverse(SR(g), word.c_str());
+    wchar_t L = word.back();
+    list* head = nullptr;
+    list** tail = &head;
+    for (const VerbCall& c : verb_calls(L, r[0])) {
+      if (c.stem) add_v_stems(g, &tail, 0, nullptr, r, c.first, c.last);
+      else add_v_suffs(g, &tail, 0, nullptr, r, c.first, c.last);
+    }
+    add_vi1_suffs(g, &tail, 0, nullptr, r);
+    auto want = made(head);
+    head = nullptr;
+    tail = &head;
+    add_v_items(g, &tail, nullptr, r, verb_items(L, r[0]));
+    EXPECT_EQ(made(head), want) << U8(word.c_str());
+    g->stStorage.free = g->stStorage.base;
+    g->ptStorage.free = g->ptStorage.base;
+  }
+}
+
 }  // namespace
 #endif  // QX_SRC_ES

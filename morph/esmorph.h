@@ -103,7 +103,8 @@ void add_vi1_suffs(sgh* g, list*** tail, int clitic, list* affixes, cst r);
 struct VerbItem {
   int code;
   int row;
-  wchar_t lead;  // the ending's first letter (reversed), 0 for none
+  wchar_t lead;   // the ending's first letter (reversed), 0 for none
+  wchar_t lead2;  // its second, 0 for none
   cst inf;
   const StemvChange* change;
 };

@@ -268,6 +268,9 @@ void add_v_stems(sgh* g, list*** tail, int, list* affixes, cst r, int first, int
   }
 }
 
+// The second letter of a reversed ending, 0 for none.
+static wchar_t second(int row) { return finst[row].len > 1 ? finst[row].rev[1] : 0; }
+
 void v_range_items(bool stem, int first, int last, int bucket, std::vector<VerbItem>* out) {
   const CodeIndex& ix = codeindex();
   const CodeSkip& sk = codeskip();
@@ -277,7 +280,10 @@ void v_range_items(bool stem, int first, int last, int bucket, std::vector<VerbI
     if (!e) return;
     const int16_t* next = in ? sk.sfx[bucket] : nullptr;
     for (int k = next ? next[first] : first; k <= last; k = next ? next[k + 1] : k + 1)
-      if (ix.sfx_lead[k] != kNoEnding) out->push_back({k, verb_ends[k - kVerbFirst].end, ix.sfx_lead[k], e, nullptr});
+      if (ix.sfx_lead[k] != kNoEnding) {
+        int row = verb_ends[k - kVerbFirst].end;
+        out->push_back({k, row, ix.sfx_lead[k], second(row), e, nullptr});
+      }
     return;
   }
   cst vfirst = get_vend(first);
@@ -286,7 +292,8 @@ void v_range_items(bool stem, int first, int last, int bucket, std::vector<VerbI
     cst inf = ix.stem_inf[k] < 0 ? vfirst : get_vend(ix.stem_inf[k]);
     if (!inf) return;
     if (ix.stem_lead[k] == kNoEnding) continue;
-    out->push_back({k, ix.stem_row[k], ix.stem_lead[k], inf, &stemv_change[stemv_code[k - kStemFirst].row]});
+    out->push_back({k, ix.stem_row[k], ix.stem_lead[k], second(ix.stem_row[k]), inf,
+                    &stemv_change[stemv_code[k - kStemFirst].row]});
   }
 }
 
@@ -294,14 +301,15 @@ void vi1_items(std::vector<VerbItem>* out) {
   for (int k = 239; k <= 286; ++k) {
     if (end_has_stem_chng(k)) continue;
     int row = verb_ends[k - kVerbFirst].end;
-    out->push_back({k, row, CodeIndex::lead(row), L"r\u00ed", nullptr});
+    out->push_back({k, row, CodeIndex::lead(row), second(row), L"r\u00ed", nullptr});
   }
 }
 
 void add_v_items(sgh* g, list*** tail, list* affixes, cst r, const std::vector<VerbItem>& items) {
   if (excluded(r)) return;
   for (const VerbItem& it : items) {
-    if (!may_end(it.lead, r) || !rmatch(r, it.row)) continue;
+    // A second letter is asked only of an ending whose first one matched.
+    if (!may_end(it.lead, r) || (it.lead2 && it.lead2 != r[1]) || !rmatch(r, it.row)) continue;
     cst rest = r + finst[it.row].len;
     if (!it.change) {
       add_cand(g, tail, stem_plus(g, rest, it.inf), it.code, affixes, 1);

@@ -405,13 +405,9 @@ const Grammar::AdjFlat* adjunct_flat(sgh* g, int hp, const int* slots) {
   return a.n <= kAdjFlat ? &a : nullptr;
 }
 
-// The options of a whose half of the first mask test passes with key
-// (the filler's half when filler, else the head's).
-uint64_t half_plan(Grammar* gr, const Grammar::AdjFlat& a, unsigned tag, bool filler, uint64_t key) {
-  uint64_t x = (key + tag) * 0x9E3779B97F4A7C15ull;
-  Grammar::AdjHalf& e = filler ? gr->fplan[x >> (64 - std::bit_width(static_cast<unsigned>(kAdjFPlans - 1)))]
-                               : gr->hplan[x >> (64 - std::bit_width(static_cast<unsigned>(kAdjHPlans - 1)))];
-  if (e.tag == tag && e.key == key) return e.opts;
+// Makes e the plan half of key (see half_plan).
+[[gnu::noinline]] uint64_t make_half(Grammar::AdjHalf& e, const Grammar::AdjFlat& a, unsigned tag, bool filler,
+                                     uint64_t key) {
   e.tag = tag;
   e.key = key;
   e.opts = 0;
@@ -421,6 +417,17 @@ uint64_t half_plan(Grammar* gr, const Grammar::AdjFlat& a, unsigned tag, bool fi
     if (pass) e.opts |= uint64_t{1} << k;
   }
   return e.opts;
+}
+
+// The options of a whose half of the first mask test passes with key
+// (the filler's half when filler, else the head's). Inline: it is asked
+// twice for most pairs tried, and the table nearly always has it.
+inline uint64_t half_plan(Grammar* gr, const Grammar::AdjFlat& a, unsigned tag, bool filler, uint64_t key) {
+  uint64_t x = (key + tag) * 0x9E3779B97F4A7C15ull;
+  Grammar::AdjHalf& e = filler ? gr->fplan[x >> (64 - std::bit_width(static_cast<unsigned>(kAdjFPlans - 1)))]
+                               : gr->hplan[x >> (64 - std::bit_width(static_cast<unsigned>(kAdjHPlans - 1)))];
+  if (e.tag == tag && e.key == key) return e.opts;
+  return make_half(e, a, tag, filler, key);
 }
 
 // The numbered options of a whose first mask test passes with v.

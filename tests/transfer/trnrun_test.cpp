@@ -1,6 +1,7 @@
 // The transformation interpreter: the control forms' truth table, node
 // arguments, the done flags shared by same-named entries, and a
 // transformation that would not end.
+#include <array>
 #include <ostream>
 
 #include "tests/transfer/trntest.h"
@@ -25,6 +26,18 @@ struct TrnRun : ::testing::Test, TrnHandle {
     t->bodies[t->count] = T(body);
     ++t->count;
     t->names[t->count] = emptyst();
+  }
+  // A fresh m[a m b] and one body stored under two names, for a run alone.
+  std::array<tnode*, 3> fresh_tree(cst body, list** ns) {
+    tab()->count = 0;
+    tnode* x = N(L"m", 2, a_top);
+    tnode* y = N(L"a", 1, a_subj);
+    tnode* z = N(L"b", 3, a_obj);
+    tree(x, {y}, {z});
+    *ns = L({x, y, z});
+    entry(L"R", body);
+    entry(L"S", body);
+    return {x, y, z};
   }
 };
 
@@ -132,14 +145,8 @@ TEST_F(TrnRun, PlainFirstTestsAsTheInterpreterRunsThem) {
     bool operator==(const Run&) const = default;
   };
   auto run = [&](cst body) {
-    tab()->count = 0;
-    tnode* x = N(L"m", 2, a_top);
-    tnode* y = N(L"a", 1, a_subj);
-    tnode* z = N(L"b", 3, a_obj);
-    tree(x, {y}, {z});
-    list* ns = L({x, y, z});
-    entry(L"R", body);
-    entry(L"S", body);
+    list* ns = nullptr;
+    auto [x, y, z] = fresh_tree(body, &ns);
     Run out{restructure(g, &ns), tab()->sentsteps, {}, {}};
     for (tnode* n : {x, y, z}) out.slots.push_back(n->slot), out.done.push_back(n->done);
     return out;
@@ -213,14 +220,8 @@ TEST_F(TrnRun, DecodedBodiesRunAsTheInterpreterRunsThem) {
   };
   using Run = BodyRun;
   auto run = [&](cst body, bool decoded) {
-    tab()->count = 0;
-    tnode* x = N(L"m", 2, a_top);
-    tnode* y = N(L"a", 1, a_subj);
-    tnode* z = N(L"b", 3, a_obj);
-    tree(x, {y}, {z});
-    list* ns = L({x, y, z});
-    entry(L"R", body);
-    entry(L"S", body);
+    list* ns = nullptr;
+    auto [x, y, z] = fresh_tree(body, &ns);
     for (int k = 0; k < tab()->count; ++k)
       tab()->first[k] = decoded ? TrnFirst{nullptr, -1, 0} : TrnFirst{tab()->bodies[k], -1, 0};
     Run out{restructure(g, &ns), tab()->sentsteps, {}, {}, dump(x)};

@@ -32,21 +32,8 @@ term* op_rest(term* e) {
   return ispair(r) && !r->cdr ? r->car : r;
 }
 
-// isname for a one-character name, without a string comparison: the
-// operators are asked of every element of a long or-list.
-int is_char_name(sgh* g, const term* t, wchar_t c) {
-  if (isatom(t)) {
-    cst n = atint_st(g, t->n);
-    return n[0] == c && !n[1];
-  }
-  if (!isstring(t)) return 0;
-  cst s = t->s;
-  if (s[0] == L'"' && s[1] == c && s[2] == L'"' && !s[3]) return 1;
-  return s[0] == c && !s[1];
-}
-
-int is_andor(sgh* g, const term* e, wchar_t op) { return ispair(e) && is_char_name(g, cadr(e), op); }
-int is_andor(sgh* g, const term* e) { return is_andor(g, e, L'&') || is_andor(g, e, L'|'); }
+int is_andor(sgh* g, const term* e, cst op) { return ispair(e) && isname(g, cadr(e), op); }
+int is_andor(sgh* g, const term* e) { return is_andor(g, e, L"&") || is_andor(g, e, L"|"); }
 
 // Heads of lists that slot_match reads as a test on the filler itself.
 int is_pre_op(sgh* g, const term* t) {
@@ -236,7 +223,7 @@ int sltst(sgh* g, phrase* p, term* e, transres* r) {
   if (is_del(g, a)) return del_match(g, p, f, last[0].s, last[0].o, tatom(g, tname(g, a)), rest, r);
   term* rf = ispair(rest) ? rest->car : rest;
   if (is_del(g, rf)) return del_match(g, p, f, last[0].s, last[0].o, tatom(g, tname(g, rf)), a, r);
-  if (is_andor(g, e, L'&')) return test_met(g, p, a, r) && test_met(g, p, rest, r);
+  if (is_andor(g, e, L"&")) return test_met(g, p, a, r) && test_met(g, p, rest, r);
   return test_met(g, p, a, r) || sltst(g, p, rest, r);
 }
 
@@ -267,7 +254,7 @@ int slot_match(sgh* g, phrase* h, phrase* f, int s, int o, term* t, transres* r)
   if (is_andor(g, t)) {
     term* a = t->car;
     term* rest = op_rest(t);
-    if (is_andor(g, t, L'|')) return slot_match(g, h, f, s, o, a, r) || slot_match(g, h, f, s, o, rest, r);
+    if (is_andor(g, t, L"|")) return slot_match(g, h, f, s, o, a, r) || slot_match(g, h, f, s, o, rest, r);
     if (is_del(g, a)) return del_match(g, h, f, s, o, tatom(g, tname(g, a)), rest, r);
     term* rf = ispair(rest) ? rest->car : rest;
     if (is_del(g, rf) && !(ispair(rest) && rest->cdr))

@@ -27,14 +27,19 @@ st tname(sgh* g, const term* t) {
   return s;
 }
 
+// The first letters are compared in line: most names asked differ there.
 int isname(sgh* g, const term* t, cst name) {
-  if (isatom(t)) return std::wcscmp(atint_st(g, t->n), name) == 0;
+  if (isatom(t)) {
+    cst n = atint_st(g, t->n);
+    return n[0] == name[0] && std::wcscmp(n, name) == 0;
+  }
   if (!isstring(t)) return 0;
   cst s = t->s;
-  size_t n = std::wcslen(s);
-  if (n >= 2 && s[0] == L'"' && s[n - 1] == L'"')
-    return std::wcslen(name) == n - 2 && std::wcsncmp(s + 1, name, n - 2) == 0;
-  return std::wcscmp(s, name) == 0;
+  if (s[0] == L'"') {
+    size_t n = std::wcslen(s);
+    if (n >= 2 && s[n - 1] == L'"') return std::wcslen(name) == n - 2 && std::wcsncmp(s + 1, name, n - 2) == 0;
+  }
+  return s[0] == name[0] && std::wcscmp(s, name) == 0;
 }
 
 int tatom(sgh* g, cst name) { return adatom(g, name); }
